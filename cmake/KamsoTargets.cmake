@@ -1,0 +1,49 @@
+# Helpers that give every folder the same shape: one static library from the
+# folder's sources, one test executable per test folder.
+
+# Warnings for our own code only; dependencies come in as system headers
+# through their imported targets.
+add_library(kamso_warnings INTERFACE)
+target_compile_options(kamso_warnings INTERFACE -Wall -Wextra)
+
+# kamso_folder_library(<target> [PUBLIC <deps>...] [PRIVATE <deps>...])
+# Builds the sources of the calling folder (and its detail/ and generated/
+# sub-folders, plus EXTRA_SOURCES made at build time) into a static library. A folder without sources yet yields an
+# INTERFACE library so that the layers above can already name it.
+function(kamso_folder_library target)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE;EXTRA_SOURCES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/generated/*.cpp)
+  if(sources OR ARG_EXTRA_SOURCES)
+    add_library(${target} STATIC ${sources} ${ARG_EXTRA_SOURCES})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} kamso_warnings)
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_PUBLIC} ${ARG_PRIVATE})
+  endif()
+endfunction()
+
+# kamso_folder_tests(<target> <libraries>...)
+# Builds the .cpp files of the calling test folder into one GoogleTest
+# executable and registers its cases with CTest. A folder whose tests need
+# process-wide set-up (the XML parser, say) brings its own TestMain.cpp.
+function(kamso_folder_tests target)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock kamso_warnings)
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/TestMain.cpp)
+    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  endif()
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "KAMSO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
