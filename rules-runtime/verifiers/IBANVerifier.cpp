@@ -14,22 +14,20 @@ const IBANVerifier& IBANVerifier::getInstance() {
 
 int IBANVerifier::check(const std::string& value, const IDefdatenSteuernummer*) const {
   static const Pattern form = compilePattern("([a-zA-Z]{2})[0-9]{2}[0-9a-zA-Z]{1,30}", 0);
-  PatternMatcher matcher(form, value);
-  if (!matcher.matches()) {
+  // Every country form implies the general form with the country code in its
+  // first two characters, so a value in its country's form needs one match;
+  // any other value takes the tests in their order.
+  const Pattern* countryForm = detail::sepaIbanFormats().find(detail::leadingCode(value));
+  if (countryForm != nullptr && detail::matchesWhole(*countryForm, value)) {
+    if (detail::isGermanZeroAccount(value)) {
+      return 603;
+    }
+    return checkMod97(value, 4) ? 0 : 604;
+  }
+  if (!detail::matchesWhole(form, value)) {
     return 601;
   }
-  const std::string land = matcher.group(1);
-  const Pattern* countryForm = detail::sepaIbanFormats().find(land);
-  if (countryForm == nullptr) {
-    return 602;
-  }
-  if (!detail::hasCountryForm(value, land, *countryForm)) {
-    return 603;
-  }
-  if (!checkMod97(value, 4)) {
-    return 604;
-  }
-  return 0;
+  return countryForm == nullptr ? 602 : 603;
 }
 
 }  // namespace kelbonrules_54_0

@@ -15,23 +15,26 @@ const IBANinternationalVerifier& IBANinternationalVerifier::getInstance() {
 int IBANinternationalVerifier::check(const std::string& value,
                                      const IDefdatenSteuernummer*) const {
   static const Pattern form = compilePattern("([A-Z]{2})[0-9]{2}[0-9a-zA-Z]{1,30}", 0);
-  PatternMatcher matcher(form, value);
-  if (!matcher.matches()) {
-    return 2001;
-  }
-  const std::string land = matcher.group(1);
+  const std::string_view land = detail::leadingCode(value);
   const Pattern* countryForm = detail::europeanIbanFormats().find(land);
   if (countryForm == nullptr) {
     countryForm = detail::otherIbanFormats().find(land);
   }
-  // Countries without a known form are tested by their check digits alone.
-  if (countryForm != nullptr && !detail::hasCountryForm(value, land, *countryForm)) {
+  // As for the SEPA IBAN, a value in its country's form needs one match.
+  if (countryForm != nullptr && detail::matchesWhole(*countryForm, value)) {
+    if (detail::isGermanZeroAccount(value)) {
+      return 2002;
+    }
+    return checkMod97(value, 4) ? 0 : 2003;
+  }
+  if (!detail::matchesWhole(form, value)) {
+    return 2001;
+  }
+  // A country without a known form is tested by its check digits alone.
+  if (countryForm != nullptr) {
     return 2002;
   }
-  if (!checkMod97(value, 4)) {
-    return 2003;
-  }
-  return 0;
+  return checkMod97(value, 4) ? 0 : 2003;
 }
 
 }  // namespace kelbonrules_54_0

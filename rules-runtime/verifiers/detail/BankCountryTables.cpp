@@ -148,13 +148,17 @@ bool isBicCountryCode(std::string_view land) {
   return std::binary_search(bicCountryCodes.begin(), bicCountryCodes.end(), land);
 }
 
-bool hasCountryForm(const std::string& iban, std::string_view land, const Pattern& countryForm) {
-  PatternMatcher matcher(countryForm, iban);
-  if (!matcher.matches()) {
-    return false;
-  }
-  // The German form has exactly 22 characters, so the account number is there.
-  return land != "DE" || iban.compare(12, 10, "0000000000") != 0;
+std::string_view leadingCode(const std::string& value) {
+  return value.size() < 2 ? std::string_view() : std::string_view(value).substr(0, 2);
+}
+
+bool matchesWhole(const Pattern& expression, const std::string& value) {
+  PatternMatcher matcher(expression, value);
+  return matcher.matches();
+}
+
+bool isGermanZeroAccount(const std::string& iban) {
+  return leadingCode(iban) == "DE" && iban.compare(12, 10, "0000000000") == 0;
 }
 
 const IbanFormatTable& sepaIbanFormats() {

@@ -44,9 +44,16 @@ const IbanFormatTable& europeanIbanFormats();
 // The 40 further countries of the international IBAN.
 const IbanFormatTable& otherIbanFormats();
 
-// True when the IBAN matches its country's form and, for "DE", its account
-// number (the ten characters from position 13, counted from 1) is not all
-// zeros.
-bool hasCountryForm(const std::string& iban, std::string_view land, const Pattern& countryForm);
+// The first two characters of a value, the country code of a well-formed IBAN
+// ("" for a shorter value, which no table holds).
+std::string_view leadingCode(const std::string& value);
+
+// True when the expression matches the whole value.
+bool matchesWhole(const Pattern& expression, const std::string& value);
+
+// True for a German IBAN whose account number (the ten characters from
+// position 13, counted from 1) is all zeros. The value must have the German
+// form.
+bool isGermanZeroAccount(const std::string& iban);
 
 }  // namespace kelbonrules_54_0::detail

@@ -119,9 +119,15 @@ int admittedLength(std::string_view expression) {
 
 void expectTable(const detail::IbanFormatTable& table, const std::map<std::string, int>& lengths) {
   ASSERT_EQ(table.rows().size(), lengths.size());
+  // Each form implies the general form of an IBAN with its code in front,
+  // which the verifiers rely on to match a valid value only once.
+  static const std::regex shape(R"([A-Z]{2}\[0-9\]\{2\}(\[(0-9|A-Z|a-zA-Z0-9)\]\{[0-9]+\})+)");
   for (const auto& row : table.rows()) {
     ASSERT_EQ(lengths.count(std::string(row.land)), 1u) << row.land;
     EXPECT_EQ(row.ausdruck.substr(0, 2), row.land);
+    EXPECT_TRUE(std::regex_match(std::string(row.ausdruck), shape)) << row.ausdruck;
+    EXPECT_GE(admittedLength(row.ausdruck), 5);
+    EXPECT_LE(admittedLength(row.ausdruck), 34);
     EXPECT_EQ(admittedLength(row.ausdruck), lengths.at(std::string(row.land))) << row.land;
     EXPECT_NE(table.find(row.land), nullptr);
   }
