@@ -1,6 +1,5 @@
 #include "rules-runtime/verifiers/SteuernummerVerifier.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <locale>
@@ -13,6 +12,7 @@
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
 #include "rules-runtime/verifiers/CheckDigitArithmetic.hpp"
+#include "rules-runtime/verifiers/detail/TaxOfficeNumber.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -49,13 +49,6 @@ std::optional<int> parseWholeInt(const std::string& text) {
     return std::nullopt;
   }
   return result;
-}
-
-// The state code's decimal text cut to what the displayed tax-office digits
-// leave of the four, followed by those digits as typed.
-std::string buildTaxOfficeNumber(int bundesland, int stellenFinanzamt, const std::string& typed) {
-  const auto kept = static_cast<std::size_t>(std::max(0, 4 - stellenFinanzamt));
-  return std::to_string(bundesland).substr(0, kept) + typed;
 }
 
 int readDistrictNumber(const std::string& value, const IFormatierung& format) {
@@ -246,7 +239,8 @@ Konvertierung SteuernummerVerifier::convertToInternal(const std::string& value,
     if (!matcher.matches()) {
       return invalid;
     }
-    finanzamt = buildTaxOfficeNumber(*bundesland, format->getStellenFinanzamt(), matcher.group(1));
+    finanzamt = detail::buildTaxOfficeNumber(*bundesland, format->getStellenFinanzamt(),
+                                             matcher.group(1));
     rest = matcher.group(2) + matcher.group(3) + matcher.group(4);
   } catch (const std::runtime_error&) {
     return invalid;
