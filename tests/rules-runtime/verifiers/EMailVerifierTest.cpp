@@ -1,9 +1,11 @@
 #include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/values/StringHelpers.hpp"
 #include "rules-runtime/verifiers/EMailVerifier.hpp"
 #include "rules-runtime/verifiers/TopLevelDomains.hpp"
 
@@ -76,6 +78,8 @@ TEST(TopLevelDomainsTest, LabelsOfTheEmbeddedList) {
   EXPECT_EQ(internationalised, 154u);
   EXPECT_EQ(labels.count("de"), 1u);
   EXPECT_EQ(labels.count("DE"), 0u);
+  const std::string& text = topLevelDomainListText();
+  EXPECT_EQ(labels.count(toLower(text.substr(0, text.find('\n')))), 0u);
 }
 
 TEST(TopLevelDomainsTest, LoadingDropsTheFirstLineAndEmptyLines) {
