@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <locale>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
