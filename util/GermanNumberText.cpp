@@ -20,6 +20,16 @@ bool allDigits(std::string_view text) { return std::all_of(text.begin(), text.en
 
 bool isNegative(std::string_view trimmed) { return !trimmed.empty() && trimmed.front() == '-'; }
 
+// The unsigned part with a '-' before it when negative.
+std::string withSign(bool negative, const std::string& unsignedText) {
+  std::string out;
+  if (negative) {
+    out += '-';
+  }
+  out += unsignedText;
+  return out;
+}
+
 bool isCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The leading integer as the C library's atoi family reads it, held at [lowest,
@@ -64,7 +74,7 @@ std::string unsignedPart(std::string_view text) {
 }
 
 std::string normalizeSigned(std::string_view text) {
-  return (isNegative(trim(text)) ? "-" : "") + unsignedPart(text);
+  return withSign(isNegative(trim(text)), unsignedPart(text));
 }
 
 std::string zeroPadUnsigned(std::string_view text, std::size_t width) {
@@ -73,7 +83,7 @@ std::string zeroPadUnsigned(std::string_view text, std::size_t width) {
 
 std::string padNumber(std::string_view text, std::size_t width) {
   const std::string t = trim(text);
-  return (isNegative(t) ? "-" : "") + zeroPadUnsigned(t, width);
+  return withSign(isNegative(t), zeroPadUnsigned(t, width));
 }
 
 std::string normalizeDecimal(std::string_view text) {
@@ -85,7 +95,7 @@ std::string normalizeDecimal(std::string_view text) {
       t.insert(t.begin(), '0');
     }
   }
-  return (isNegative(trimmed) ? "-" : "") + t;
+  return withSign(isNegative(trimmed), t);
 }
 
 std::string groupThousands(std::string_view text) {

@@ -110,19 +110,24 @@ std::string formatFixed(double value, int decimals) {
 }
 
 std::string format(std::size_t maximumLength, const char* pattern, ...) {
-  if (pattern == nullptr) {
+  if (pattern == nullptr || maximumLength == 0) {
     return {};
   }
-  std::vector<char> buffer(maximumLength + 2, '\0');
   va_list arguments;
   va_start(arguments, pattern);
-  const int needed = std::vsnprintf(buffer.data(), maximumLength + 1, pattern, arguments);
-  va_end(arguments);
-  if (needed <= 0) {
-    return {};
+  va_list measuring;
+  va_copy(measuring, arguments);
+  const int needed = std::vsnprintf(nullptr, 0, pattern, measuring);
+  va_end(measuring);
+  std::string out;
+  if (needed > 0) {
+    // Sized by what the text needs, so no maximum, however large, over-allocates or wraps.
+    std::vector<char> buffer(static_cast<std::size_t>(needed) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), pattern, arguments);
+    out.assign(buffer.data(), std::min(static_cast<std::size_t>(needed), maximumLength));
   }
-  const std::size_t length = std::min(static_cast<std::size_t>(needed), maximumLength);
-  return std::string(buffer.data(), length);
+  va_end(arguments);
+  return out;
 }
 
 template <> int fromString<int>(const std::string& text) { return boost::lexical_cast<int>(text); }

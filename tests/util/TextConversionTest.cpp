@@ -86,6 +86,7 @@ TEST(TextConversionTest, FormatCutsToTheMaximumLength) {
   EXPECT_EQ(format(10, "%s", ""), "");
   EXPECT_EQ(format(10, "%s-%02d", "ab", 7), "ab-07");
   EXPECT_EQ(format(0, "%d", 1), "");
+  EXPECT_EQ(format(std::numeric_limits<std::size_t>::max(), "%d", 42), "42");  // no wrap of the size
   const char* noFormat = nullptr;
   EXPECT_EQ(format(10, noFormat, 1), "");
 }
