@@ -157,7 +157,7 @@ void FilePath::split(FilePath& directory, FilePath& stem, FilePath& extension) c
     directory.text_ = text_.substr(0, driveEnd < nameStart - 1 ? nameStart - 1 : nameStart);
   }
   if (text_.back() == kBackslash && !directory.text_.ends_with(kBackslash)) {
-    stem.text_ = ".";
+    stem.text_.assign(1, '.');
   }
 }
 
@@ -246,11 +246,10 @@ FilePath FilePath::canonical() const {
 }
 
 std::u16string FilePath::toWide() const {
-  std::string full = canonical().text_;
-  if (!full.starts_with("\\\\")) {
-    full.insert(0, "\\\\?\\");
-  }
-  auto wide = kamso::platform::ansiToUtf16(full);
+  const FilePath full = canonical();
+  const std::string prefixed =
+      full.text_.starts_with("\\\\") ? full.text_ : std::string("\\\\?\\") + full.text_;
+  auto wide = kamso::platform::ansiToUtf16(prefixed);
   if (!wide) {
     throw exception::VimoException(VIMO_GLOBAL_UNKNOWN, "Fehler bei der Pfadkonvertierung von " +
                                                             text_ +
