@@ -180,6 +180,8 @@ void slowInitialisation() {
 }
 
 TEST(OnceInitialisationTest, ConcurrentFirstCallersWaitForTheOneInitialisation) {
+  initialisations = 0;
+  initialised = false;
   detail::OnceInitialisation setup(&slowInitialisation);
   constexpr int kThreads = 8;
   std::latch start(kThreads);
