@@ -1,0 +1,125 @@
+#include "util/SimpleDate.hpp"
+
+#include "util/Calendar.hpp"
+#include "util/StringFunctions.hpp"
+#include "util/TextConversion.hpp"
+#include "util/detail/DateText.hpp"
+
+namespace vimo::util {
+
+using detail::paddedNumber;
+
+SimpleDate::SimpleDate() : SimpleDate(0, 0, 0) {
+  const std::tm today = localTimeNow();
+  year_ = today.tm_year + 1900;
+  month_ = today.tm_mon + 1;
+  day_ = today.tm_mday;
+}
+
+SimpleDate::SimpleDate(int year, int month, int day) : year_(year), month_(month), day_(day) {}
+
+int SimpleDate::dayOfYear() const { return daysBeforeMonth(month_, year_) + day_; }
+
+std::int64_t SimpleDate::toMilliseconds() const {
+  return dayNumber(year_, month_, day_) * kMillisecondsPerDay;
+}
+
+void SimpleDate::setFromMilliseconds(std::int64_t milliseconds) {
+  const std::int64_t days = milliseconds / kMillisecondsPerDay;
+  // 146097 days make 400 years; the estimate is off by at most one year.
+  auto year = static_cast<int>(days * 400 / 146097 + 1);
+  while (dayNumber(year, 1, 1) > days) {
+    --year;
+  }
+  while (dayNumber(year + 1, 1, 1) <= days) {
+    ++year;
+  }
+  const auto day = static_cast<int>(days - dayNumber(year, 1, 1) + 1);
+  year_ = year;
+  month_ = monthOfDayOfYear(day, year);
+  day_ = day - daysBeforeMonth(month_, year);
+}
+
+void SimpleDate::addDays(int days) {
+  setFromMilliseconds(toMilliseconds() + static_cast<std::int64_t>(days) * kMillisecondsPerDay);
+}
+
+void SimpleDate::subtractDays(int days) {
+  setFromMilliseconds(toMilliseconds() - static_cast<std::int64_t>(days) * kMillisecondsPerDay);
+}
+
+SimpleDate SimpleDate::operator+(int days) const {
+  SimpleDate moved(*this);
+  return moved += days;
+}
+
+SimpleDate SimpleDate::operator-(int days) const {
+  SimpleDate moved(*this);
+  return moved -= days;
+}
+
+SimpleDate& SimpleDate::operator+=(int days) {
+  addDays(days);
+  return *this;
+}
+
+SimpleDate& SimpleDate::operator-=(int days) {
+  subtractDays(days);
+  return *this;
+}
+
+void SimpleDate::addDate(int years, int months, int days) {
+  setFromMilliseconds(toMilliseconds() + dayNumber(years, months, days) * kMillisecondsPerDay);
+}
+
+void SimpleDate::subtractDate(int years, int months, int days) {
+  setFromMilliseconds(toMilliseconds() - dayNumber(years, months, days) * kMillisecondsPerDay);
+}
+
+SimpleDate SimpleDate::operator+(const SimpleDate& other) const {
+  SimpleDate moved(*this);
+  return moved += other;
+}
+
+SimpleDate SimpleDate::operator-(const SimpleDate& other) const {
+  SimpleDate moved(*this);
+  return moved -= other;
+}
+
+SimpleDate& SimpleDate::operator+=(const SimpleDate& other) {
+  addDate(other.year_, other.month_, other.day_);
+  return *this;
+}
+
+SimpleDate& SimpleDate::operator-=(const SimpleDate& other) {
+  subtractDate(other.year_, other.month_, other.day_);
+  return *this;
+}
+
+bool SimpleDate::operator==(const SimpleDate& other) const {
+  return toMilliseconds() == other.toMilliseconds();
+}
+
+std::strong_ordering SimpleDate::operator<=>(const SimpleDate& other) const {
+  return toMilliseconds() <=> other.toMilliseconds();
+}
+
+std::string SimpleDate::format(const std::string& pattern) const {
+  const std::string day = paddedNumber(day_, 2);
+  const std::string month = paddedNumber(month_, 2);
+  const std::string shortYear = paddedNumber(year_ % 100, 2);
+  const std::string year = paddedNumber(year_, 4);
+
+  std::string text = replaceAll(pattern, "%C", paddedNumber(year_ / 100, 2));
+  text = replaceAll(text, "%d", day);
+  text = replaceAll(text, "%D", day + "." + month + "." + shortYear);
+  text = replaceAll(text, "%e", util::toString(month_));
+  text = replaceAll(text, "%F", day + "." + month + "." + year);
+  text = replaceAll(text, "%m", month);
+  text = replaceAll(text, "%y", shortYear);
+  return replaceAll(text, "%Y", year);
+}
+
+std::string SimpleDate::toString() const { return format("%F"); }
+
+}  // namespace vimo::util
