@@ -98,6 +98,9 @@ class RationalNumber {
   std::string toString(int decimals, RoundingMode mode, char separator) const;
 
  private:
+  // For its NaN constant, built at compile time like NAN_VALUE.
+  friend class ZYMRationalNumber;
+
   // Values whose numerator and denominator fit into 63 bits are held as a
   // pair of machine integers, all others as a cpp_rational; the choice
   // depends only on the value, so each value has one representation.
