@@ -109,15 +109,16 @@ class RationalNumber {
     std::int64_t denominator;
   };
   using Big = boost::multiprecision::cpp_rational;
-  enum : std::size_t { NAN_INDEX = 0, MACHINE_INDEX = 1, BIG_INDEX = 2 };
+  static constexpr std::size_t NAN_INDEX = 0;
   struct NaNTag {};
 
   constexpr explicit RationalNumber(NaNTag) noexcept : value_() {}
   // m must be in lowest terms with a positive denominator.
   constexpr explicit RationalNumber(Machine m) noexcept : value_(m) {}
   explicit RationalNumber(Big&& value);
-  // numerator / denominator (denominator > 0) in lowest terms.
+  // numerator / denominator for a positive denominator, reduced here.
   static RationalNumber fromWide(detail::Int128 numerator, detail::Int128 denominator);
+  // The same for a fraction already in lowest terms.
   static RationalNumber fromReduced(detail::Int128 numerator, detail::Int128 denominator);
   static RationalNumber fromDecimal(std::string_view text);
 
