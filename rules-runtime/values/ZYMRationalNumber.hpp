@@ -52,6 +52,44 @@ class ZYMRationalNumber : public ZYMValue {
   bool isEmpty() const override { return mayBeGreater_ || mayBeLess_; }
   bool hasValue() const override { return !noValue_; }
 
+  // Arithmetic. Exact; a NaN operand gives a copy of NAN_VALUE. The result
+  // is notEvaluable when an operand is, has noValue when both have, and may
+  // be greater or less where the operands' true values could put it.
+  // Nothing here throws but round with a bad mode.
+  ZYMRationalNumber operator+(const ZYMRationalNumber& other) const;
+  ZYMRationalNumber operator-(const ZYMRationalNumber& other) const;
+  ZYMRationalNumber operator*(const ZYMRationalNumber& other) const;
+  // NAN_VALUE also for a divisor of 0.
+  ZYMRationalNumber operator/(const ZYMRationalNumber& other) const;
+  ZYMRationalNumber abs() const;
+  // 1 / this with the flags swapped as the sign demands; NAN_VALUE for 0.
+  ZYMRationalNumber reciprocal() const;
+  // The larger (smaller) value, other when both are equal. The flag toward
+  // the chosen side is the OR of both; the other flag is the chosen
+  // operand's, or the AND of both when the values are equal.
+  ZYMRationalNumber max(const ZYMRationalNumber& other) const;
+  ZYMRationalNumber min(const ZYMRationalNumber& other) const;
+  // this^exponent; NAN_VALUE for an exponent above 1000 or not an integer,
+  // and for 0 to a negative power.
+  ZYMRationalNumber pow(const ZYMRationalNumber& exponent) const;
+
+  // The value rounded by RationalNumber::round; keeps notEvaluable,
+  // mayBeGreater and mayBeLess and clears noValue. Throws std::runtime_error
+  // for a bad mode, std::invalid_argument for negative decimals.
+  ZYMRationalNumber round(int decimals, RoundingMode mode) const;
+  ZYMRationalNumber roundHalfUp(int decimals) const { return round(decimals, 0); }
+  ZYMRationalNumber roundCeiling(int decimals) const { return round(decimals, 3); }
+  ZYMRationalNumber roundFloor(int decimals) const { return round(decimals, 4); }
+
+  // Comparisons of the values; flags play no part. All false when either
+  // value is NaN, != included.
+  bool operator==(const ZYMRationalNumber& other) const { return value_ == other.value_; }
+  bool operator!=(const ZYMRationalNumber& other) const { return value_ != other.value_; }
+  bool operator<(const ZYMRationalNumber& other) const { return value_ < other.value_; }
+  bool operator<=(const ZYMRationalNumber& other) const { return value_ <= other.value_; }
+  bool operator>(const ZYMRationalNumber& other) const { return value_ > other.value_; }
+  bool operator>=(const ZYMRationalNumber& other) const { return value_ >= other.value_; }
+
  private:
   struct NaNTag {};
   constexpr explicit ZYMRationalNumber(NaNTag) noexcept
@@ -60,6 +98,10 @@ class ZYMRationalNumber : public ZYMValue {
         mayBeGreater_(false),
         mayBeLess_(false),
         noValue_(false) {}
+
+  ZYMRationalNumber(RationalNumber&& value, bool notEvaluable, bool mayBeGreater, bool mayBeLess,
+                    bool noValue);
+  ZYMRationalNumber powerFlags(RationalNumber&& value, const ZYMRationalNumber& exponent, int power) const;
 
   RationalNumber value_;
   bool notEvaluable_;

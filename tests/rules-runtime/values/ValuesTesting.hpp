@@ -46,6 +46,19 @@ inline NumberFlags flagsOf(const ZYMRationalNumber& number) {
   return NumberFlags{number.isNotEvaluable(), number.mayBeGreater(), number.mayBeLess(), !number.hasValue()};
 }
 
+// Flags as letters: N notEvaluable, G mayBeGreater, L mayBeLess, V noValue.
+inline NumberFlags letterFlags(const std::string& letters) {
+  const auto has = [&letters](char letter) { return letters.find(letter) != std::string::npos; };
+  return NumberFlags{has('N'), has('G'), has('L'), has('V')};
+}
+
+// A number from decimal text ("NaN" for NaN) with letter flags.
+inline ZYMRationalNumber flaggedNumber(const char* value, const std::string& letters = "") {
+  const NumberFlags f = letterFlags(letters);
+  const RationalNumber exact = std::string(value) == "NaN" ? RationalNumber::NAN_VALUE : RationalNumber(value);
+  return ZYMRationalNumber(exact, f.notEvaluable, f.mayBeGreater, f.mayBeLess, f.noValue);
+}
+
 inline void PrintTo(const NumberFlags& flags, std::ostream* out) {
   *out << "{ne=" << flags.notEvaluable << " mbG=" << flags.mayBeGreater << " mbL=" << flags.mayBeLess
        << " nv=" << flags.noValue << "}";
