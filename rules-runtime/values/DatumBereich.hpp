@@ -13,25 +13,25 @@ namespace kelbonrules_54_0 {
 // the run's validation logger (which writes to the run's sink, so the sink
 // must outlive the range).
 class DatumBereich {
-public:
-    // Throws std::runtime_error when start or end is not_a_date_time.
-    DatumBereich(const boost::posix_time::ptime& start, const boost::posix_time::ptime& end,
-                 const ValidationLogger& logger);
+ public:
+  // Throws std::runtime_error when start or end is not_a_date_time.
+  DatumBereich(const boost::posix_time::ptime& start, const boost::posix_time::ptime& end,
+               const ValidationLogger& logger);
 
-    const boost::posix_time::ptime& start() const { return start_; }
-    const boost::posix_time::ptime& end() const { return end_; }
+  const boost::posix_time::ptime& start() const { return start_; }
+  const boost::posix_time::ptime& end() const { return end_; }
 
-    // The start does not lie after the end.
-    bool isWellFormed() const;
-    // Both ranges are well formed and share at least one day.
-    bool overlaps(const DatumBereich& other) const;
-    // The range overlaps at least one range of the list; false for none.
-    bool overlapsAny(const std::vector<DatumBereich>& others) const;
+  // The start does not lie after the end.
+  bool isWellFormed() const;
+  // Both ranges are well formed and share at least one day.
+  bool overlaps(const DatumBereich& other) const;
+  // The range overlaps at least one range of the list; false for none.
+  bool overlapsAny(const std::vector<DatumBereich>& others) const;
 
-private:
-    boost::posix_time::ptime start_;
-    boost::posix_time::ptime end_;
-    ValidationLogger logger_;
+ private:
+  boost::posix_time::ptime start_;
+  boost::posix_time::ptime end_;
+  ValidationLogger logger_;
 };
 
 }  // namespace kelbonrules_54_0
