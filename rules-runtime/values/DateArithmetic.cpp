@@ -105,7 +105,7 @@ ZYMRationalNumber withEmptyFlags(const RationalNumber& value, bool mayBeOther) {
 
 }  // namespace
 
-ZYMDate plus(const ZYMDate& date, const ZYMRationalNumber& count, ZeitEinheit unit) {
+ZYMDate ZYMDate::plus(const ZYMDate& date, const ZYMRationalNumber& count, ZeitEinheit unit) {
   if (date.isNotEvaluable() || count.isNotEvaluable()) {
     return ZYMDate::NOT_EVALUABLE;
   }

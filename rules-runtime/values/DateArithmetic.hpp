@@ -7,27 +7,12 @@
 #include "rules-runtime/values/RationalNumber.hpp"
 #include "rules-runtime/values/ZYMDate.hpp"
 #include "rules-runtime/values/ZYMRationalNumber.hpp"
+#include "rules-runtime/values/ZeitEinheit.hpp"
 
 namespace kelbonrules_54_0 {
 
-// The unit code of the date calculations ("Zeiteinheit"). Every code other
-// than year, month, day, hour and minute acts as second.
-using ZeitEinheit = int;
-namespace zeiteinheit {
-inline constexpr ZeitEinheit JAHR = 1;
-inline constexpr ZeitEinheit MONAT = 2;
-inline constexpr ZeitEinheit TAG = 5;
-inline constexpr ZeitEinheit STUNDE = 11;
-inline constexpr ZeitEinheit MINUTE = 12;
-inline constexpr ZeitEinheit SEKUNDE = 13;
-}  // namespace zeiteinheit
 
-// The date moved by count units (backwards for a negative count), with the
-// flags carried: a copy of ZYMDate::NOT_EVALUABLE when date or count is not
-// evaluable; otherwise isEmpty is the OR of both, and a date without time
-// point or a NaN count gives not_a_date_time. The count is taken as an int
-// (RationalNumber::getInt, saturating). Throws as addToDate.
-ZYMDate plus(const ZYMDate& date, const ZYMRationalNumber& count, ZeitEinheit unit);
+// ZYMDate::plus (declared with ZYMDate) is defined with these calculations.
 
 // The time point moved by count units; date units keep the time of day.
 // Years and months keep the day of the month, clamped to the target month's

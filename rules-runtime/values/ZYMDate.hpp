@@ -4,8 +4,11 @@
 #include <boost/date_time/posix_time/ptime.hpp>
 
 #include "rules-runtime/values/ZYMValue.hpp"
+#include "rules-runtime/values/ZeitEinheit.hpp"
 
 namespace kelbonrules_54_0 {
+
+class ZYMRationalNumber;
 
 // A date and time of a field, not_a_date_time when there is none, with the
 // flags of the field ("isEmpty": no value; "isNotEvaluable": the identifier
@@ -22,6 +25,13 @@ class ZYMDate : public ZYMValue {
       : time_(time), empty_(isEmpty), notEvaluable_(isNotEvaluable) {}
 
   const boost::posix_time::ptime& time() const { return time_; }
+
+  // The date moved by count units (backwards for a negative count), with the
+  // flags carried: a copy of ZYMDate::NOT_EVALUABLE when date or count is not
+  // evaluable; otherwise isEmpty is the OR of both, and a date without time
+  // point or a NaN count gives not_a_date_time. The count is taken as an int
+  // (RationalNumber::getInt, saturating). Throws as addToDate.
+  static ZYMDate plus(const ZYMDate& date, const ZYMRationalNumber& count, ZeitEinheit unit);
 
   bool isNotEvaluable() const override { return notEvaluable_; }
   bool isEmpty() const override { return empty_; }

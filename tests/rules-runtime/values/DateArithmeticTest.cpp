@@ -91,19 +91,19 @@ INSTANTIATE_TEST_SUITE_P(Table, AddToDateOutOfRangeTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlusTest, CarriesTheFlags) {
-  EXPECT_EQ(plus(dateOf(at(2026, 1, 31)), count(1), MONAT), dateOf(at(2026, 2, 28)));
-  EXPECT_EQ(plus(dateOf(at(2026, 3, 1)), count(-2), TAG), dateOf(at(2026, 2, 27)));
+  EXPECT_EQ(ZYMDate::plus(dateOf(at(2026, 1, 31)), count(1), MONAT), dateOf(at(2026, 2, 28)));
+  EXPECT_EQ(ZYMDate::plus(dateOf(at(2026, 3, 1)), count(-2), TAG), dateOf(at(2026, 2, 27)));
   // An empty count (0 that may be greater) makes the result empty.
-  EXPECT_EQ(plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber::EMPTY, TAG), dateOf(at(2026, 3, 1), true));
-  EXPECT_EQ(plus(ZYMDate::EMPTY, count(1), TAG), ZYMDate(NO_TIME, true, false));
-  EXPECT_EQ(plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber::NAN_VALUE, TAG), dateOf(NO_TIME));
-  EXPECT_EQ(plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber::NOT_EVALUABLE, TAG), ZYMDate::NOT_EVALUABLE);
-  EXPECT_EQ(plus(ZYMDate::NOT_EVALUABLE, ZYMRationalNumber::NAN_VALUE, TAG), ZYMDate::NOT_EVALUABLE);
+  EXPECT_EQ(ZYMDate::plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber::EMPTY, TAG), dateOf(at(2026, 3, 1), true));
+  EXPECT_EQ(ZYMDate::plus(ZYMDate::EMPTY, count(1), TAG), ZYMDate(NO_TIME, true, false));
+  EXPECT_EQ(ZYMDate::plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber::NAN_VALUE, TAG), dateOf(NO_TIME));
+  EXPECT_EQ(ZYMDate::plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber::NOT_EVALUABLE, TAG), ZYMDate::NOT_EVALUABLE);
+  EXPECT_EQ(ZYMDate::plus(ZYMDate::NOT_EVALUABLE, ZYMRationalNumber::NAN_VALUE, TAG), ZYMDate::NOT_EVALUABLE);
   // The count is read as an int: a fraction is truncated, a huge count
   // saturates and leaves the range.
-  EXPECT_EQ(plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber("2.9"), TAG), dateOf(at(2026, 3, 3)));
-  EXPECT_THROW(plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber("1e"), TAG), std::runtime_error);
-  EXPECT_THROW(plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber("99999999999"), TAG), boost::gregorian::bad_year);
+  EXPECT_EQ(ZYMDate::plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber("2.9"), TAG), dateOf(at(2026, 3, 3)));
+  EXPECT_THROW(ZYMDate::plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber("1e"), TAG), std::runtime_error);
+  EXPECT_THROW(ZYMDate::plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber("99999999999"), TAG), boost::gregorian::bad_year);
 }
 
 struct DifferenceCase {
