@@ -1,0 +1,176 @@
+#include "rules-runtime/values/DatumParser.hpp"
+
+#include <algorithm>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+
+#include "rules-runtime/values/DatumPattern.hpp"
+#include "rules-runtime/values/PatternMatcher.hpp"
+#include "rules-runtime/values/detail/Calendar.hpp"
+
+namespace kelbonrules_54_0 {
+
+namespace {
+
+using boost::posix_time::ptime;
+
+bool isDigits(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+unsigned short partOr(const DatumPartsList& parts, char letter, unsigned short fallback) {
+    const auto found = parts.find(letter);
+    return found == parts.end() ? fallback : found->second;
+}
+
+void writeTwoDigits(std::ostringstream& out, int value) {
+    if (value < 10) {
+        out << '0';
+    }
+    out << value;
+}
+
+}  // namespace
+
+void datumPartValues(const DatumMitFormat& datum, const std::string& pattern, std::vector<unsigned short>& target) {
+    const Pattern& expression = cachedDatumRegex(pattern);
+    PatternMatcher matcher(expression, datum.text());
+    if (!matcher.matches()) {
+        return;
+    }
+    const std::vector<char> separators = separatorsOfPattern(pattern);
+    std::size_t nextSeparator = 0;
+    for (unsigned group = 1; group < matcher.groupCount(); ++group) {
+        const std::string text = matcher.group(group);
+        if (isDigits(text)) {
+            target.push_back(static_cast<unsigned short>(std::stoul(text)));
+        } else if (nextSeparator == separators.size() || text != std::string(1, separators[nextSeparator])) {
+            target.clear();
+            return;
+        } else {
+            ++nextSeparator;
+        }
+    }
+}
+
+DatumPartsList buildDatumPartsList(const DatumMitFormat& datum, const std::string& pattern) {
+    DatumPartsList parts;
+    const std::vector<char> letters = datumPatternLetters(pattern);
+    if (letters.empty()) {
+        return parts;
+    }
+    std::vector<unsigned short> values;
+    datumPartValues(datum, pattern, values);
+    if (values.size() != letters.size()) {
+        return parts;
+    }
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        parts.emplace(letters[i], values[i]);
+    }
+    return parts;
+}
+
+bool isValidDayOfMonth(unsigned short day, unsigned short month, unsigned short year) {
+    if (month != ABSENT_DATE_PART && (month < 1 || month > 12)) {
+        return false;
+    }
+    const int length = month == ABSENT_DATE_PART ? 31
+                       : year == ABSENT_DATE_PART ? detail::daysInMonth(1, month)
+                                                  : detail::daysInMonth(year, month);
+    return day >= 1 && day <= length;
+}
+
+bool datumPartsValid(const DatumPartsList& parts) {
+    const unsigned short day = partOr(parts, 'd', ABSENT_DATE_PART);
+    const unsigned short month = partOr(parts, 'M', ABSENT_DATE_PART);
+    const unsigned short year = partOr(parts, 'y', ABSENT_DATE_PART);
+    const unsigned short hour = partOr(parts, 'H', 0);
+    const unsigned short minute = partOr(parts, 'm', 0);
+    const unsigned short second = partOr(parts, 's', 0);
+    return (month == ABSENT_DATE_PART || (month >= 1 && month <= 12)) &&
+           (day == ABSENT_DATE_PART || isValidDayOfMonth(day, month, year)) &&
+           (year == ABSENT_DATE_PART || (year >= 1400 && year <= 9999)) && hour <= 23 && minute <= 59 &&
+           second <= 59;
+}
+
+ptime timePointFromParts(const DatumPartsList& parts) {
+    const boost::gregorian::date date =
+        detail::makeGregorianDate(partOr(parts, 'y', 1970), partOr(parts, 'M', 1), partOr(parts, 'd', 1));
+    const long seconds = partOr(parts, 'H', 0) * 3600L + partOr(parts, 'm', 0) * 60L + partOr(parts, 's', 0);
+    return ptime(date) + boost::posix_time::seconds(seconds);
+}
+
+ptime parseDatumStrict(const DatumMitFormat& datum) {
+    const DatumPartsList parts = buildDatumPartsList(datum, datum.pattern());
+    if (parts.empty()) {
+        throw std::runtime_error("ParserFehler - es konnte keine \"datumPartsList\" aufgebaut werden.");
+    }
+    if (!datumPartsValid(parts)) {
+        throw std::runtime_error(
+            "ParserFehler - Die einzelnen Werte fuer Tag, Monat, Jahr, Stunde, Minute und Sekunde sind ungueltig.");
+    }
+    return timePointFromParts(parts);
+}
+
+ptime parseDatum(const DatumMitFormat& datum) {
+    return timePointFromParts(buildDatumPartsList(datum, datum.pattern()));
+}
+
+ptime parseDatumLenient(DatumMitFormat& datum, int defaultYear) {
+    try {
+        datum.addYear(defaultYear);
+        return parseDatum(datum);
+    } catch (...) {
+        return ptime(boost::posix_time::not_a_date_time);
+    }
+}
+
+ptime parseDatumWithDefaultYear(DatumMitFormat& datum, PartialDateBound bound, int defaultYear) {
+    datum.addYear(defaultYear);
+    datum.completeMissingMonthDay(bound);
+    try {
+        return parseDatum(datum);
+    } catch (...) {
+        return ptime(boost::posix_time::not_a_date_time);
+    }
+}
+
+std::string formatDatum(const ptime& time, const std::string& pattern) {
+    const std::vector<char> letters = datumPatternLetters(pattern);
+    const std::vector<char> separators = separatorsOfPattern(pattern);
+    const boost::gregorian::date date = time.date();
+    const boost::posix_time::time_duration clock = time.time_of_day();
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    if (letters.empty()) {
+        const std::string separator = separators.empty() ? std::string() : std::string(1, separators.front());
+        out << date.day().as_number() << separator << date.month().as_number() << separator
+            << static_cast<int>(date.year());
+        return out.str();
+    }
+    std::size_t nextSeparator = 0;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (i > 0 && nextSeparator < separators.size()) {
+            out << separators[nextSeparator++];
+        }
+        switch (letters[i]) {
+            case 'y': out << static_cast<int>(date.year()); break;
+            case 'M': writeTwoDigits(out, date.month().as_number()); break;
+            case 'd': writeTwoDigits(out, date.day().as_number()); break;
+            case 'H': writeTwoDigits(out, static_cast<int>(clock.hours())); break;
+            case 'm': writeTwoDigits(out, static_cast<int>(clock.minutes())); break;
+            default: writeTwoDigits(out, static_cast<int>(clock.seconds())); break;
+        }
+    }
+    if (!pattern.empty() && !separators.empty() && pattern.back() == separators.back()) {
+        out << separators.back();
+    }
+    return out.str();
+}
+
+std::string lastDayOfMonthText(const DatumMitFormat& datum) {
+    return std::to_string(parseDatum(datum).date().end_of_month().day().as_number());
+}
+
+}  // namespace kelbonrules_54_0
