@@ -1,4 +1,5 @@
-// Verifiers of VAT identification numbers ("Umsatzsteuer-Identifikationsnummer").
+// Verifier of VAT identification numbers ("Umsatzsteuer-Identifikationsnummer")
+// of the member states.
 #pragma once
 
 #include <string>
@@ -23,21 +24,6 @@ public:
 
 private:
   UStIdNrVerifier() = default;
-};
-
-// Type "deutscheUStIdNr": the nine digits of a German VAT identification
-// number without its prefix. One process-wide object.
-class DeutscheUStIdNrVerifier final : public IFeldtypVordefiniert {
-public:
-  static const DeutscheUStIdNrVerifier& getInstance();
-
-  // 0 for a valid number, else 1101 not 9 characters (bytes), 1102 not nine
-  // digits with the first not 0, 1103 wrong check digit. Definition data and
-  // failures as for UStIdNrVerifier::check.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
-
-private:
-  DeutscheUStIdNrVerifier() = default;
 };
 
 }  // namespace kelbonrules_54_0

@@ -1,4 +1,4 @@
-// Verifiers of German business identification numbers
+// Verifier of German business identification numbers
 // ("Wirtschafts-Identifikationsnummer").
 #pragma once
 
@@ -23,22 +23,6 @@ public:
 
 private:
   WIdNrVerifier() = default;
-};
-
-// Type "WirtschaftsIdentifikationsnummerU": a business identification number,
-// '-' and a five-digit distinguishing number ("Unterscheidungsmerkmal") from
-// 00001 to 99999. One process-wide object.
-class WIdNrUVerifier final : public IFeldtypVordefiniert {
-public:
-  static const WIdNrUVerifier& getInstance();
-
-  // 0 for a valid value, else 1901 wrong form, 1902 wrong check digit of the
-  // business identification number. Definition data and failures as for
-  // WIdNrVerifier::check.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
-
-private:
-  WIdNrUVerifier() = default;
 };
 
 }  // namespace kelbonrules_54_0

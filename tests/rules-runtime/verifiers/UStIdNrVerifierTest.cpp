@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/verifiers/DeutscheUStIdNrVerifier.hpp"
+#include "rules-runtime/verifiers/WIdNrUVerifier.hpp"
 #include "rules-runtime/verifiers/WIdNrVerifier.hpp"
 
 namespace kelbonrules_54_0 {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "rules-runtime/verifiers/UStIdNrVerifier.hpp"
-#include "rules-runtime/verifiers/WIdNrVerifier.hpp"
+#include "rules-runtime/verifiers/WIdNrUVerifier.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {
