@@ -1,13 +1,12 @@
 #include "rules-runtime/values/DatumParser.hpp"
 
 #include <algorithm>
-#include <locale>
-#include <sstream>
 #include <stdexcept>
 
 #include "rules-runtime/values/DatumPattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/values/detail/Calendar.hpp"
+#include "rules-runtime/values/detail/DatumPatternPlan.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -19,32 +18,43 @@ bool isDigits(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The groups hold at most four digits.
+unsigned short digitsValue(const std::string& digits) {
+    unsigned value = 0;
+    for (const char c : digits) {
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return static_cast<unsigned short>(value);
+}
+
 unsigned short partOr(const DatumPartsList& parts, char letter, unsigned short fallback) {
     const auto found = parts.find(letter);
     return found == parts.end() ? fallback : found->second;
 }
 
-void writeTwoDigits(std::ostringstream& out, int value) {
+void appendTwoDigits(std::string& out, long value) {
     if (value < 10) {
-        out << '0';
+        out += '0';
     }
-    out << value;
+    out += std::to_string(value);
 }
 
 }  // namespace
 
-void datumPartValues(const DatumMitFormat& datum, const std::string& pattern, std::vector<unsigned short>& target) {
-    const Pattern& expression = cachedDatumRegex(pattern);
-    PatternMatcher matcher(expression, datum.text());
+namespace {
+
+void partValuesOfPlan(const DatumMitFormat& datum, const detail::DatumPatternPlan& plan,
+                      std::vector<unsigned short>& target) {
+    PatternMatcher matcher(*plan.expression, datum.text());
     if (!matcher.matches()) {
         return;
     }
-    const std::vector<char> separators = separatorsOfPattern(pattern);
+    const std::vector<char>& separators = plan.separators;
     std::size_t nextSeparator = 0;
     for (unsigned group = 1; group < matcher.groupCount(); ++group) {
         const std::string text = matcher.group(group);
         if (isDigits(text)) {
-            target.push_back(static_cast<unsigned short>(std::stoul(text)));
+            target.push_back(digitsValue(text));
         } else if (nextSeparator == separators.size() || text != std::string(1, separators[nextSeparator])) {
             target.clear();
             return;
@@ -54,14 +64,22 @@ void datumPartValues(const DatumMitFormat& datum, const std::string& pattern, st
     }
 }
 
+}  // namespace
+
+void datumPartValues(const DatumMitFormat& datum, const std::string& pattern, std::vector<unsigned short>& target) {
+    partValuesOfPlan(datum, detail::datumPatternPlan(pattern), target);
+}
+
 DatumPartsList buildDatumPartsList(const DatumMitFormat& datum, const std::string& pattern) {
     DatumPartsList parts;
-    const std::vector<char> letters = datumPatternLetters(pattern);
+    const detail::DatumPatternPlan& plan = detail::datumPatternPlan(pattern);
+    const std::vector<char>& letters = plan.letters;
     if (letters.empty()) {
         return parts;
     }
     std::vector<unsigned short> values;
-    datumPartValues(datum, pattern, values);
+    values.reserve(letters.size());
+    partValuesOfPlan(datum, plan, values);
     if (values.size() != letters.size()) {
         return parts;
     }
@@ -137,36 +155,37 @@ ptime parseDatumWithDefaultYear(DatumMitFormat& datum, PartialDateBound bound, i
 }
 
 std::string formatDatum(const ptime& time, const std::string& pattern) {
-    const std::vector<char> letters = datumPatternLetters(pattern);
-    const std::vector<char> separators = separatorsOfPattern(pattern);
+    const detail::DatumPatternPlan& plan = detail::datumPatternPlan(pattern);
+    const std::vector<char>& letters = plan.letters;
+    const std::vector<char>& separators = plan.separators;
     const boost::gregorian::date date = time.date();
     const boost::posix_time::time_duration clock = time.time_of_day();
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
+    // Plain digits, as the classic locale writes them.
+    std::string out;
     if (letters.empty()) {
         const std::string separator = separators.empty() ? std::string() : std::string(1, separators.front());
-        out << date.day().as_number() << separator << date.month().as_number() << separator
-            << static_cast<int>(date.year());
-        return out.str();
+        out += std::to_string(date.day().as_number()) + separator + std::to_string(date.month().as_number()) +
+               separator + std::to_string(static_cast<int>(date.year()));
+        return out;
     }
     std::size_t nextSeparator = 0;
     for (std::size_t i = 0; i < letters.size(); ++i) {
         if (i > 0 && nextSeparator < separators.size()) {
-            out << separators[nextSeparator++];
+            out += separators[nextSeparator++];
         }
         switch (letters[i]) {
-            case 'y': out << static_cast<int>(date.year()); break;
-            case 'M': writeTwoDigits(out, date.month().as_number()); break;
-            case 'd': writeTwoDigits(out, date.day().as_number()); break;
-            case 'H': writeTwoDigits(out, static_cast<int>(clock.hours())); break;
-            case 'm': writeTwoDigits(out, static_cast<int>(clock.minutes())); break;
-            default: writeTwoDigits(out, static_cast<int>(clock.seconds())); break;
+            case 'y': out += std::to_string(static_cast<int>(date.year())); break;
+            case 'M': appendTwoDigits(out, date.month().as_number()); break;
+            case 'd': appendTwoDigits(out, date.day().as_number()); break;
+            case 'H': appendTwoDigits(out, clock.hours()); break;
+            case 'm': appendTwoDigits(out, clock.minutes()); break;
+            default: appendTwoDigits(out, clock.seconds()); break;
         }
     }
     if (!pattern.empty() && !separators.empty() && pattern.back() == separators.back()) {
-        out << separators.back();
+        out += separators.back();
     }
-    return out.str();
+    return out;
 }
 
 std::string lastDayOfMonthText(const DatumMitFormat& datum) {

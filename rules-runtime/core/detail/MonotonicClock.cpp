@@ -1,16 +1,11 @@
 #include "rules-runtime/core/detail/MonotonicClock.hpp"
 
-#include <chrono>
+#include "platform/Clock.hpp"
 
 namespace kelbonrules_54_0::detail {
 
 CounterReading readHighResolutionCounter() {
-    // The platform layer has no counter of its own yet; the steady clock is
-    // the same kind of counter.
-    using Clock = std::chrono::steady_clock;
-    static_assert(Clock::period::num == 1);
-    return {static_cast<std::int64_t>(Clock::now().time_since_epoch().count()),
-            static_cast<std::int64_t>(Clock::period::den)};
+    return {kamso::platform::performanceCounter(), kamso::platform::performanceFrequency()};
 }
 
 std::int64_t counterToNanoseconds(std::int64_t count, std::int64_t frequency) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -86,6 +87,28 @@ INSTANTIATE_TEST_SUITE_P(
         StrictCase{"DayMonthOnly", "2412", "ddMM", at(1970, 12, 24), nullptr},
         StrictCase{"YearOnly", "2026", "yyyy", at(2026, 1, 1), nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StrictParseTest, ThreadsFirstUsingAPatternTogetherReadTheSame) {
+    // Patterns no other test uses, so that their first use races.
+    const std::vector<std::string> patterns = {"dd#MM#yyyy", "yyyy#MM#dd", "MM#dd#yyyy", "dd#MM#yyyy#HH"};
+    const std::vector<std::string> texts = {"24#12#2026", "2026#12#24", "12#24#2026", "24#12#2026#23"};
+    std::vector<std::vector<ptime>> results(8);
+    std::vector<std::thread> threads;
+    for (auto& result : results) {
+        threads.emplace_back([&patterns, &texts, &result] {
+            for (std::size_t i = 0; i < patterns.size(); ++i) {
+                result.push_back(parseDatumStrict(DatumMitFormat(texts[i], patterns[i])));
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    const std::vector<ptime> expected = {at(2026, 12, 24), at(2026, 12, 24), at(2026, 12, 24), at(2026, 12, 24, 23)};
+    for (const auto& result : results) {
+        EXPECT_EQ(result, expected);
+    }
+}
 
 TEST(LenientParseTest, ReadsWithoutRangeTests) {
     EXPECT_EQ(parseDatum(DatumMitFormat("abc", "dd.MM.yyyy")), at(1970, 1, 1));

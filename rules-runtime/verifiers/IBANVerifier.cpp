@@ -1,0 +1,33 @@
+#include "rules-runtime/verifiers/IBANVerifier.hpp"
+
+#include "rules-runtime/values/Pattern.hpp"
+#include "rules-runtime/values/PatternMatcher.hpp"
+#include "rules-runtime/verifiers/CheckMod97.hpp"
+#include "rules-runtime/verifiers/detail/BankCountryTables.hpp"
+
+namespace kelbonrules_54_0 {
+
+const IBANVerifier& IBANVerifier::getInstance() {
+  static const IBANVerifier instance;
+  return instance;
+}
+
+int IBANVerifier::check(const std::string& value, const IDefdatenSteuernummer*) const {
+  static const Pattern form = compilePattern("([a-zA-Z]{2})[0-9]{2}[0-9a-zA-Z]{1,30}", 0);
+  // Every country form implies the general form with the country code in its
+  // first two characters, so a value in its country's form needs one match;
+  // any other value takes the tests in their order.
+  const Pattern* countryForm = detail::sepaIbanFormats().find(detail::leadingCode(value));
+  if (countryForm != nullptr && detail::matchesWhole(*countryForm, value)) {
+    if (detail::isGermanZeroAccount(value)) {
+      return 603;
+    }
+    return checkMod97(value, 4) ? 0 : 604;
+  }
+  if (!detail::matchesWhole(form, value)) {
+    return 601;
+  }
+  return countryForm == nullptr ? 602 : 603;
+}
+
+}  // namespace kelbonrules_54_0

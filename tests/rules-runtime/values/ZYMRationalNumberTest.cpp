@@ -1,0 +1,85 @@
+#include "rules-runtime/values/ZYMRationalNumber.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "rules-runtime/core/IFormatDefinition.hpp"
+#include "rules-runtime/values/ZYMString.hpp"
+#include "tests/rules-runtime/values/ValuesTesting.hpp"
+
+namespace kelbonrules_54_0 {
+namespace {
+
+// A format of another class than the number format.
+class TextFormat : public IFormatDefinition {};
+
+TEST(ZYMRationalNumberTest, Constants) {
+  EXPECT_EQ(ZYMRationalNumber::EMPTY.value(), RationalNumber::ZERO);
+  EXPECT_EQ(flagsOf(ZYMRationalNumber::EMPTY), (NumberFlags{false, true, true, true}));
+  EXPECT_TRUE(ZYMRationalNumber::EMPTY.isEmpty());
+  EXPECT_FALSE(ZYMRationalNumber::EMPTY.hasValue());
+  EXPECT_EQ(ZYMRationalNumber::NOT_EVALUABLE.value(), RationalNumber::ZERO);
+  EXPECT_EQ(flagsOf(ZYMRationalNumber::NOT_EVALUABLE), (NumberFlags{true, false, false, false}));
+  EXPECT_FALSE(ZYMRationalNumber::NOT_EVALUABLE.isEmpty());
+  EXPECT_TRUE(ZYMRationalNumber::NAN_VALUE.value().isNaN());
+  EXPECT_EQ(flagsOf(ZYMRationalNumber::NAN_VALUE), (NumberFlags{false, false, false, false}));
+}
+
+TEST(ZYMRationalNumberTest, LiteralsAndExplicitFlags) {
+  const ZYMRationalNumber literal("0.19");
+  EXPECT_EQ(literal.value(), RationalNumber(RationalNumber::Integer(19), RationalNumber::Integer(100)));
+  EXPECT_EQ(flagsOf(literal), (NumberFlags{false, false, false, false}));
+  EXPECT_EQ(flagsOf(ZYMRationalNumber("")), (NumberFlags{false, false, false, false}));
+  EXPECT_THROW(ZYMRationalNumber("1x"), std::runtime_error);
+
+  const ZYMRationalNumber counted(4, true, false, true, false);
+  EXPECT_EQ(counted.value(), RationalNumber(4));
+  EXPECT_EQ(flagsOf(counted), (NumberFlags{true, false, true, false}));
+  EXPECT_EQ(counted.getInt(), 4);
+  const ZYMRationalNumber nan(RationalNumber::NAN_VALUE, false, true, false, true);
+  EXPECT_TRUE(nan.value().isNaN());
+  EXPECT_EQ(flagsOf(nan), (NumberFlags{false, true, false, true}));
+  EXPECT_THROW(nan.getInt(), DivisionByZero);
+}
+
+struct FieldCase {
+  const char* name;
+  ZYMString text;
+  const IFormatDefinition* format;
+  RationalNumber value;
+  NumberFlags flags;
+};
+
+const TextFormat textFormat;
+
+class FieldNumberTest : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldNumberTest, TakesValueAndFlagsFromTheText) {
+  const FieldCase& c = GetParam();
+  const ZYMRationalNumber number(c.text, c.format);
+  EXPECT_EQ(number.value(), c.value);
+  EXPECT_EQ(flagsOf(number), c.flags);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FieldNumberTest,
+    ::testing::Values(
+        FieldCase{"EmptyWithoutFormat", ZYMString::EMPTY, nullptr, RationalNumber(0), {false, true, true, true}},
+        FieldCase{"EmptyWithOtherFormat", ZYMString::EMPTY, &textFormat, RationalNumber(0), {false, true, true, true}},
+        FieldCase{"NotEvaluable", ZYMString::NOT_EVALUABLE, nullptr, RationalNumber(0), {true, false, false, true}},
+        FieldCase{"EmptyFlagWithText", ZYMString("5", true, false), nullptr, RationalNumber(0),
+                  {false, true, true, false}},
+        FieldCase{"Filled", ZYMString("12,50", false, false), nullptr, RationalNumber("12.5"),
+                  {false, false, false, false}},
+        FieldCase{"NoTextNoFlags", ZYMString("", false, false), &textFormat, RationalNumber(0),
+                  {false, false, false, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZYMRationalNumberTest, FieldTextThatIsNoNumberThrows) {
+  EXPECT_THROW(ZYMRationalNumber(ZYMString("12 Euro", false, false), nullptr), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace kelbonrules_54_0
