@@ -11,20 +11,20 @@ namespace kelbonrules_54_0 {
 // The values of one block, keyed by field occurrence. Values must stay stable
 // during a validation run. Failures are reported only by exceptions.
 class IDaten {
-public:
-    virtual ~IDaten() = default;
+ public:
+  virtual ~IDaten() = default;
 
-    // The value text of the occurrence; "" for a null identifier or an
-    // occurrence the block does not hold.
-    virtual std::string getWert(const IIdentifier* identifier) const = 0;
-    // A display text of the occurrence for messages and traces ("" for null);
-    // never parsed by the runtime and never failing for a valid identifier.
-    virtual std::string getIdentifierText(const IIdentifier* identifier) const = 0;
-    // A new iterator over all entries; the caller owns it.
-    virtual IDatenIterator* createIterator() const = 0;
-    // Stores a value. This body discards it, so read-only blocks need not
-    // override it.
-    virtual void addWert(const IIdentifier* identifier, std::string value);
+  // The value text of the occurrence; "" for a null identifier or an
+  // occurrence the block does not hold.
+  virtual std::string getWert(const IIdentifier* identifier) const = 0;
+  // A display text of the occurrence for messages and traces ("" for null);
+  // never parsed by the runtime and never failing for a valid identifier.
+  virtual std::string getIdentifierText(const IIdentifier* identifier) const = 0;
+  // A new iterator over all entries; the caller owns it.
+  virtual IDatenIterator* createIterator() const = 0;
+  // Stores a value. This body discards it, so read-only blocks need not
+  // override it.
+  virtual void addWert(const IIdentifier* identifier, std::string value);
 };
 
 inline void IDaten::addWert(const IIdentifier*, std::string) {}

@@ -11,22 +11,22 @@ namespace kelbonrules_54_0 {
 // Implementations report failures only by exceptions; the runtime lets them
 // pass. The runtime never owns a sink: it borrows it for one call.
 class ILogger {
-public:
-    virtual ~ILogger() = default;
+ public:
+  virtual ~ILogger() = default;
 
-    virtual void info(const std::string& text) = 0;
-    virtual void debug(const std::string& text) = 0;
-    virtual void trace(const std::string& text) = 0;
-    virtual void warn(const std::string& text) = 0;
-    virtual void error(const std::string& text) = 0;
-    virtual void fatal(const std::string& text) = 0;
+  virtual void info(const std::string& text) = 0;
+  virtual void debug(const std::string& text) = 0;
+  virtual void trace(const std::string& text) = 0;
+  virtual void warn(const std::string& text) = 0;
+  virtual void error(const std::string& text) = 0;
+  virtual void fatal(const std::string& text) = 0;
 
-    virtual bool isInfoEnabled() const = 0;
-    virtual bool isDebugEnabled() const = 0;
-    virtual bool isTraceEnabled() const = 0;
-    virtual bool isWarnEnabled() const = 0;
-    virtual bool isErrorEnabled() const = 0;
-    virtual bool isFatalEnabled() const = 0;
+  virtual bool isInfoEnabled() const = 0;
+  virtual bool isDebugEnabled() const = 0;
+  virtual bool isTraceEnabled() const = 0;
+  virtual bool isWarnEnabled() const = 0;
+  virtual bool isErrorEnabled() const = 0;
+  virtual bool isFatalEnabled() const = 0;
 };
 
 }  // namespace kelbonrules_54_0

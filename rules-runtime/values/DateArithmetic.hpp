@@ -49,8 +49,7 @@ ZYMRationalNumber dateDifference(const ZYMDate& a, const ZYMDate& b, ZeitEinheit
 // the whole steps of addToDate from the earlier date that do not pass the
 // later one (15.12.2025 to 10.01.2026 is 0 months; 28.02.2023 to 28.02.2024
 // is 0 years but 12 months). NaN when either time point is special.
-RationalNumber differenceInUnit(const boost::posix_time::ptime& a, const boost::posix_time::ptime& b,
-                                ZeitEinheit unit);
+RationalNumber differenceInUnit(const boost::posix_time::ptime& a, const boost::posix_time::ptime& b, ZeitEinheit unit);
 
 // Year, month (1 to 12), day, hour, minute or second of the date; 0 without
 // time point; a copy of ZYMRationalNumber::NOT_EVALUABLE when the date is not

@@ -25,8 +25,8 @@ void splitDatumBereich(const std::string& range, const std::string& separator, s
 // Replaces the target's contents with the years of start and end: both the
 // default year, unless the mode moves one of them because the end comes
 // before the start. Throws std::out_of_range for fewer than two texts.
-void rangeYears(const std::string& pattern, const std::vector<std::string>& texts, int yearWrapMode,
-                int defaultYear, bool alignSeparator, std::vector<int>& target);
+void rangeYears(const std::string& pattern, const std::vector<std::string>& texts, int yearWrapMode, int defaultYear,
+                bool alignSeparator, std::vector<int>& target);
 
 // Whether the end comes before the start when both are read strictly in the
 // leap year 2000; false for mode 0 and for texts that do not parse.

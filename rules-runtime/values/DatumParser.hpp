@@ -60,8 +60,7 @@ boost::posix_time::ptime parseDatumLenient(DatumMitFormat& datum, int defaultYea
 // Adds a missing year, then a missing month and day by the bound, then
 // parseDatum; a failure of that parse gives not_a_date_time, while the range
 // exceptions of reading the last day of the month (LATEST) pass.
-boost::posix_time::ptime parseDatumWithDefaultYear(DatumMitFormat& datum, PartialDateBound bound,
-                                                   int defaultYear);
+boost::posix_time::ptime parseDatumWithDefaultYear(DatumMitFormat& datum, PartialDateBound bound, int defaultYear);
 
 // The text of the time point in the pattern; day, month, hour, minute and
 // second always with two digits. A pattern without part letters gives day,

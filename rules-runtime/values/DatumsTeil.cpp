@@ -7,4 +7,6 @@ const DatumsTeil DatumsTeil::MONTH{'M', "00"};
 const DatumsTeil DatumsTeil::DAY{'d', "00"};
 const DatumsTeil DatumsTeil::HOUR{'H', "00"};
 
+const std::string YEAR_PATTERN = "yyyy";
+
 }  // namespace kelbonrules_54_0

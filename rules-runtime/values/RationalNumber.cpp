@@ -118,6 +118,14 @@ RationalNumber::RationalNumber(Big&& value) : value_() {
 }
 
 RationalNumber RationalNumber::fromWide(Int128 numerator, Int128 denominator) {
+  if (detail::fitsMachine(numerator) && detail::fitsMachine(denominator)) {
+    const auto n = static_cast<std::int64_t>(numerator);
+    const auto d = static_cast<std::int64_t>(denominator);
+    if (d == 1) return RationalNumber(Machine{n, 1});
+    const auto divisor = static_cast<std::int64_t>(detail::gcd64(detail::magnitude64(n), static_cast<std::uint64_t>(d)));
+    if (divisor == 1) return RationalNumber(Machine{n, d});
+    return RationalNumber(Machine{n / divisor, d / divisor});
+  }
   const UInt128 divisor = detail::gcd128(detail::magnitude(numerator), static_cast<UInt128>(denominator));
   if (divisor > 1) {
     numerator /= static_cast<Int128>(divisor);
@@ -265,13 +273,19 @@ bool RationalNumber::operator>=(const RationalNumber& other) const noexcept {
   return !isNaN() && !other.isNaN() && compare(other) >= 0;
 }
 
-// NaN is below every int, so compare() with its NaN-first order decides.
-bool RationalNumber::operator==(int value) const noexcept { return compare(RationalNumber(value)) == 0; }
-bool RationalNumber::operator!=(int value) const noexcept { return compare(RationalNumber(value)) != 0; }
-bool RationalNumber::operator<(int value) const noexcept { return compare(RationalNumber(value)) < 0; }
-bool RationalNumber::operator<=(int value) const noexcept { return compare(RationalNumber(value)) <= 0; }
-bool RationalNumber::operator>(int value) const noexcept { return compare(RationalNumber(value)) > 0; }
-bool RationalNumber::operator>=(int value) const noexcept { return compare(RationalNumber(value)) >= 0; }
+int RationalNumber::compareWithInt(int value) const noexcept {
+  if (const Machine* m = machine()) {
+    return compareWide(m->numerator, static_cast<Int128>(value) * m->denominator);
+  }
+  return compare(RationalNumber(value));
+}
+
+bool RationalNumber::operator==(int value) const noexcept { return compareWithInt(value) == 0; }
+bool RationalNumber::operator!=(int value) const noexcept { return compareWithInt(value) != 0; }
+bool RationalNumber::operator<(int value) const noexcept { return compareWithInt(value) < 0; }
+bool RationalNumber::operator<=(int value) const noexcept { return compareWithInt(value) <= 0; }
+bool RationalNumber::operator>(int value) const noexcept { return compareWithInt(value) > 0; }
+bool RationalNumber::operator>=(int value) const noexcept { return compareWithInt(value) >= 0; }
 
 int RationalNumber::getInt() const {
   if (isNaN()) throw DivisionByZero("RationalNumber::getInt() called on NaN.");

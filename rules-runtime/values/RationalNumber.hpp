@@ -124,6 +124,8 @@ class RationalNumber {
   const Machine* machine() const noexcept { return std::get_if<Machine>(&value_); }
   Big toBig() const;
   int sign() const noexcept;
+  // As compare(RationalNumber(value)); NaN sorts first.
+  int compareWithInt(int value) const noexcept;
 
   std::variant<std::monostate, Machine, Big> value_;
 };

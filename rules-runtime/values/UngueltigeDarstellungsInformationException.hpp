@@ -10,8 +10,8 @@ namespace kelbonrules_54_0 {
 // contradictory. Carries nothing but its message; catchable as
 // std::runtime_error and std::exception.
 class UngueltigeDarstellungsInformationException : public std::runtime_error {
-public:
-    explicit UngueltigeDarstellungsInformationException(const std::string& message);
+ public:
+  explicit UngueltigeDarstellungsInformationException(const std::string& message);
 };
 
 }  // namespace kelbonrules_54_0

@@ -6,12 +6,13 @@
 
 namespace kelbonrules_54_0 {
 
-const ZYMDate ZYMDate::NOT_EVALUABLE(boost::posix_time::not_a_date_time, false, true);
-const ZYMDate ZYMDate::EMPTY(boost::posix_time::not_a_date_time, true, false);
-const ZYMDate ZYMDate::INVALID(boost::posix_time::not_a_date_time, false, false);
+namespace {
+constexpr boost::posix_time::ptime NO_TIME(boost::posix_time::not_a_date_time);
+}
 
-ZYMDate::ZYMDate(const boost::posix_time::ptime& time, bool isEmpty, bool isNotEvaluable)
-    : time_(time), empty_(isEmpty), notEvaluable_(isNotEvaluable) {}
+constinit const ZYMDate ZYMDate::NOT_EVALUABLE(NO_TIME, false, true);
+constinit const ZYMDate ZYMDate::EMPTY(NO_TIME, true, false);
+constinit const ZYMDate ZYMDate::INVALID(NO_TIME, false, false);
 
 bool ZYMDate::hasValue() const { return !time_.is_not_a_date_time(); }
 

@@ -13,11 +13,13 @@ namespace kelbonrules_54_0 {
 class ZYMDate : public ZYMValue {
  public:
   // No time point; flags (isEmpty, isNotEvaluable) (0, 1), (1, 0) and (0, 0).
+  // Built before any dynamic initialisation runs.
   static const ZYMDate NOT_EVALUABLE;
   static const ZYMDate EMPTY;
   static const ZYMDate INVALID;
 
-  ZYMDate(const boost::posix_time::ptime& time, bool isEmpty, bool isNotEvaluable);
+  constexpr ZYMDate(const boost::posix_time::ptime& time, bool isEmpty, bool isNotEvaluable)
+      : time_(time), empty_(isEmpty), notEvaluable_(isNotEvaluable) {}
 
   const boost::posix_time::ptime& time() const { return time_; }
 

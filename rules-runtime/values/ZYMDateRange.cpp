@@ -6,16 +6,13 @@
 
 namespace kelbonrules_54_0 {
 
-const ZYMDateRange ZYMDateRange::NOT_EVALUABLE(boost::posix_time::not_a_date_time, boost::posix_time::not_a_date_time,
-                                               false, true);
-const ZYMDateRange ZYMDateRange::EMPTY(boost::posix_time::not_a_date_time, boost::posix_time::not_a_date_time, true,
-                                       false);
-const ZYMDateRange ZYMDateRange::INVALID(boost::posix_time::not_a_date_time, boost::posix_time::not_a_date_time,
-                                         false, false);
+namespace {
+constexpr boost::posix_time::ptime NO_TIME(boost::posix_time::not_a_date_time);
+}
 
-ZYMDateRange::ZYMDateRange(const boost::posix_time::ptime& start, const boost::posix_time::ptime& end, bool isEmpty,
-                           bool isNotEvaluable)
-    : start_(start), end_(end), empty_(isEmpty), notEvaluable_(isNotEvaluable) {}
+constinit const ZYMDateRange ZYMDateRange::NOT_EVALUABLE(NO_TIME, NO_TIME, false, true);
+constinit const ZYMDateRange ZYMDateRange::EMPTY(NO_TIME, NO_TIME, true, false);
+constinit const ZYMDateRange ZYMDateRange::INVALID(NO_TIME, NO_TIME, false, false);
 
 bool ZYMDateRange::hasValue() const { return !start_.is_not_a_date_time() && !end_.is_not_a_date_time(); }
 

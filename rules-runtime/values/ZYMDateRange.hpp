@@ -13,12 +13,14 @@ namespace kelbonrules_54_0 {
 class ZYMDateRange : public ZYMValue {
  public:
   // No bounds; flags (isEmpty, isNotEvaluable) (0, 1), (1, 0) and (0, 0).
+  // Built before any dynamic initialisation runs.
   static const ZYMDateRange NOT_EVALUABLE;
   static const ZYMDateRange EMPTY;
   static const ZYMDateRange INVALID;
 
-  ZYMDateRange(const boost::posix_time::ptime& start, const boost::posix_time::ptime& end, bool isEmpty,
-               bool isNotEvaluable);
+  constexpr ZYMDateRange(const boost::posix_time::ptime& start, const boost::posix_time::ptime& end, bool isEmpty,
+                         bool isNotEvaluable)
+      : start_(start), end_(end), empty_(isEmpty), notEvaluable_(isNotEvaluable) {}
 
   const boost::posix_time::ptime& start() const { return start_; }
   const boost::posix_time::ptime& end() const { return end_; }

@@ -7,8 +7,8 @@ namespace kelbonrules_54_0::detail {
 
 // A reading of the high-resolution counter: ticks and ticks per second.
 struct CounterReading {
-    std::int64_t count;
-    std::int64_t frequency;
+  std::int64_t count;
+  std::int64_t frequency;
 };
 
 // Reads the high-resolution counter. Never fails.

@@ -14,9 +14,9 @@ namespace kelbonrules_54_0::detail {
 // exactly as datumRegexText, datumPatternLetters and separatorsOfPattern
 // give them.
 struct DatumPatternPlan {
-    const Pattern* expression;
-    std::vector<char> letters;
-    std::vector<char> separators;
+  const Pattern* expression;
+  std::vector<char> letters;
+  std::vector<char> separators;
 };
 
 // The plan of the pattern, made on first use and kept, at the same address,

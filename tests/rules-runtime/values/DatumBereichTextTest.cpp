@@ -15,54 +15,54 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(SplitDatumBereichTest, SplitsAtTheFirstSeparatorOrInTheMiddle) {
-    struct Case {
-        const char* range;
-        const char* separator;
-        const char* start;
-        const char* end;
-    };
-    const Case cases[] = {
-        {"01.01.2026-31.12.2026", "-", "01.01.2026", "31.12.2026"},
-        {"0101202631122026", "", "01012026", "31122026"},
-        {"abc", "", "a", "bc"},
-        {"01.01.2026", "-", "01.01.2026", "01.01.2026"},  // no separator: both the whole text
-        {"01.01.2026-", "-", "01.01.2026", ""},
-        {"a-b-c", "-", "a", "b-c"},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string> target{"kept"};
-        splitDatumBereich(c.range, c.separator, target);
-        EXPECT_THAT(target, ElementsAre("kept", c.start, c.end)) << c.range;
-    }
+  struct Case {
+    const char* range;
+    const char* separator;
+    const char* start;
+    const char* end;
+  };
+  const Case cases[] = {
+      {"01.01.2026-31.12.2026", "-", "01.01.2026", "31.12.2026"},
+      {"0101202631122026", "", "01012026", "31122026"},
+      {"abc", "", "a", "bc"},
+      {"01.01.2026", "-", "01.01.2026", "01.01.2026"},  // no separator: both the whole text
+      {"01.01.2026-", "-", "01.01.2026", ""},
+      {"a-b-c", "-", "a", "b-c"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> target{"kept"};
+    splitDatumBereich(c.range, c.separator, target);
+    EXPECT_THAT(target, ElementsAre("kept", c.start, c.end)) << c.range;
+  }
 }
 
 struct WrapCase {
-    const char* name;
-    const char* range;
-    const char* pattern;
-    const char* separator;
-    int mode;
-    int startYear;
-    int endYear;
-    const char* startText;
-    const char* endText;
+  const char* name;
+  const char* range;
+  const char* pattern;
+  const char* separator;
+  int mode;
+  int startYear;
+  int endYear;
+  const char* startText;
+  const char* endText;
 };
 
 class YearWrapTest : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(YearWrapTest, MovesOneYearOnlyWhenTheEndWouldComeFirst) {
-    const WrapCase& c = GetParam();
-    std::vector<std::string> texts;
-    splitDatumBereich(c.range, c.separator, texts);
-    std::vector<int> years{1, 2, 3};
-    rangeYears(c.pattern, texts, c.mode, 2026, true, years);
-    EXPECT_THAT(years, ElementsAre(c.startYear, c.endYear));
+  const WrapCase& c = GetParam();
+  std::vector<std::string> texts;
+  splitDatumBereich(c.range, c.separator, texts);
+  std::vector<int> years{1, 2, 3};
+  rangeYears(c.pattern, texts, c.mode, 2026, true, years);
+  EXPECT_THAT(years, ElementsAre(c.startYear, c.endYear));
 
-    std::vector<DatumMitFormat> dates{DatumMitFormat("x", "y")};
-    splitDatumBereichMitFormat(c.range, c.separator, c.pattern, true, 2026, c.mode, dates);
-    ASSERT_EQ(dates.size(), 2u);
-    EXPECT_EQ(dates[0].text(), c.startText);
-    EXPECT_EQ(dates[1].text(), c.endText);
+  std::vector<DatumMitFormat> dates{DatumMitFormat("x", "y")};
+  splitDatumBereichMitFormat(c.range, c.separator, c.pattern, true, 2026, c.mode, dates);
+  ASSERT_EQ(dates.size(), 2u);
+  EXPECT_EQ(dates[0].text(), c.startText);
+  EXPECT_EQ(dates[1].text(), c.endText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,22 +77,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Read in a leap year, so 29 February is a date.
         WrapCase{"LeapDayStart", "29.02.-01.01.", "dd.MM.", "-", 1, 2026, 2027, "29.02.2026", "01.01.2027"},
         WrapCase{"UnreadableStart", "xx.12.-31.01.", "dd.MM.", "-", 1, 2026, 2026, "xx.12.2026", "31.01.2026"},
-        WrapCase{"UnknownModeMovesNothing", "01.12.-31.01.", "dd.MM.", "-", 3, 2026, 2026, "01.12.2026",
-                 "31.01.2026"},
+        WrapCase{"UnknownModeMovesNothing", "01.12.-31.01.", "dd.MM.", "-", 3, 2026, 2026, "01.12.2026", "31.01.2026"},
         WrapCase{"NoSeparators", "01123101", "ddMM", "", 1, 2026, 2027, "01122026", "31012027"},
-        WrapCase{"FullDatesKeepTheirYears", "01.12.2025-31.01.2026", "dd.MM.yyyy", "-", 1, 2026, 2026,
-                 "01.12.2025", "31.01.2026"}),
+        WrapCase{"FullDatesKeepTheirYears", "01.12.2025-31.01.2026", "dd.MM.yyyy", "-", 1, 2026, 2026, "01.12.2025",
+                 "31.01.2026"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(YearWrapTest, RangeYearsNeedsTwoTexts) {
-    std::vector<int> years;
-    EXPECT_THROW(rangeYears("dd.MM.", {"01.12."}, 1, 2026, true, years), std::out_of_range);
+  std::vector<int> years;
+  EXPECT_THROW(rangeYears("dd.MM.", {"01.12."}, 1, 2026, true, years), std::out_of_range);
 }
 
 TEST(YearWrapTest, EndBeforeStartIsReadStrictly) {
-    EXPECT_TRUE(isRangeEndBeforeStart("01.12.", "31.01.", "dd.MM.", true, 1));
-    EXPECT_FALSE(isRangeEndBeforeStart("01.12.", "31.01.", "dd.MM.", true, 0));
-    EXPECT_FALSE(isRangeEndBeforeStart("01.12.", "32.01.", "dd.MM.", true, 1));
+  EXPECT_TRUE(isRangeEndBeforeStart("01.12.", "31.01.", "dd.MM.", true, 1));
+  EXPECT_FALSE(isRangeEndBeforeStart("01.12.", "31.01.", "dd.MM.", true, 0));
+  EXPECT_FALSE(isRangeEndBeforeStart("01.12.", "32.01.", "dd.MM.", true, 1));
 }
 
 }  // namespace

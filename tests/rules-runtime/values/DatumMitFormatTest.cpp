@@ -11,22 +11,22 @@ namespace kelbonrules_54_0 {
 namespace {
 
 struct CompletionCase {
-    const char* name;
-    const char* text;
-    const char* pattern;
-    std::function<void(DatumMitFormat&)> operation;
-    const char* expectedText;
-    const char* expectedPattern;
+  const char* name;
+  const char* text;
+  const char* pattern;
+  std::function<void(DatumMitFormat&)> operation;
+  const char* expectedText;
+  const char* expectedPattern;
 };
 
 class CompletionTest : public ::testing::TestWithParam<CompletionCase> {};
 
 TEST_P(CompletionTest, ChangesTextAndPatternInParallel) {
-    const CompletionCase& c = GetParam();
-    DatumMitFormat datum(c.text, c.pattern);
-    c.operation(datum);
-    EXPECT_EQ(datum.text(), c.expectedText);
-    EXPECT_EQ(datum.pattern(), c.expectedPattern);
+  const CompletionCase& c = GetParam();
+  DatumMitFormat datum(c.text, c.pattern);
+  c.operation(datum);
+  EXPECT_EQ(datum.text(), c.expectedText);
+  EXPECT_EQ(datum.pattern(), c.expectedPattern);
 }
 
 const auto addYear2026 = [](DatumMitFormat& d) { d.addYear(2026); };
@@ -61,10 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DatumMitFormatTest, MatchesPattern) {
-    EXPECT_TRUE(DatumMitFormat("24.12.2026", "dd.MM.yyyy").matchesPattern());
-    EXPECT_FALSE(DatumMitFormat("24.12.26", "dd.MM.yyyy").matchesPattern());
-    // Values out of range still fit the pattern.
-    EXPECT_TRUE(DatumMitFormat("39.19.0000", "dd.MM.yyyy").matchesPattern());
+  EXPECT_TRUE(DatumMitFormat("24.12.2026", "dd.MM.yyyy").matchesPattern());
+  EXPECT_FALSE(DatumMitFormat("24.12.26", "dd.MM.yyyy").matchesPattern());
+  // Values out of range still fit the pattern.
+  EXPECT_TRUE(DatumMitFormat("39.19.0000", "dd.MM.yyyy").matchesPattern());
 }
 
 }  // namespace
