@@ -1,0 +1,35 @@
+// The parser and the reading state that carry one document across several
+// calls of the XML query reader.
+#pragma once
+
+#include <memory>
+
+namespace vimo::util::xml {
+
+namespace detail {
+struct ParserState;
+}
+
+// Owned by the caller. The first query call that is given the context starts
+// the document and keeps the parser; later calls continue it after the step
+// at which the previous one stopped. Every call must pass the same buffer,
+// which must stay alive and unchanged until the context is destroyed. Serves
+// one call at a time.
+class XmlParserContext {
+ public:
+  static std::unique_ptr<XmlParserContext> create();
+
+  XmlParserContext(const XmlParserContext&) = delete;
+  XmlParserContext& operator=(const XmlParserContext&) = delete;
+  ~XmlParserContext();
+
+  // For the query reader.
+  detail::ParserState& state() { return *parserState; }
+
+ private:
+  XmlParserContext();
+
+  std::unique_ptr<detail::ParserState> parserState;
+};
+
+}  // namespace vimo::util::xml

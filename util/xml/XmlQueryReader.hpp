@@ -1,0 +1,69 @@
+// The XML query reader: runs a query tree over a document in memory in one
+// progressive SAX pass and returns the raw slices that each node matched.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "util/xml/TransformationSet.hpp"
+#include "util/xml/XPathQuery.hpp"
+#include "util/xml/XmlParserContext.hpp"
+#include "util/xml/XmlResultSet.hpp"
+
+namespace vimo::util::xml {
+
+// The host must have initialised the parser before the first call.
+//
+// Documents are outside input: a document type declaration is refused with
+// status 3 before any of it is processed, so no DTD, external entity or schema
+// is ever opened and entities never expand beyond the predefined ones.
+//
+// Failures come back as the result's status (see XmlResultSet), with the rows
+// read before a parse error kept. Exceptions: boost::bad_lexical_cast for an
+// XPath with an invalid position (before anything is parsed), std::bad_alloc
+// when the parser runs out of memory, and exceptions of the parser while it is
+// set up.
+//
+// input: the document, which every slice of the result points into; it must
+// outlive the result. stopXPath: the parse stops right after the start tag of
+// the first element at that path (whose attributes are not examined); "" for
+// none. context: null, or a holder that keeps the parse state for calls that
+// continue the document (an empty holder gets a new context). expectedEncoding:
+// the parser reads the input in it and a declaration naming another one gives
+// status 1; "" for none.
+XmlResultSet queryXml(const char* input, std::size_t length, const XPathQuery& query,
+                      const std::string& stopXPath = "",
+                      std::unique_ptr<XmlParserContext>* context = nullptr,
+                      const std::string& expectedEncoding = "");
+
+// queryXml that also writes to `output` (when not null) a copy of the input in
+// which the contents of the elements at the paths of `transformations` are
+// replaced, and records there where each replacement landed.
+XmlResultSet parseXml(const char* input, std::size_t length, const XPathQuery& query,
+                      TransformationSet& transformations, std::string* output,
+                      const std::string& stopXPath = "",
+                      std::unique_ptr<XmlParserContext>* context = nullptr,
+                      const std::string& expectedEncoding = "");
+
+// The decoded value of the first match of the path; "" when nothing matches.
+// The parse stops after that match. Throws std::runtime_error "Fehler beim
+// Lesen der XML-Daten (XPath: ...): ..." for a failed parse without a match
+// and for an undecodable value.
+std::string readXmlValue(const char* input, std::size_t length, const std::string& xpath);
+std::string readXmlValue(const std::string& input, const std::string& xpath);
+
+// The raw text of the first match of the path; "" when nothing matches.
+// Throws like readXmlValue.
+std::string readXmlRaw(const char* input, std::size_t length, const std::string& xpath);
+std::string readXmlRaw(const std::string& input, const std::string& xpath);
+
+// The input with the content of every element at the path replaced by the
+// replacement text (not escaped). Throws std::runtime_error "Fehler beim
+// Transformieren der XML-Daten (XPath: ...): ..." when the parse fails.
+std::string transformXml(const char* input, std::size_t length, const std::string& xpath,
+                         const std::string& replacement);
+std::string transformXml(const std::string& input, const std::string& xpath,
+                         const std::string& replacement);
+
+}  // namespace vimo::util::xml

@@ -1,0 +1,207 @@
+#include "util/xml/detail/QueryMatcher.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "util/xml/detail/XPathMatching.hpp"
+
+namespace vimo::util::xml::detail {
+
+namespace {
+
+void releaseRows(QueryNode& node) {
+  node.row = nullptr;
+  for (QueryNode& child : node.children) {
+    releaseRows(child);
+  }
+}
+
+// matchXPath(child.steps, path) for a child of a node that the path has
+// prefix-matched.
+XPathMatch matchChild(QueryNode& child, const QueryNode& node, const CurrentPath& path) {
+  if (!child.plain) {
+    return matchXPathAfter(child.steps, path.steps, node.matchedByPrefix);
+  }
+  const std::size_t length = child.steps.size();
+  if (path.steps.size() < length) {
+    return NoMatch;
+  }
+  if (length > node.matchedByPrefix && path.ids[length - 1] != child.prefixId) {
+    child.prefixId = path.ids[length - 1];
+    child.prefixMatches = true;
+    for (std::size_t i = node.matchedByPrefix; i < length && child.prefixMatches; ++i) {
+      child.prefixMatches = stepMatches(child.steps[i], path.steps[i]);
+    }
+  }
+  if (length > node.matchedByPrefix && !child.prefixMatches) {
+    return NoMatch;
+  }
+  return path.steps.size() == length ? FullMatch : PrefixMatch;
+}
+
+bool limitsReached(const QueryNode& node) {
+  if (!node.steps.empty() && (node.row == nullptr || node.row->matches.size() < node.maxMatches)) {
+    return false;
+  }
+  return std::all_of(node.children.begin(), node.children.end(), limitsReached);
+}
+
+}  // namespace
+
+QueryMatcher::QueryMatcher(const XPathQuery& query) {
+  root.xpath = query.getXPath();
+  root.maxMatches = query.getMaxMatches();
+  levelStart.push_back(0);
+  levelFlags.push_back(0);
+  build(query, root);
+  root.row = &rootRow;
+  rootRow.xpath = std::make_shared<const std::string>(query.getXPath());
+}
+
+void QueryMatcher::build(const XPathQuery& query, QueryNode& node) {
+  const auto& children = query.getChildren();
+  node.children.resize(children.size());
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    QueryNode& child = node.children[i];
+    child.steps = node.steps;
+    const XPath own = parseXPath(children[i].getXPath());
+    child.steps.insert(child.steps.end(), own.begin(), own.end());
+    child.xpath = children[i].getXPath();
+    child.xpathText = std::make_shared<const std::string>(child.xpath);
+    child.maxMatches = children[i].getMaxMatches();
+    child.plain = std::none_of(child.steps.begin(), child.steps.end(),
+                               [](const XPathStep& step) { return step.kind == XPathStep::Descendant; });
+    child.matchedByPrefix = child.plain ? child.steps.size() : 0;
+    child.parent = &node;
+    child.shadowed = node.parent != nullptr && node.steps.size() == child.steps.size();
+    child.position = i;
+    plain = plain && child.plain;
+    if (!child.steps.empty() && child.maxMatches == XPathQuery::kUnlimited) {
+      earlyStopPossible = false;
+    }
+    liveNodes.push_back(&child);
+    build(children[i], child);
+  }
+}
+
+bool QueryMatcher::record(const CurrentPath& path, XmlResultSet::Slice content,
+                          XmlResultSet::Slice element,
+                          const XmlResultSet::NamespaceMap& namespaces) {
+  return record(root, path, content, element, namespaces);
+}
+
+bool QueryMatcher::record(QueryNode& node, const CurrentPath& path, XmlResultSet::Slice content,
+                          XmlResultSet::Slice element,
+                          const XmlResultSet::NamespaceMap& namespaces) {
+  bool matched = false;
+  for (QueryNode& child : node.children) {
+    switch (matchChild(child, node, path)) {
+      case FullMatch:
+        matched = recordMatch(child, content, element, namespaces) || matched;
+        break;
+      case PrefixMatch:
+        matched = record(child, path, content, element, namespaces) || matched;
+        break;
+      case NoMatch:
+        break;
+    }
+  }
+  return matched;
+}
+
+bool QueryMatcher::recordMatch(QueryNode& node, XmlResultSet::Slice content,
+                               XmlResultSet::Slice element,
+                               const XmlResultSet::NamespaceMap& namespaces) {
+  if (node.row == nullptr) {
+    link(node);
+  }
+  XmlResultSet::Row& row = *node.row;
+  if (row.matches.size() >= node.maxMatches) {
+    return false;
+  }
+  row.matches.push_back(XmlResultSet::Match{
+      content, namespaces.empty() ? nullptr : std::make_shared<const XmlResultSet::NamespaceMap>(namespaces),
+      element});
+  if (!node.children.empty()) {
+    // A match without matches inside still gets its (empty) list.
+    if (row.subRows.size() < row.matches.size()) {
+      row.subRows.emplace_back(node.children.size());
+    }
+    // The next match of this node begins a new list.
+    releaseRows(node);
+  }
+  return true;
+}
+
+bool QueryMatcher::recordEntered(std::size_t depth, const XPathStep* attribute,
+                                 XmlResultSet::Slice content, XmlResultSet::Slice element,
+                                 const XmlResultSet::NamespaceMap& namespaces) {
+  // The live nodes of the element's level match its whole path; in a plain
+  // tree a node is reached by the tree walk exactly when it matches fully
+  // and is not shadowed.
+  const std::size_t length = attribute != nullptr ? depth + 1 : depth;
+  bool matched = false;
+  for (std::size_t i = levelStart.back(); i < liveNodes.size(); ++i) {
+    QueryNode& node = *liveNodes[i];
+    if (node.steps.size() != length || node.shadowed ||
+        (attribute != nullptr && !stepMatches(node.steps[depth], *attribute))) {
+      continue;
+    }
+    matched = recordMatch(node, content, element, namespaces) || matched;
+  }
+  return matched;
+}
+
+void QueryMatcher::link(QueryNode& node) {
+  QueryNode& parent = *node.parent;
+  // The first ancestor with a row keeps adding to the list of its current
+  // match; every node linked below it starts a new list.
+  const bool anchor = parent.row != nullptr;
+  if (!anchor) {
+    link(parent);
+  }
+  XmlResultSet::Row& parentRow = *parent.row;
+  if (!anchor || parentRow.subRows.empty()) {
+    parentRow.subRows.emplace_back(parent.children.size());
+  }
+  node.row = &parentRow.subRows.back()[node.position];
+  node.row->xpath = node.xpathText;
+}
+
+bool QueryMatcher::enter(const XPathStep& step, std::size_t depth) {
+  const std::size_t parentLevel = levelStart.back();
+  const std::size_t level = liveNodes.size();
+  levelStart.push_back(level);
+  unsigned char flags = 0;
+  for (std::size_t i = parentLevel; i < level; ++i) {
+    QueryNode* node = liveNodes[i];
+    const std::size_t length = node->steps.size();
+    if (length >= depth && stepMatches(node->steps[depth - 1], step)) {
+      liveNodes.push_back(node);
+      if (length == depth) {
+        flags |= kElementMayMatch;
+      } else if (length == depth + 1 && node->steps.back().kind == XPathStep::Attribute) {
+        flags |= kAttributeMayMatch;
+      }
+    }
+  }
+  levelFlags.push_back(flags);
+  return liveNodes.size() > level;
+}
+
+void QueryMatcher::leave() {
+  liveNodes.resize(levelStart.back());
+  levelStart.pop_back();
+  levelFlags.pop_back();
+}
+
+bool QueryMatcher::allLimitsReached() const { return limitsReached(root); }
+
+std::vector<XmlResultSet::Row> QueryMatcher::takeRows() {
+  if (rootRow.subRows.empty()) {
+    return {};
+  }
+  return std::move(rootRow.subRows.front());
+}
+
+}  // namespace vimo::util::xml::detail

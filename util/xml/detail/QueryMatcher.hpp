@@ -1,0 +1,110 @@
+// The query reader's working copy of a query tree and the recording of
+// matches into result rows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "util/xml/XPath.hpp"
+#include "util/xml/XPathQuery.hpp"
+#include "util/xml/XmlResultSet.hpp"
+#include "util/xml/detail/CurrentPath.hpp"
+
+namespace vimo::util::xml::detail {
+
+// One node of the working tree.
+struct QueryNode {
+  XPath steps;  // the parent's steps followed by the node's own
+  // No descendant step among the steps: they match the path one to one.
+  bool plain = true;
+  // Leading steps that every item reaching this node's children has matched
+  // one to one: all steps when plain, else none.
+  std::size_t matchedByPrefix = 0;
+  // For a plain node: whether the path prefix of the step id prefixId
+  // matched the steps, so that items inside one element compare them once.
+  std::uint64_t prefixId = 0;
+  bool prefixMatches = false;
+  std::string xpath;
+  // The node's XPath text, shared by all its rows.
+  XmlResultSet::SharedText xpathText;
+  std::size_t maxMatches = XPathQuery::kUnlimited;
+  std::vector<QueryNode> children;
+  // The row receiving this node's matches now: it lies in the sub-row list of
+  // the parent's current match. Rows live in inner vectors that never grow
+  // after creation, so the pointer stays valid while outer lists grow.
+  XmlResultSet::Row* row = nullptr;
+  QueryNode* parent = nullptr;
+  std::size_t position = 0;  // among the parent's children
+  // An ancestor other than the root has the same steps: that one takes the
+  // items, and its matches are never looked into for this node.
+  bool shadowed = false;
+};
+
+// Records the items of a document (element ends, attributes) into rows. Not
+// copyable: nodes point into themselves.
+class QueryMatcher {
+ public:
+  // Parses every XPath of the tree; throws boost::bad_lexical_cast for an
+  // invalid position.
+  explicit QueryMatcher(const XPathQuery& query);
+  QueryMatcher(const QueryMatcher&) = delete;
+  QueryMatcher& operator=(const QueryMatcher&) = delete;
+
+  // Records the item at `path` for every node whose pattern it fully matches
+  // and that is below its limit; true when anything was recorded.
+  bool record(const CurrentPath& path, XmlResultSet::Slice content, XmlResultSet::Slice element,
+              const XmlResultSet::NamespaceMap& namespaces);
+
+  // Whether no node has a descendant step, so that enter decides for a
+  // whole subtree.
+  bool isPlain() const { return plain; }
+  // For a plain tree: an element opens at `depth` (from 1) with `step` as the
+  // last step of its path; every open element has been entered. Returns
+  // whether any node can match the element, one of its attributes or
+  // anything inside it; when not, its subtree need not be looked at.
+  bool enter(const XPathStep& step, std::size_t depth);
+  // The innermost entered element closes.
+  void leave();
+  // For a plain tree: records the innermost entered element, at `depth`, or
+  // with `attribute` that attribute of it, for every node whose pattern it
+  // fully matches and that is below its limit; the same as record with the
+  // element's path. True when anything was recorded.
+  bool recordEntered(std::size_t depth, const XPathStep* attribute, XmlResultSet::Slice content,
+                     XmlResultSet::Slice element, const XmlResultSet::NamespaceMap& namespaces);
+  // For the innermost entered element: whether a node can match the element
+  // itself, and whether one can match one of its attributes.
+  bool mayMatchElement() const { return levelFlags.back() & kElementMayMatch; }
+  bool mayMatchAttribute() const { return levelFlags.back() & kAttributeMayMatch; }
+
+  // Every node is limited, so the parse may stop once all limits are reached.
+  bool earlyStop() const { return earlyStopPossible; }
+  bool allLimitsReached() const;
+
+  // The rows of the root's children; empty when nothing matched.
+  std::vector<XmlResultSet::Row> takeRows();
+
+ private:
+  void build(const XPathQuery& query, QueryNode& node);
+  bool record(QueryNode& node, const CurrentPath& path, XmlResultSet::Slice content,
+              XmlResultSet::Slice element, const XmlResultSet::NamespaceMap& namespaces);
+  bool recordMatch(QueryNode& node, XmlResultSet::Slice content, XmlResultSet::Slice element,
+                   const XmlResultSet::NamespaceMap& namespaces);
+  void link(QueryNode& node);
+
+  QueryNode root;
+  XmlResultSet::Row rootRow;
+  bool earlyStopPossible = true;
+  bool plain = true;
+  // Per entered element, innermost last, the nodes whose steps begin with its
+  // path (stored one level after another; levelStart marks each level's
+  // first entry). Level 0, the document, holds every node but the root.
+  std::vector<QueryNode*> liveNodes;
+  std::vector<std::size_t> levelStart;
+  static constexpr unsigned char kElementMayMatch = 1;
+  static constexpr unsigned char kAttributeMayMatch = 2;
+  std::vector<unsigned char> levelFlags;
+};
+
+}  // namespace vimo::util::xml::detail

@@ -1,0 +1,93 @@
+// The SAX handler of the XML query reader: keeps the current path, cuts
+// matches out of the input by the parser's source offsets and copies the
+// input with replaced contents.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include "util/xml/TransformationSet.hpp"
+#include "util/xml/XPath.hpp"
+#include "util/xml/XPathQuery.hpp"
+#include "util/xml/XmlResultSet.hpp"
+#include "util/xml/detail/ParserState.hpp"
+#include "util/xml/detail/QueryMatcher.hpp"
+
+namespace vimo::util::xml::detail {
+
+// The handler's own failure; a query turns it into status 4.
+class XmlReaderHandlerException : public std::runtime_error {
+ public:
+  explicit XmlReaderHandlerException(const std::string& message) : std::runtime_error(message) {}
+};
+
+// One per query call. Works on the context's state so that a later call can
+// continue the document.
+class XmlReaderHandler : public xercesc::DefaultHandler {
+ public:
+  // Parses every XPath of the query, the stop path and the transformation
+  // paths; throws boost::bad_lexical_cast for an invalid position. output may
+  // be null.
+  XmlReaderHandler(ParserState& state, std::string_view input, const XPathQuery& query,
+                   const std::string& stopXPath, TransformationSet& transformations,
+                   std::string* output);
+
+  // Called with the source offset before each parse step.
+  void beginStep(std::size_t offset) { stepStart = offset; }
+  bool isStopRequested() const { return stopRequested; }
+  // Refuses a document type declaration that the parser reported to no
+  // handler (one without internal or external subset); called once the
+  // prolog has been read.
+  void checkProlog() const;
+  // Copies the input after the last copied byte to the output.
+  void finishOutput();
+  std::vector<XmlResultSet::Row> takeRows() { return matcher.takeRows(); }
+
+  void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
+                    const xercesc::Attributes& attributes) override;
+  void endElement(const XMLCh* const uri, const XMLCh* const localName,
+                  const XMLCh* const qName) override;
+  void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
+  void endPrefixMapping(const XMLCh* const prefix) override;
+  void setDocumentLocator(const xercesc::Locator* const locator) override;
+  // Raises a copy of the exception.
+  void fatalError(const xercesc::SAXParseException& exception) override;
+  // Refuses every document type declaration with a SAXParseException, before
+  // its internal subset is read or anything external is opened.
+  void startDTD(const XMLCh* const name, const XMLCh* const publicId,
+                const XMLCh* const systemId) override;
+
+ private:
+  [[noreturn]] void refuseDocumentType() const;
+  std::size_t sourceOffset() const;
+  XmlResultSet::Slice slice(std::size_t offset, std::size_t length) const;
+  // Records the attributes of the current start tag; true when the parse
+  // should stop.
+  bool recordAttributes(const xercesc::Attributes& attributes);
+  bool shouldStopAfter(bool matched) const;
+  void copyInputTo(std::size_t offset);
+  void transformAtEndTag(const XMLCh* qName);
+  std::string utf8(const XMLCh* text) const;
+
+  TranscoderHandle transcoder;
+  ParserState& state;
+  std::size_t stepStart;
+  std::string_view input;
+  QueryMatcher matcher;
+  XPath stopPath;
+  bool stopRequested = false;
+  TransformationSet& transformations;
+  std::string* output;
+  std::vector<XPath> transformPaths;
+  std::size_t outputPosition = 0;
+  // Subtrees where nothing can match are passed over; not with a stop path or
+  // transformations, which look at every element.
+  bool skipUnmatchable;
+  const xercesc::Locator* locator = nullptr;
+};
+
+}  // namespace vimo::util::xml::detail
