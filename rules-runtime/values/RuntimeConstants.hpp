@@ -13,7 +13,7 @@ namespace kelbonrules_54_0 {
 // includes this header, so static tables elsewhere may copy them.
 
 // Evaluation engine: the special repetition indices -2, -4 and -6 as the
-// parser of semantic index specifications recognises them.
+// engine's parser of semantic index expressions recognises them.
 inline const std::string SPECIAL_INDEX_MINUS_2 = "-2";
 inline const std::string SPECIAL_INDEX_MINUS_4 = "-4";
 inline const std::string SPECIAL_INDEX_MINUS_6 = "-6";
