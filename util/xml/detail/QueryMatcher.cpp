@@ -49,7 +49,6 @@ bool limitsReached(const QueryNode& node) {
 }  // namespace
 
 QueryMatcher::QueryMatcher(const XPathQuery& query) {
-  root.xpath = query.getXPath();
   root.maxMatches = query.getMaxMatches();
   levelStart.push_back(0);
   levelFlags.push_back(0);
@@ -66,8 +65,7 @@ void QueryMatcher::build(const XPathQuery& query, QueryNode& node) {
     child.steps = node.steps;
     const XPath own = parseXPath(children[i].getXPath());
     child.steps.insert(child.steps.end(), own.begin(), own.end());
-    child.xpath = children[i].getXPath();
-    child.xpathText = std::make_shared<const std::string>(child.xpath);
+    child.xpathText = std::make_shared<const std::string>(children[i].getXPath());
     child.maxMatches = children[i].getMaxMatches();
     child.plain = std::none_of(child.steps.begin(), child.steps.end(),
                                [](const XPathStep& step) { return step.kind == XPathStep::Descendant; });

@@ -26,7 +26,6 @@ struct QueryNode {
   // matched the steps, so that items inside one element compare them once.
   std::uint64_t prefixId = 0;
   bool prefixMatches = false;
-  std::string xpath;
   // The node's XPath text, shared by all its rows.
   XmlResultSet::SharedText xpathText;
   std::size_t maxMatches = XPathQuery::kUnlimited;
