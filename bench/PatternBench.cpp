@@ -22,8 +22,7 @@ using kelbonrules_54_0::Pattern;
 using kelbonrules_54_0::PatternMatcher;
 
 const std::string kPostalCodePattern = "[0-9]{5}";
-const std::string kKz09Pattern =
-    "([0-9]{5})|([0-9]{5}\\*.{0,85}\\*.{0,85}\\*.{0,85}\\*.{0,85}\\*.{0,85})";
+const std::string kKz09Pattern = "([0-9]{5})|([0-9]{5}\\*.{0,85}\\*.{0,85}\\*.{0,85}\\*.{0,85}\\*.{0,85})";
 
 const std::string kPostalCode = "10115";
 const std::string kKz09Digits = "12345";
@@ -86,8 +85,7 @@ BENCHMARK(BM_Baseline_UnlockedMapLookup)->Threads(1)->Threads(8)->UseRealTime();
 void BM_CompileCachedPatternHit(benchmark::State& state) {
   compileCachedPattern(kKz09Pattern);  // every timed call is a hit
   const double baseline = unlockedLookupNanos();
-  runAgainst(state, baseline, "vs_unlocked",
-             [] { benchmark::DoNotOptimize(&compileCachedPattern(kKz09Pattern)); });
+  runAgainst(state, baseline, "vs_unlocked", [] { benchmark::DoNotOptimize(&compileCachedPattern(kKz09Pattern)); });
 }
 BENCHMARK(BM_CompileCachedPatternHit)->Threads(1)->Threads(8)->UseRealTime();
 
@@ -100,8 +98,7 @@ bool handCheckPostalCode(const std::string& value) {
 }
 
 double handCheckNanos() {
-  static const double nanos =
-      nanosPerCall([] { benchmark::DoNotOptimize(handCheckPostalCode(kPostalCode)); });
+  static const double nanos = nanosPerCall([] { benchmark::DoNotOptimize(handCheckPostalCode(kPostalCode)); });
   return nanos;
 }
 
@@ -111,8 +108,8 @@ void BM_Baseline_HandCheckPostalCode(benchmark::State& state) {
 BENCHMARK(BM_Baseline_HandCheckPostalCode);
 
 // A matcher per value on the stack, as the verifiers use it.
-void matchWholeValue(benchmark::State& state, const std::string& expression,
-                     const std::string& subject, bool expected) {
+void matchWholeValue(benchmark::State& state, const std::string& expression, const std::string& subject,
+                     bool expected) {
   const Pattern pattern = compilePattern(expression);
   if (PatternMatcher(pattern, subject).matches() != expected) {
     state.SkipWithError("unexpected match result");
@@ -124,19 +121,13 @@ void matchWholeValue(benchmark::State& state, const std::string& expression,
   });
 }
 
-void BM_MatchPostalCode(benchmark::State& state) {
-  matchWholeValue(state, kPostalCodePattern, kPostalCode, true);
-}
+void BM_MatchPostalCode(benchmark::State& state) { matchWholeValue(state, kPostalCodePattern, kPostalCode, true); }
 BENCHMARK(BM_MatchPostalCode);
 
-void BM_MatchKz09Digits(benchmark::State& state) {
-  matchWholeValue(state, kKz09Pattern, kKz09Digits, true);
-}
+void BM_MatchKz09Digits(benchmark::State& state) { matchWholeValue(state, kKz09Pattern, kKz09Digits, true); }
 BENCHMARK(BM_MatchKz09Digits);
 
-void BM_MatchKz09FiveGroups(benchmark::State& state) {
-  matchWholeValue(state, kKz09Pattern, kKz09Groups, true);
-}
+void BM_MatchKz09FiveGroups(benchmark::State& state) { matchWholeValue(state, kKz09Pattern, kKz09Groups, true); }
 BENCHMARK(BM_MatchKz09FiveGroups);
 
 void BM_MatchKz09FourGroupsRefused(benchmark::State& state) {

@@ -19,25 +19,22 @@ namespace {
 using kelbonrules_54_0::UStIdNrVerifier;
 
 const std::vector<std::string> validMix = {
-    "ATU12345675",   "BE0123456749",  "BG123456786",   "BG7523169263",   "CY00123456H",
-    "CZ12345679",    "CZ530131123",   "CZ7103192745",  "DE123456788",    "DK88146328",
-    "EE101234568",   "EL123456783",   "ESA58818501",   "ESX1234567L",    "FI12345671",
-    "FR40303265045", "FRBB303265045", "GB123456782",   "GBGD001",        "HR12345678903",
-    "HU12345676",    "IE6433435F",    "IT00000010124", "LT119511515",    "LU10000053",
-    "LV40003521600", "LV16117512345", "MT12345634",    "NL123456782B01", "NL000099998B57",
-    "PL1234567819",  "PT123456789",   "RO18547290",    "SE123456789701", "SI12345679",
-    "SK2022749619",  "XI123456782",
+    "ATU12345675",  "BE0123456749",  "BG123456786",   "BG7523169263",   "CY00123456H",    "CZ12345679",
+    "CZ530131123",  "CZ7103192745",  "DE123456788",   "DK88146328",     "EE101234568",    "EL123456783",
+    "ESA58818501",  "ESX1234567L",   "FI12345671",    "FR40303265045",  "FRBB303265045",  "GB123456782",
+    "GBGD001",      "HR12345678903", "HU12345676",    "IE6433435F",     "IT00000010124",  "LT119511515",
+    "LU10000053",   "LV40003521600", "LV16117512345", "MT12345634",     "NL123456782B01", "NL000099998B57",
+    "PL1234567819", "PT123456789",   "RO18547290",    "SE123456789701", "SI12345679",     "SK2022749619",
+    "XI123456782",
 };
 
 const std::vector<std::string> invalidMix = {
-    "ATU12345676",   "BE0123456748",   "BG123456789",    "CY00123456G",     "CZ92345678",
-    "CZ540131123",   "DE123456789",    "DK88146329",     "EE201234568",     "EL123456784",
-    "ESK12345674",   "FI12345672",     "FR2I303265045",  "GB123456782000",  "HR12345678904",
-    "HU12345677",    "IE1234567U",     "IT12345670009",  "LT119511519",     "LU10000054",
-    "LV31027512345", "MT10000034",     "NL000099998B99", "PL1234567890",    "PT123456788",
-    "RO01234567897", "SE123456789702", "SI12345670",     "SK2000000002",    "XI123456782000",
-    "de123456788",   "DE12345678",     "FR1234",         "FR1234567890123", "GR123456789",
-    "ATU1234567*",
+    "ATU12345676",   "BE0123456748",   "BG123456789",    "CY00123456G",     "CZ92345678",     "CZ540131123",
+    "DE123456789",   "DK88146329",     "EE201234568",    "EL123456784",     "ESK12345674",    "FI12345672",
+    "FR2I303265045", "GB123456782000", "HR12345678904",  "HU12345677",      "IE1234567U",     "IT12345670009",
+    "LT119511519",   "LU10000054",     "LV31027512345",  "MT10000034",      "NL000099998B99", "PL1234567890",
+    "PT123456788",   "RO01234567897",  "SE123456789702", "SI12345670",      "SK2000000002",   "XI123456782000",
+    "de123456788",   "DE12345678",     "FR1234",         "FR1234567890123", "GR123456789",    "ATU1234567*",
 };
 
 // Runs the check over the mix; fails the benchmark when a value does not get
@@ -81,8 +78,7 @@ void BM_CountryValidatorsValidMix(benchmark::State& state) {
 BENCHMARK(BM_CountryValidatorsValidMix);
 
 void BM_BaselineOneWholeValueMatch(benchmark::State& state) {
-  static const kelbonrules_54_0::Pattern outerForm =
-      kelbonrules_54_0::compilePattern("[A-Z]{2}[a-zA-Z0-9\\+\\*]*", 0);
+  static const kelbonrules_54_0::Pattern outerForm = kelbonrules_54_0::compilePattern("[A-Z]{2}[a-zA-Z0-9\\+\\*]*", 0);
   for (auto _ : state) {
     for (const std::string& value : validMix) {
       benchmark::DoNotOptimize(kelbonrules_54_0::PatternMatcher(outerForm, value).matches());

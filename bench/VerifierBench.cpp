@@ -28,8 +28,8 @@ void report(benchmark::State& state) {
   state.counters["target"] = target;
 }
 
-void runChecks(benchmark::State& state, const IFeldtypVordefiniert& verifier,
-               const std::vector<std::string>& values, const IDefdatenSteuernummer* defdaten) {
+void runChecks(benchmark::State& state, const IFeldtypVordefiniert& verifier, const std::vector<std::string>& values,
+               const IDefdatenSteuernummer* defdaten) {
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(verifier.check(values[i], defdaten));
@@ -39,7 +39,7 @@ void runChecks(benchmark::State& state, const IFeldtypVordefiniert& verifier,
 }
 
 const std::vector<std::string> ibans = {
-    "DE87123456781234567890", "GB42ABCD12345612345678", "FI2112345600000785",
+    "DE87123456781234567890", "GB42ABCD12345612345678",      "FI2112345600000785",
     "AT611904300234573201",   "FR1420041010050500013M02606", "NL91ABNA0417164300",
 };
 
@@ -74,8 +74,7 @@ BENCHMARK(BM_BIC);
 
 void BM_EMail(benchmark::State& state) {
   runChecks(state, kelbonrules_54_0::EMailVerifier::getInstance(),
-            {"max.mustermann@example.de", "info@sub.example.com", "o'neil+tag@example.co.uk"},
-            nullptr);
+            {"max.mustermann@example.de", "info@sub.example.com", "o'neil+tag@example.co.uk"}, nullptr);
 }
 BENCHMARK(BM_EMail);
 

@@ -65,8 +65,7 @@ void BM_QueryXmlAgainstBareParse(benchmark::State& state) {
     const auto start = Clock::now();
     bareParse(doc);
     const auto middle = Clock::now();
-    const auto result =
-        vimo::util::xml::queryXml(doc.data(), doc.size(), query, "", nullptr, "UTF-8");
+    const auto result = vimo::util::xml::queryXml(doc.data(), doc.size(), query, "", nullptr, "UTF-8");
     benchmark::DoNotOptimize(result);
     const auto end = Clock::now();
     if (result.hasError()) {
@@ -79,18 +78,12 @@ void BM_QueryXmlAgainstBareParse(benchmark::State& state) {
   }
   const double iterations = static_cast<double>(state.iterations());
   state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / iterations;
-  state.counters["query_us"] =
-      std::chrono::duration<double, std::micro>(queried).count() / iterations;
+  state.counters["query_us"] = std::chrono::duration<double, std::micro>(queried).count() / iterations;
   state.counters["ratio"] =
       std::chrono::duration<double>(queried).count() / std::chrono::duration<double>(bare).count();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 
-BENCHMARK(BM_QueryXmlAgainstBareParse)
-    ->Arg(1)
-    ->Arg(100)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QueryXmlAgainstBareParse)->Arg(1)->Arg(100)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -60,28 +60,26 @@ SystemResult<T> mapResult(SystemResult<std::string> bytes, Convert convertValue)
 }  // namespace
 
 SystemResult<std::u16string> utf8ToUtf16(std::string_view text) {
-  auto bytes = detail::convert(detail::utf16EncodingName(), "UTF-8", text,
-                               [](std::string_view, std::string& out) {
-                                 appendUnit(out, replacementCharacter);
-                                 return std::size_t{1};
-                               });
+  auto bytes = detail::convert(detail::utf16EncodingName(), "UTF-8", text, [](std::string_view, std::string& out) {
+    appendUnit(out, replacementCharacter);
+    return std::size_t{1};
+  });
   return mapResult<std::u16string>(std::move(bytes), unitsOf);
 }
 
 SystemResult<std::string> utf16ToUtf8(std::u16string_view text) {
-  return detail::convert("UTF-8", detail::utf16EncodingName(), bytesOf(text),
-                         [](std::string_view, std::string& out) {
-                           out += "\xEF\xBF\xBD";
-                           return unitSize;
-                         });
+  return detail::convert("UTF-8", detail::utf16EncodingName(), bytesOf(text), [](std::string_view, std::string& out) {
+    out += "\xEF\xBF\xBD";
+    return unitSize;
+  });
 }
 
 SystemResult<std::u16string> ansiToUtf16(std::string_view text) {
-  auto bytes = detail::convert(detail::utf16EncodingName(), ansiCodePageName, text,
-                               [](std::string_view rest, std::string& out) {
-                                 appendUnit(out, static_cast<unsigned char>(rest.front()));
-                                 return std::size_t{1};
-                               });
+  auto bytes =
+      detail::convert(detail::utf16EncodingName(), ansiCodePageName, text, [](std::string_view rest, std::string& out) {
+        appendUnit(out, static_cast<unsigned char>(rest.front()));
+        return std::size_t{1};
+      });
   return mapResult<std::u16string>(std::move(bytes), unitsOf);
 }
 

@@ -81,13 +81,11 @@ std::string joined(const std::vector<std::string>& components, std::size_t count
 std::string withLinksResolved(const std::vector<std::string>& components) {
   std::size_t existing = 0;
   struct stat info {};
-  while (existing < components.size() &&
-         ::stat(joined(components, existing + 1).c_str(), &info) == 0) {
+  while (existing < components.size() && ::stat(joined(components, existing + 1).c_str(), &info) == 0) {
     ++existing;
   }
   std::string path = joined(components, existing);
-  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
-                                                       &std::free);
+  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
   if (resolved) {
     path = resolved.get();
   }
@@ -104,13 +102,9 @@ bool fits(const std::string& path, std::size_t maxLength) { return path.size() <
 
 }  // namespace
 
-FileAttributes fileAttributes(const std::string& path) {
-  return attributesOf(detail::toPosixPath(path));
-}
+FileAttributes fileAttributes(const std::string& path) { return attributesOf(detail::toPosixPath(path)); }
 
-FileAttributes fileAttributes(const std::u16string& path) {
-  return attributesOf(detail::toPosixPath(path));
-}
+FileAttributes fileAttributes(const std::u16string& path) { return attributesOf(detail::toPosixPath(path)); }
 
 SystemResult<std::string> fullPath(const std::string& path, std::size_t maxLength) {
   auto posix = detail::toPosixPath(path);

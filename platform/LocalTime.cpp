@@ -11,8 +11,6 @@ bool localTime(std::int64_t secondsSinceEpoch, std::tm& out) {
 
 void initialiseTimeZone() { ::tzset(); }
 
-TimeZone timeZone() {
-  return {static_cast<std::int32_t>(::timezone), ::daylight != 0};
-}
+TimeZone timeZone() { return {static_cast<std::int32_t>(::timezone), ::daylight != 0}; }
 
 }  // namespace kamso::platform

@@ -27,8 +27,7 @@ SystemResult<std::string> posixExecutablePath() {
       return failure(errno);
     }
     if (static_cast<std::size_t>(length) < buffer.size()) {
-      return SystemResult<std::string>::success(
-          std::string(buffer.data(), static_cast<std::size_t>(length)));
+      return SystemResult<std::string>::success(std::string(buffer.data(), static_cast<std::size_t>(length)));
     }
     buffer.resize(buffer.size() * 2);
   }
@@ -57,16 +56,14 @@ SystemResult<std::string> executablePath() {
 SystemResult<std::string> modulePath(const void* address) {
   Dl_info info{};
   link_map* module = nullptr;
-  if (address == nullptr ||
-      ::dladdr1(address, &info, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP) == 0 ||
+  if (address == nullptr || ::dladdr1(address, &info, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP) == 0 ||
       module == nullptr) {
     return failure(ENOENT);
   }
   // The program itself has an empty name in the loader's list; dladdr would
   // report it by the text of argv[0].
-  const auto path = module->l_name == nullptr || module->l_name[0] == '\0'
-                        ? posixExecutablePath()
-                        : absoluteFileName(module->l_name);
+  const auto path =
+      module->l_name == nullptr || module->l_name[0] == '\0' ? posixExecutablePath() : absoluteFileName(module->l_name);
   if (!path) {
     return path;
   }

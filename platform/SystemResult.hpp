@@ -17,9 +17,7 @@ struct SystemResult {
   explicit operator bool() const { return value.has_value(); }
 
   static SystemResult success(T result) { return SystemResult{std::move(result), 0}; }
-  static SystemResult failure(std::uint32_t errorNumber) {
-    return SystemResult{std::nullopt, errorNumber};
-  }
+  static SystemResult failure(std::uint32_t errorNumber) { return SystemResult{std::nullopt, errorNumber}; }
 };
 
 }  // namespace kamso::platform

@@ -25,9 +25,7 @@ detail::OnceInitialisation& timeZoneSetup() {
 
 }  // namespace
 
-bool isLeapYear(int year) {
-  return year >= 1 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+bool isLeapYear(int year) { return year >= 1 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 int daysBeforeMonth(int month, int year) {
   const int* lengths = kMonthLengths + (isLeapYear(year) ? 12 : 0);
@@ -51,8 +49,7 @@ int monthOfDayOfYear(int dayOfYear, int year) {
 
 std::int64_t dayNumber(int year, int month, int day) {
   const std::int64_t before = static_cast<std::int64_t>(year) - 1;
-  return 365 * before + before / 4 - before / 100 + before / 400 + daysBeforeMonth(month, year) +
-         day;
+  return 365 * before + before / 4 - before / 100 + before / 400 + daysBeforeMonth(month, year) + day;
 }
 
 std::int64_t millisecondsOfDay(int hours, int minutes, int seconds, int milliseconds) {
@@ -64,8 +61,7 @@ std::int32_t secondsOfDay(int hours, int minutes, int seconds) {
          (inRange(seconds, 59) ? seconds : 0);
 }
 
-void splitMillisecondsOfDay(std::int64_t milliseconds, int& hours, int& minutes, int& seconds,
-                            int& millisecondsPart) {
+void splitMillisecondsOfDay(std::int64_t milliseconds, int& hours, int& minutes, int& seconds, int& millisecondsPart) {
   if (static_cast<std::uint64_t>(milliseconds) >= static_cast<std::uint64_t>(kMillisecondsPerDay)) {
     hours = minutes = seconds = millisecondsPart = 0;
     return;
@@ -81,8 +77,7 @@ void splitSecondsOfDay(std::int64_t secondsOfTheDay, int& hours, int& minutes, i
   int milliseconds = 0;
   // A value outside the day gives zeros either way; this keeps the product in range.
   const bool withinDay = secondsOfTheDay >= 0 && secondsOfTheDay < kMillisecondsPerDay / 1000;
-  splitMillisecondsOfDay(withinDay ? secondsOfTheDay * 1000 : -1, hours, minutes, seconds,
-                         milliseconds);
+  splitMillisecondsOfDay(withinDay ? secondsOfTheDay * 1000 : -1, hours, minutes, seconds, milliseconds);
 }
 
 int currentMilliseconds() { return kamso::platform::currentSystemTime().milliseconds; }

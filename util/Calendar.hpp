@@ -27,8 +27,7 @@ std::int64_t millisecondsOfDay(int hours, int minutes, int seconds, int millisec
 std::int32_t secondsOfDay(int hours, int minutes, int seconds);
 // The parts of a millisecond of the day; all 0 when `milliseconds`, taken as
 // unsigned, is beyond 86399999.
-void splitMillisecondsOfDay(std::int64_t milliseconds, int& hours, int& minutes, int& seconds,
-                            int& millisecondsPart);
+void splitMillisecondsOfDay(std::int64_t milliseconds, int& hours, int& minutes, int& seconds, int& millisecondsPart);
 // The same for a second of the day.
 void splitSecondsOfDay(std::int64_t secondsOfTheDay, int& hours, int& minutes, int& seconds);
 

@@ -67,10 +67,9 @@ const CharacterInfo& characterInfo(CodePoint cp) {
     return kCharacterTable[cp];
   }
   // The searched rows are ascending; the closing row ends every search.
-  const CharacterInfo* found = std::lower_bound(kCharacterTable + kDirectRows, kClosingRow, cp,
-                                                [](const CharacterInfo& row, CodePoint wanted) {
-                                                  return row.codePoint < wanted;
-                                                });
+  const CharacterInfo* found =
+      std::lower_bound(kCharacterTable + kDirectRows, kClosingRow, cp,
+                       [](const CharacterInfo& row, CodePoint wanted) { return row.codePoint < wanted; });
   return found->codePoint == cp ? *found : *kClosingRow;
 }
 

@@ -16,12 +16,12 @@ namespace vimo::util::utf8str {
 // One row of the character table. `category` and `subcategory` code the Unicode
 // general category (22 and 22 for a code point the table does not cover).
 struct CharacterInfo {
-  CodePoint codePoint;        // kNoCharacter in an empty row and in the closing row
+  CodePoint codePoint;  // kNoCharacter in an empty row and in the closing row
   std::uint32_t category;
-  std::uint32_t subcategory;  // 6 upper-case letter, 7 lower-case letter, 21 combining mark
-  std::uint8_t isoByte;       // the ISO-8859-15 byte of allowed and a few other characters, else 0
-  std::uint8_t allowed;       // 1 when allowed in table mode
-  CodePoint casePartner;      // simple case counterpart, 0 for none
+  std::uint32_t subcategory;                  // 6 upper-case letter, 7 lower-case letter, 21 combining mark
+  std::uint8_t isoByte;                       // the ISO-8859-15 byte of allowed and a few other characters, else 0
+  std::uint8_t allowed;                       // 1 when allowed in table mode
+  CodePoint casePartner;                      // simple case counterpart, 0 for none
   std::array<std::uint8_t, 6> decomposition;  // canonical decomposition (one level) in UTF-8, zero-padded
 };
 

@@ -91,13 +91,9 @@ FilePath& FilePath::operator=(const char* text) {
   return *this;
 }
 
-bool FilePath::operator==(const char* other) const {
-  return text_ == (other == nullptr ? "" : other);
-}
+bool FilePath::operator==(const char* other) const { return text_ == (other == nullptr ? "" : other); }
 
-void FilePath::toBackslashes(std::string& text) {
-  std::replace(text.begin(), text.end(), '/', kBackslash);
-}
+void FilePath::toBackslashes(std::string& text) { std::replace(text.begin(), text.end(), '/', kBackslash); }
 
 FilePath& FilePath::operator+=(const FilePath& other) {
   text_ += other.text_;
@@ -120,8 +116,7 @@ FilePath& FilePath::operator+=(char other) {
 }
 
 FilePath& FilePath::operator/=(const FilePath& other) {
-  if (!text_.empty() && !other.text_.empty() && text_.back() != kBackslash &&
-      other.text_.front() != kBackslash) {
+  if (!text_.empty() && !other.text_.empty() && text_.back() != kBackslash && other.text_.front() != kBackslash) {
     text_ += kBackslash;
   }
   text_ += other.text_;
@@ -238,21 +233,18 @@ FilePath FilePath::canonical() const {
   }
   const auto full = kamso::platform::fullPath(text_, kMaxFullPath);
   if (!full) {
-    throw exception::VimoException(
-        VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT,
-        "Der Dateipfad von \"" + text_ + "\" konnte nicht kanonisiert werden");
+    throw exception::VimoException(VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT,
+                                   "Der Dateipfad von \"" + text_ + "\" konnte nicht kanonisiert werden");
   }
   return FilePath(*full.value);
 }
 
 std::u16string FilePath::toWide() const {
   const FilePath full = canonical();
-  const std::string prefixed =
-      full.text_.starts_with("\\\\") ? full.text_ : std::string("\\\\?\\") + full.text_;
+  const std::string prefixed = full.text_.starts_with("\\\\") ? full.text_ : std::string("\\\\?\\") + full.text_;
   auto wide = kamso::platform::ansiToUtf16(prefixed);
   if (!wide) {
-    throw exception::VimoException(VIMO_GLOBAL_UNKNOWN, "Fehler bei der Pfadkonvertierung von " +
-                                                            text_ +
+    throw exception::VimoException(VIMO_GLOBAL_UNKNOWN, "Fehler bei der Pfadkonvertierung von " + text_ +
                                                             " nach UTF-16, Systemfehlercode " +
                                                             systemErrorText(wide.error));
   }
@@ -261,9 +253,8 @@ std::u16string FilePath::toWide() const {
 
 int FilePath::status() const {
   using Kind = kamso::platform::FileAttributes::Kind;
-  const auto attributes = text_.size() <= kMaxMultibytePath
-                              ? kamso::platform::fileAttributes(text_)
-                              : kamso::platform::fileAttributes(toWide());
+  const auto attributes = text_.size() <= kMaxMultibytePath ? kamso::platform::fileAttributes(text_)
+                                                            : kamso::platform::fileAttributes(toWide());
   switch (attributes.kind) {
     case Kind::directory:
       return kDirectory;
@@ -285,8 +276,7 @@ FilePath FilePath::currentDirectory() {
   if (!directory) {
     throw exception::VimoException(
         VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN,
-        "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode " +
-            systemErrorText(directory.error));
+        "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode " + systemErrorText(directory.error));
   }
   return FilePath(*directory.value);
 }
@@ -294,11 +284,10 @@ FilePath FilePath::currentDirectory() {
 FilePath FilePath::temporaryDirectory() {
   const auto directory = kamso::platform::temporaryDirectory();
   if (!directory) {
-    throw exception::VimoException(
-        VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN,
-        "Konnte das Anwenderverzeichnis fuer temporaere Dateien nicht ermitteln, "
-        "Systemfehlercode " +
-            systemErrorText(directory.error));
+    throw exception::VimoException(VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN,
+                                   "Konnte das Anwenderverzeichnis fuer temporaere Dateien nicht ermitteln, "
+                                   "Systemfehlercode " +
+                                       systemErrorText(directory.error));
   }
   return FilePath(*directory.value);
 }
@@ -313,9 +302,7 @@ FilePath FilePath::modulePath(const void* address) {
   return path ? FilePath(*path.value) : FilePath();
 }
 
-FilePath FilePath::moduleDirectory(const void* address) {
-  return modulePath(address).parentPath();
-}
+FilePath FilePath::moduleDirectory(const void* address) { return modulePath(address).parentPath(); }
 
 std::string FilePath::narrowPath(const char16_t* widePath) {
   if (widePath == nullptr) {
@@ -325,13 +312,11 @@ std::string FilePath::narrowPath(const char16_t* widePath) {
   if (!narrow) {
     throw exception::VimoException(
         VIMO_GLOBAL_UNKNOWN,
-        "Fehler bei der Pfadkonvertierung von Unicode- nach Multibyte-Encoding" +
-            systemErrorText(narrow.error));
+        "Fehler bei der Pfadkonvertierung von Unicode- nach Multibyte-Encoding" + systemErrorText(narrow.error));
   }
   if (narrow.value->replaced) {
-    throw exception::VimoException(
-        VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN,
-        "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht vorhanden sind");
+    throw exception::VimoException(VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN,
+                                   "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht vorhanden sind");
   }
   return std::move(narrow.value->text);
 }

@@ -42,7 +42,8 @@ std::int64_t leadingInteger(std::string_view text, std::int64_t lowest, std::int
     negative = text[i] == '-';
     ++i;
   }
-  const std::uint64_t limit = negative ? static_cast<std::uint64_t>(-(lowest + 1)) + 1 : static_cast<std::uint64_t>(highest);
+  const std::uint64_t limit =
+      negative ? static_cast<std::uint64_t>(-(lowest + 1)) + 1 : static_cast<std::uint64_t>(highest);
   std::uint64_t magnitude = 0;
   for (; i < text.size() && isDigit(text[i]); ++i) {
     const auto digit = static_cast<std::uint64_t>(text[i] - '0');
@@ -73,9 +74,7 @@ std::string unsignedPart(std::string_view text) {
   return part.empty() ? "0" : part;
 }
 
-std::string normalizeSigned(std::string_view text) {
-  return withSign(isNegative(trim(text)), unsignedPart(text));
-}
+std::string normalizeSigned(std::string_view text) { return withSign(isNegative(trim(text)), unsignedPart(text)); }
 
 std::string zeroPadUnsigned(std::string_view text, std::size_t width) {
   return utf8str::padLeft(unsignedPart(text), width, '0');

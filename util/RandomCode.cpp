@@ -26,12 +26,9 @@ std::uint64_t randomSeedValue() {
   return seed;
 }
 
-std::mt19937 seedRandomEngine() {
-  return std::mt19937(static_cast<std::uint32_t>(randomSeedValue()));
-}
+std::mt19937 seedRandomEngine() { return std::mt19937(static_cast<std::uint32_t>(randomSeedValue())); }
 
-std::string randomCode(std::mt19937& engine, std::size_t length,
-                       const std::set<std::string>& forbiddenWords) {
+std::string randomCode(std::mt19937& engine, std::size_t length, const std::set<std::string>& forbiddenWords) {
   std::string code;
   if (length == 0) {
     return code;
@@ -51,14 +48,11 @@ std::string randomCode(std::mt19937& engine, std::size_t length,
   }
 }
 
-std::string randomCode(std::mt19937& engine, std::size_t length) {
-  return randomCode(engine, length, {});
-}
+std::string randomCode(std::mt19937& engine, std::size_t length) { return randomCode(engine, length, {}); }
 
 int randomInt(std::mt19937& engine, int min, int max) {
   if (min >= max) {
-    throw std::range_error(
-        "Zufallszahl im ungueltigen Intervall angefordert: min ist nicht kleiner max");
+    throw std::range_error("Zufallszahl im ungueltigen Intervall angefordert: min ist nicht kleiner max");
   }
   const std::uint32_t range = static_cast<std::uint32_t>(max) - static_cast<std::uint32_t>(min);
   // The high word of range * x is uniform once the products whose low word
@@ -73,8 +67,6 @@ int randomInt(std::mt19937& engine, int min, int max) {
   return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(product >> 32));
 }
 
-std::int32_t randomNonNegative(std::mt19937& engine) {
-  return static_cast<std::int32_t>(engine() >> 1);
-}
+std::int32_t randomNonNegative(std::mt19937& engine) { return static_cast<std::int32_t>(engine() >> 1); }
 
 }  // namespace vimo::util

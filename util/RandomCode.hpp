@@ -26,8 +26,7 @@ std::mt19937 seedRandomEngine();
 // complete every forbidden word is erased from it (repeatedly, in the set's
 // order); drawing goes on until a complete code loses nothing. A set that rules
 // out every code makes this run forever.
-std::string randomCode(std::mt19937& engine, std::size_t length,
-                       const std::set<std::string>& forbiddenWords);
+std::string randomCode(std::mt19937& engine, std::size_t length, const std::set<std::string>& forbiddenWords);
 std::string randomCode(std::mt19937& engine, std::size_t length);
 
 // Uniform in [min, max). Throws std::range_error when min >= max.

@@ -20,9 +20,8 @@ constexpr bool byCode(const NamedCode& a, const NamedCode& b) { return a.code < 
 
 // The lookup is a binary search, so the list must stay ordered and free of twins.
 static_assert(std::adjacent_find(kNamedCodes.begin(), kNamedCodes.end(),
-                                 [](const NamedCode& a, const NamedCode& b) {
-                                   return !byCode(a, b);
-                                 }) == kNamedCodes.end(),
+                                 [](const NamedCode& a, const NamedCode& b) { return !byCode(a, b); }) ==
+                  kNamedCodes.end(),
               "result codes must be listed in strictly ascending order");
 
 }  // namespace

@@ -20,9 +20,7 @@ SimpleDate::SimpleDate(int year, int month, int day) : year_(year), month_(month
 
 int SimpleDate::dayOfYear() const { return daysBeforeMonth(month_, year_) + day_; }
 
-std::int64_t SimpleDate::toMilliseconds() const {
-  return dayNumber(year_, month_, day_) * kMillisecondsPerDay;
-}
+std::int64_t SimpleDate::toMilliseconds() const { return dayNumber(year_, month_, day_) * kMillisecondsPerDay; }
 
 void SimpleDate::setFromMilliseconds(std::int64_t milliseconds) {
   const std::int64_t days = milliseconds / kMillisecondsPerDay;
@@ -96,9 +94,7 @@ SimpleDate& SimpleDate::operator-=(const SimpleDate& other) {
   return *this;
 }
 
-bool SimpleDate::operator==(const SimpleDate& other) const {
-  return toMilliseconds() == other.toMilliseconds();
-}
+bool SimpleDate::operator==(const SimpleDate& other) const { return toMilliseconds() == other.toMilliseconds(); }
 
 std::strong_ordering SimpleDate::operator<=>(const SimpleDate& other) const {
   return toMilliseconds() <=> other.toMilliseconds();

@@ -72,18 +72,49 @@ Floating readWithComma(const std::string& text) {
 
 }  // namespace
 
-template <> std::string toString<short>(const short& value) { return written(value); }
-template <> std::string toString<unsigned short>(const unsigned short& value) { return written(value); }
-template <> std::string toString<int>(const int& value) { return written(value); }
-template <> std::string toString<unsigned int>(const unsigned int& value) { return written(value); }
-template <> std::string toString<long>(const long& value) { return written(value); }
-template <> std::string toString<unsigned long>(const unsigned long& value) { return written(value); }
-template <> std::string toString<long long>(const long long& value) { return written(value); }
-template <> std::string toString<unsigned long long>(const unsigned long long& value) { return written(value); }
-template <> std::string toString<float>(const float& value) { return writtenWithComma(value, 4); }
-template <> std::string toString<double>(const double& value) { return writtenWithComma(value, 13); }
+template <>
+std::string toString<short>(const short& value) {
+  return written(value);
+}
+template <>
+std::string toString<unsigned short>(const unsigned short& value) {
+  return written(value);
+}
+template <>
+std::string toString<int>(const int& value) {
+  return written(value);
+}
+template <>
+std::string toString<unsigned int>(const unsigned int& value) {
+  return written(value);
+}
+template <>
+std::string toString<long>(const long& value) {
+  return written(value);
+}
+template <>
+std::string toString<unsigned long>(const unsigned long& value) {
+  return written(value);
+}
+template <>
+std::string toString<long long>(const long long& value) {
+  return written(value);
+}
+template <>
+std::string toString<unsigned long long>(const unsigned long long& value) {
+  return written(value);
+}
+template <>
+std::string toString<float>(const float& value) {
+  return writtenWithComma(value, 4);
+}
+template <>
+std::string toString<double>(const double& value) {
+  return writtenWithComma(value, 13);
+}
 
-template <> std::string toString<bool>(const bool& value) {
+template <>
+std::string toString<bool>(const bool& value) {
   std::ostringstream out = classicStream();
   out << std::boolalpha << value;
   return out.str();
@@ -105,8 +136,7 @@ std::string formatFixed(double value, int decimals) {
   }
   std::vector<char> buffer(static_cast<std::size_t>(needed) + 1);
   std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
-  return replaceAll(std::string_view(buffer.data(), static_cast<std::size_t>(needed)), decimalPoint(),
-                    decimalComma());
+  return replaceAll(std::string_view(buffer.data(), static_cast<std::size_t>(needed)), decimalPoint(), decimalComma());
 }
 
 std::string format(std::size_t maximumLength, const char* pattern, ...) {
@@ -130,9 +160,13 @@ std::string format(std::size_t maximumLength, const char* pattern, ...) {
   return out;
 }
 
-template <> int fromString<int>(const std::string& text) { return boost::lexical_cast<int>(text); }
+template <>
+int fromString<int>(const std::string& text) {
+  return boost::lexical_cast<int>(text);
+}
 
-template <> long fromString<long>(const std::string& text) {
+template <>
+long fromString<long>(const std::string& text) {
   try {
     return boost::lexical_cast<std::int32_t>(text);
   } catch (const boost::bad_lexical_cast&) {
@@ -140,17 +174,23 @@ template <> long fromString<long>(const std::string& text) {
   }
 }
 
-template <> long long fromString<long long>(const std::string& text) { return boost::lexical_cast<long long>(text); }
+template <>
+long long fromString<long long>(const std::string& text) {
+  return boost::lexical_cast<long long>(text);
+}
 
-template <> unsigned int fromString<unsigned int>(const std::string& text) {
+template <>
+unsigned int fromString<unsigned int>(const std::string& text) {
   return readUnsigned<unsigned int>(text);
 }
 
-template <> unsigned long long fromString<unsigned long long>(const std::string& text) {
+template <>
+unsigned long long fromString<unsigned long long>(const std::string& text) {
   return readUnsigned<unsigned long long>(text);
 }
 
-template <> bool fromString<bool>(const std::string& text) {
+template <>
+bool fromString<bool>(const std::string& text) {
   const std::string word = utf8str::toLower(text);
   if (word == "true" || word == "yes" || word == "ja" || word == "ok" || word == "1") {
     return true;
@@ -161,8 +201,14 @@ template <> bool fromString<bool>(const std::string& text) {
   failReading<bool>();
 }
 
-template <> float fromString<float>(const std::string& text) { return readWithComma<float>(text); }
-template <> double fromString<double>(const std::string& text) { return readWithComma<double>(text); }
+template <>
+float fromString<float>(const std::string& text) {
+  return readWithComma<float>(text);
+}
+template <>
+double fromString<double>(const std::string& text) {
+  return readWithComma<double>(text);
+}
 
 std::string prepareNumberText(std::string_view text) {
   std::string t = trim(text);

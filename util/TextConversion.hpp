@@ -23,8 +23,8 @@ inline constexpr bool kIsOneOf = (std::is_same_v<T, Types> || ...);
 
 // The types toString<T> writes.
 template <typename T>
-concept WritableAsText = detail::kIsOneOf<T, short, unsigned short, int, unsigned int, long, unsigned long,
-                                          long long, unsigned long long, float, double, bool>;
+concept WritableAsText = detail::kIsOneOf<T, short, unsigned short, int, unsigned int, long, unsigned long, long long,
+                                          unsigned long long, float, double, bool>;
 // The types fromString<T> reads.
 template <typename T>
 concept ReadableFromText =
@@ -37,17 +37,28 @@ concept ReadableFromText =
 // bool: "true" or "false".
 template <WritableAsText T>
 std::string toString(const T& value);
-template <> std::string toString<short>(const short& value);
-template <> std::string toString<unsigned short>(const unsigned short& value);
-template <> std::string toString<int>(const int& value);
-template <> std::string toString<unsigned int>(const unsigned int& value);
-template <> std::string toString<long>(const long& value);
-template <> std::string toString<unsigned long>(const unsigned long& value);
-template <> std::string toString<long long>(const long long& value);
-template <> std::string toString<unsigned long long>(const unsigned long long& value);
-template <> std::string toString<float>(const float& value);
-template <> std::string toString<double>(const double& value);
-template <> std::string toString<bool>(const bool& value);
+template <>
+std::string toString<short>(const short& value);
+template <>
+std::string toString<unsigned short>(const unsigned short& value);
+template <>
+std::string toString<int>(const int& value);
+template <>
+std::string toString<unsigned int>(const unsigned int& value);
+template <>
+std::string toString<long>(const long& value);
+template <>
+std::string toString<unsigned long>(const unsigned long& value);
+template <>
+std::string toString<long long>(const long long& value);
+template <>
+std::string toString<unsigned long long>(const unsigned long long& value);
+template <>
+std::string toString<float>(const float& value);
+template <>
+std::string toString<double>(const double& value);
+template <>
+std::string toString<bool>(const bool& value);
 
 // toString<int> for a value passed by value.
 std::string toString(int value);
@@ -77,14 +88,22 @@ std::string format(std::size_t maximumLength, const char* pattern, ...) __attrib
 // "," read as ".".
 template <ReadableFromText T>
 T fromString(const std::string& text);
-template <> int fromString<int>(const std::string& text);
-template <> long fromString<long>(const std::string& text);
-template <> long long fromString<long long>(const std::string& text);
-template <> unsigned int fromString<unsigned int>(const std::string& text);
-template <> unsigned long long fromString<unsigned long long>(const std::string& text);
-template <> bool fromString<bool>(const std::string& text);
-template <> float fromString<float>(const std::string& text);
-template <> double fromString<double>(const std::string& text);
+template <>
+int fromString<int>(const std::string& text);
+template <>
+long fromString<long>(const std::string& text);
+template <>
+long long fromString<long long>(const std::string& text);
+template <>
+unsigned int fromString<unsigned int>(const std::string& text);
+template <>
+unsigned long long fromString<unsigned long long>(const std::string& text);
+template <>
+bool fromString<bool>(const std::string& text);
+template <>
+float fromString<float>(const std::string& text);
+template <>
+double fromString<double>(const std::string& text);
 
 // fromString<T>(text), or `fallback` when that throws any std::bad_cast; other
 // exceptions pass.

@@ -62,9 +62,7 @@ std::size_t missingWidth(std::string_view text, std::size_t width) {
   return have < width ? width - have : 0;
 }
 
-std::size_t countOf(std::int32_t n) {
-  return n < 0 ? std::string::npos : static_cast<std::size_t>(n);
-}
+std::size_t countOf(std::int32_t n) { return n < 0 ? std::string::npos : static_cast<std::size_t>(n); }
 
 }  // namespace
 
@@ -222,7 +220,13 @@ std::string lettersAndDigitsOnly(std::string_view text) { return rebuild(text, i
 std::string germanLettersAndDigitsOnly(std::string_view text) {
   return rebuild(text, [](CodePoint cp) {
     switch (cp) {
-      case 0x00C4: case 0x00D6: case 0x00DC: case 0x00DF: case 0x00E4: case 0x00F6: case 0x00FC:
+      case 0x00C4:
+      case 0x00D6:
+      case 0x00DC:
+      case 0x00DF:
+      case 0x00E4:
+      case 0x00F6:
+      case 0x00FC:
         return true;
       default:
         return isAsciiLetterOrDigit(cp);

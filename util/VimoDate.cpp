@@ -39,9 +39,7 @@ VimoDate::VimoDate(const std::string& text) : SimpleDate(0, 0, 0), SimpleTime(0,
   setSeconds(fromString<int>(seconds));
 }
 
-std::int64_t VimoDate::toMilliseconds() const {
-  return SimpleDate::toMilliseconds() + toMillisecondsOfDay();
-}
+std::int64_t VimoDate::toMilliseconds() const { return SimpleDate::toMilliseconds() + toMillisecondsOfDay(); }
 
 std::string VimoDate::format(const std::string& pattern) const {
   const std::string both = SimpleTime::toString() + " " + SimpleDate::toString();
@@ -50,9 +48,7 @@ std::string VimoDate::format(const std::string& pattern) const {
 
 std::string VimoDate::toString() const { return format("%c"); }
 
-bool VimoDate::operator==(const VimoDate& other) const {
-  return toMilliseconds() == other.toMilliseconds();
-}
+bool VimoDate::operator==(const VimoDate& other) const { return toMilliseconds() == other.toMilliseconds(); }
 
 std::strong_ordering VimoDate::operator<=>(const VimoDate& other) const {
   return toMilliseconds() <=> other.toMilliseconds();
@@ -84,27 +80,24 @@ DateDifference VimoDate::difference(const VimoDate& other) const {
   DateDifference result;
   result.positive = signedDistance >= 0;
   result.days = boost::numeric_cast<std::int32_t>(distance / kMillisecondsPerDay);
-  splitMillisecondsOfDay(distance % kMillisecondsPerDay, result.hours, result.minutes,
-                         result.seconds, result.milliseconds);
+  splitMillisecondsOfDay(distance % kMillisecondsPerDay, result.hours, result.minutes, result.seconds,
+                         result.milliseconds);
   return result;
 }
 
-void VimoDate::add(int years, int months, int days, int hours, int minutes, int seconds,
-                   int milliseconds) {
+void VimoDate::add(int years, int months, int days, int hours, int minutes, int seconds, int milliseconds) {
   const int carried = SimpleTime::add(hours, minutes, seconds, milliseconds);
   addDate(years, months, days + carried);
 }
 
-void VimoDate::subtract(int years, int months, int days, int hours, int minutes, int seconds,
-                        int milliseconds) {
+void VimoDate::subtract(int years, int months, int days, int hours, int minutes, int seconds, int milliseconds) {
   const int borrowed = SimpleTime::subtract(hours, minutes, seconds, milliseconds);
   subtractDate(years, months, days - borrowed);
 }
 
 bool parseTimestamp(const std::string& text, VimoDate& date) {
   int year = 0, month = 0, day = 0, hours = 0, minutes = 0, seconds = 0;
-  if (std::sscanf(text.c_str(), "%4d%2d%2d%2d%2d%2d", &year, &month, &day, &hours, &minutes,
-                  &seconds) == EOF) {
+  if (std::sscanf(text.c_str(), "%4d%2d%2d%2d%2d%2d", &year, &month, &day, &hours, &minutes, &seconds) == EOF) {
     return false;
   }
   date.setYear(year);

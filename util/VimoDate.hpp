@@ -69,8 +69,7 @@ class VimoDate : public SimpleDate, public SimpleTime {
   void add(int years, int months, int days, int hours, int minutes, int seconds, int milliseconds);
   // SimpleTime::subtract of the time parts, then SimpleDate::subtractDate of the
   // triple with the borrowed days (0 or negative) taken from its day.
-  void subtract(int years, int months, int days, int hours, int minutes, int seconds,
-                int milliseconds);
+  void subtract(int years, int months, int days, int hours, int minutes, int seconds, int milliseconds);
 };
 
 // Reads "YYYYMMDDhhmmss" (as sscanf with "%4d%2d%2d%2d%2d%2d"; parts that the

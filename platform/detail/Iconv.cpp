@@ -17,9 +17,7 @@ struct IconvCloser {
 
 }  // namespace
 
-const char* utf16EncodingName() {
-  return std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
-}
+const char* utf16EncodingName() { return std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE"; }
 
 SystemResult<std::string> convert(const char* to, const char* from, std::string_view input,
                                   const InvalidInputHandler& onInvalid) {

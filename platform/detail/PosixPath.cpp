@@ -28,8 +28,7 @@ std::string withoutExtendedPrefix(std::string path) {
 }
 
 std::string posixForm(std::string utf8Path) {
-  return withSeparators(withoutExtendedPrefix(withSeparators(std::move(utf8Path), '/', '\\')),
-                        '\\', '/');
+  return withSeparators(withoutExtendedPrefix(withSeparators(std::move(utf8Path), '/', '\\')), '\\', '/');
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace kelbonrules_54_0 {
 // data and stays valid until the next call of the same query. Failures are
 // exceptions; the queries documented below name theirs.
 class IDefdatenSteuernummer {
-public:
+ public:
   // Negative patterns of a state: the first text of each pair is a regular
   // expression matched against the whole 13-digit internal number; the second
   // text is not read by the verifiers.
@@ -35,8 +35,8 @@ public:
   // Check-digit procedure of a tax number, chosen by state code, tax-office
   // number (all bits set for federal tax numbers, which have none) and
   // district number.
-  virtual const IPruefziffernverfahrenDefinition& getPruefziffernverfahren(
-      int bundesland, unsigned finanzamtsnummer, unsigned bezirk) const = 0;
+  virtual const IPruefziffernverfahrenDefinition& getPruefziffernverfahren(int bundesland, unsigned finanzamtsnummer,
+                                                                           unsigned bezirk) const = 0;
 
   // Passed through to the host's master data; the runtime does not call it.
   virtual std::string getLand(int nummer, int art) const = 0;

@@ -12,7 +12,7 @@ namespace kelbonrules_54_0 {
 // number. The texts are inserted into a regular expression as they are.
 // Implementations belong to the definition data; none of the operations throws.
 class IFormatierung {
-public:
+ public:
   virtual ~IFormatierung() = default;
 
   // Digits of the district number ("Bezirk").

@@ -9,7 +9,7 @@ namespace kelbonrules_54_0 {
 
 // Implementations belong to the definition data; none of the operations throws.
 class IPruefziffernverfahrenDefinition {
-public:
+ public:
   virtual ~IPruefziffernverfahrenDefinition() = default;
 
   // The procedure's name: "11er-Verfahren", "2er-Verfahren",

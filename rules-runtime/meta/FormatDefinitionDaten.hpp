@@ -14,16 +14,16 @@ struct FormatDefinitionDatenZahl {
   bool nullErlaubt;             // the value 0 allowed
   bool fuehrendeNullenErlaubt;  // leading zeros allowed
   bool reserviert;
-  std::int32_t vorkommastellen;     // maximum digits before the separator
-  std::int32_t nachkommastellen;    // number of decimal places
-  std::int32_t nachkommastellenBis; // maximum number of decimal places
-  std::int32_t minLaengePruefung;   // minimum text length for the check
-  std::int32_t minLaenge;           // "MinLaenge" answered by the format
-  std::int32_t maxLaengePruefung;   // maximum text length for the check
-  std::int32_t maxLaenge;           // "MaxLaenge" answered by the format
-  bool geldBetrag;                  // money amount rather than plain number
-  const char* minWert;              // decimal with '.', "" for no minimum
-  const char* maxWert;              // decimal with '.', "" for no maximum
+  std::int32_t vorkommastellen;      // maximum digits before the separator
+  std::int32_t nachkommastellen;     // number of decimal places
+  std::int32_t nachkommastellenBis;  // maximum number of decimal places
+  std::int32_t minLaengePruefung;    // minimum text length for the check
+  std::int32_t minLaenge;            // "MinLaenge" answered by the format
+  std::int32_t maxLaengePruefung;    // maximum text length for the check
+  std::int32_t maxLaenge;            // "MaxLaenge" answered by the format
+  bool geldBetrag;                   // money amount rather than plain number
+  const char* minWert;               // decimal with '.', "" for no minimum
+  const char* maxWert;               // decimal with '.', "" for no maximum
 };
 
 static_assert(sizeof(FormatDefinitionDatenZahl) == 56);

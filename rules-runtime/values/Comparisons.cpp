@@ -38,10 +38,14 @@ bool isOrdering(Vergleichsoperator code) {
 
 int toleranceLimit(Vergleichsoperator code) {
   switch (code) {
-    case TOLERANCE_10: return 10;
-    case TOLERANCE_5: return 5;
-    case TOLERANCE_2: return 2;
-    default: return 1;
+    case TOLERANCE_10:
+      return 10;
+    case TOLERANCE_5:
+      return 5;
+    case TOLERANCE_2:
+      return 2;
+    default:
+      return 1;
   }
 }
 
@@ -61,14 +65,20 @@ ValidationResult compareNumbers(Vergleichsoperator code, const ZYMRationalNumber
   if (a.value().isNaN() || b.value().isNaN()) return VALIDATION_FALSE;
   if (a.isNotEvaluable() || b.isNotEvaluable()) return VALIDATION_FALSE;
   switch (code) {
-    case GREATER: return demoted(a > b, a.mayBeLess() || b.mayBeGreater());
-    case GREATER_EQUAL: return demoted(a >= b, a.mayBeLess() || b.mayBeGreater());
-    case LESS: return demoted(a < b, a.mayBeGreater() || b.mayBeLess());
-    case LESS_EQUAL: return demoted(a <= b, a.mayBeGreater() || b.mayBeLess());
+    case GREATER:
+      return demoted(a > b, a.mayBeLess() || b.mayBeGreater());
+    case GREATER_EQUAL:
+      return demoted(a >= b, a.mayBeLess() || b.mayBeGreater());
+    case LESS:
+      return demoted(a < b, a.mayBeGreater() || b.mayBeLess());
+    case LESS_EQUAL:
+      return demoted(a <= b, a.mayBeGreater() || b.mayBeLess());
     case EQUAL:
       return demoted(a == b, a.mayBeGreater() || a.mayBeLess() || b.mayBeGreater() || b.mayBeLess());
-    case UNEQUAL: return a != b ? unequalNumbersResult(a, b) : VALIDATION_FALSE;
-    default: break;
+    case UNEQUAL:
+      return a != b ? unequalNumbersResult(a, b) : VALIDATION_FALSE;
+    default:
+      break;
   }
   if (!isTolerance(code)) throwUnknown(code, false);
   const ZYMRationalNumber limit(toleranceLimit(code), false, false, false, false);
@@ -78,13 +88,20 @@ ValidationResult compareNumbers(Vergleichsoperator code, const ZYMRationalNumber
 bool compareDates(Vergleichsoperator code, const boost::posix_time::ptime& a, const boost::posix_time::ptime& b) {
   if (a.is_not_a_date_time() || b.is_not_a_date_time()) return false;
   switch (code) {
-    case GREATER: return a > b;
-    case UNEQUAL: return a != b;
-    case LESS: return a < b;
-    case EQUAL: return a == b;
-    case GREATER_EQUAL: return a >= b;
-    case LESS_EQUAL: return a <= b;
-    default: throwUnknown(code, true);
+    case GREATER:
+      return a > b;
+    case UNEQUAL:
+      return a != b;
+    case LESS:
+      return a < b;
+    case EQUAL:
+      return a == b;
+    case GREATER_EQUAL:
+      return a >= b;
+    case LESS_EQUAL:
+      return a <= b;
+    default:
+      throwUnknown(code, true);
   }
 }
 
@@ -93,7 +110,8 @@ bool compareDateRanges(Vergleichsoperator code, const ZYMDateRange& a, const ZYM
     throw std::runtime_error(
         "Fehlerhafte Codeerzeugung: Bei Date-Ranges sind nur die Vergleichsoperatoren '==' und '!=' erlaubt.");
   }
-  if (isTolerance(code)) throw std::runtime_error("Fehlerhafte Codeerzeugung: Aufruf eines ToleranzVergleichs mit Date-Ranges");
+  if (isTolerance(code))
+    throw std::runtime_error("Fehlerhafte Codeerzeugung: Aufruf eines ToleranzVergleichs mit Date-Ranges");
   if (code != UNEQUAL && code != EQUAL) throwUnknown(code, true);
   const bool starts = compareDates(code, a.start(), b.start());
   const bool ends = compareDates(code, a.end(), b.end());

@@ -11,7 +11,6 @@
 
 namespace kelbonrules_54_0 {
 
-
 // ZYMDate::plus (declared with ZYMDate) is defined with these calculations.
 
 // The time point moved by count units; date units keep the time of day.

@@ -9,9 +9,7 @@
 
 namespace kelbonrules_54_0 {
 
-std::int64_t countSlashes(const std::string& path) {
-  return std::count(path.begin(), path.end(), '/');
-}
+std::int64_t countSlashes(const std::string& path) { return std::count(path.begin(), path.end(), '/'); }
 
 int pathDepth(const std::string& path) { return static_cast<int>(countSlashes(path)) - 1; }
 
@@ -31,14 +29,13 @@ bool isBelowPath(const std::string& path, const std::string& other) {
   return startsWith(other, path + '/');
 }
 
-void copyRange(const std::vector<int>& source, std::uint64_t from, std::uint64_t to,
-               std::vector<int>& target) {
+void copyRange(const std::vector<int>& source, std::uint64_t from, std::uint64_t to, std::vector<int>& target) {
   const std::uint64_t n = source.size();
   if (from > n || from > to) {
     std::ostringstream message;
     message.imbue(std::locale::classic());
-    message << "Value for params i_from (" << from << "), i_to (" << to
-            << ") and the size of input vector i_source (" << n << ") are incompatible.";
+    message << "Value for params i_from (" << from << "), i_to (" << to << ") and the size of input vector i_source ("
+            << n << ") are incompatible.";
     throw std::invalid_argument(message.str());
   }
   if (from == n || from == to) {

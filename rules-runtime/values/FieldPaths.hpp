@@ -25,7 +25,6 @@ bool isBelowPath(const std::string& path, const std::string& other);
 // Sets target to source[from, min(to, n)) and resizes it to to - from, so a
 // to beyond n appends zeros; from == n or from == to empties target. Throws
 // std::invalid_argument when from > n or from > to (target then untouched).
-void copyRange(const std::vector<int>& source, std::uint64_t from, std::uint64_t to,
-               std::vector<int>& target);
+void copyRange(const std::vector<int>& source, std::uint64_t from, std::uint64_t to, std::vector<int>& target);
 
 }  // namespace kelbonrules_54_0

@@ -33,8 +33,6 @@ boost::posix_time::ptime toLocalTime(const boost::posix_time::ptime& utc) {
   return inUtc.local_time_in(germanZone(), boost::posix_time::seconds(0)).local_time();
 }
 
-boost::gregorian::date toLocalDate(const boost::posix_time::ptime& utc) {
-  return toLocalTime(utc).date();
-}
+boost::gregorian::date toLocalDate(const boost::posix_time::ptime& utc) { return toLocalTime(utc).date(); }
 
 }  // namespace kelbonrules_54_0

@@ -36,9 +36,8 @@ Pattern::~Pattern() {
 Pattern compilePattern(const std::string& expression, std::uint32_t options) {
   int errorCode = 0;
   PCRE2_SIZE errorOffset = 0;
-  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(expression.c_str()),
-                                   PCRE2_ZERO_TERMINATED, options | kWholeValueUtf, &errorCode,
-                                   &errorOffset, nullptr);
+  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(expression.c_str()), PCRE2_ZERO_TERMINATED,
+                                   options | kWholeValueUtf, &errorCode, &errorOffset, nullptr);
   if (code == nullptr) throw std::runtime_error("Pattern " + expression + " nicht valide");
   return Pattern(code);
 }

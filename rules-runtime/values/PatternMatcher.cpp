@@ -21,8 +21,8 @@ PatternMatcher::~PatternMatcher() {
 
 bool PatternMatcher::find() {
   if (matchData_ == nullptr) return false;
-  const int rc = pcre2_match(pattern_.code(), reinterpret_cast<PCRE2_SPTR>(subject_.data()),
-                             subject_.size(), position_, 0, matchData_, nullptr);
+  const int rc = pcre2_match(pattern_.code(), reinterpret_cast<PCRE2_SPTR>(subject_.data()), subject_.size(), position_,
+                             0, matchData_, nullptr);
   if (rc < 1) return false;
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData_);
   matchStart_ = ovector[0];
@@ -46,8 +46,6 @@ std::string PatternMatcher::group(unsigned n) const {
   return subject_.substr(start, end - start);
 }
 
-unsigned PatternMatcher::groupCount() const {
-  return matchData_ == nullptr ? 0 : pcre2_get_ovector_count(matchData_);
-}
+unsigned PatternMatcher::groupCount() const { return matchData_ == nullptr ? 0 : pcre2_get_ovector_count(matchData_); }
 
 }  // namespace kelbonrules_54_0

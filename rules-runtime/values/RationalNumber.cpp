@@ -23,9 +23,7 @@ void checkRounding(int decimals, RoundingMode mode) {
   if (decimals < 0) throw std::invalid_argument("RationalNumber: negative number of decimals.");
 }
 
-bool fitsMachine(const Integer& value) {
-  return value >= -detail::MACHINE_LIMIT && value <= detail::MACHINE_LIMIT;
-}
+bool fitsMachine(const Integer& value) { return value >= -detail::MACHINE_LIMIT && value <= detail::MACHINE_LIMIT; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -122,7 +120,8 @@ RationalNumber RationalNumber::fromWide(Int128 numerator, Int128 denominator) {
     const auto n = static_cast<std::int64_t>(numerator);
     const auto d = static_cast<std::int64_t>(denominator);
     if (d == 1) return RationalNumber(Machine{n, 1});
-    const auto divisor = static_cast<std::int64_t>(detail::gcd64(detail::magnitude64(n), static_cast<std::uint64_t>(d)));
+    const auto divisor =
+        static_cast<std::int64_t>(detail::gcd64(detail::magnitude64(n), static_cast<std::uint64_t>(d)));
     if (divisor == 1) return RationalNumber(Machine{n, d});
     return RationalNumber(Machine{n / divisor, d / divisor});
   }
@@ -180,8 +179,9 @@ RationalNumber RationalNumber::operator+(const RationalNumber& other) const {
   if (a->denominator == b->denominator) {
     return fromWide(static_cast<Int128>(a->numerator) + b->numerator, a->denominator);
   }
-  return fromWide(static_cast<Int128>(a->numerator) * b->denominator + static_cast<Int128>(b->numerator) * a->denominator,
-                  static_cast<Int128>(a->denominator) * b->denominator);
+  return fromWide(
+      static_cast<Int128>(a->numerator) * b->denominator + static_cast<Int128>(b->numerator) * a->denominator,
+      static_cast<Int128>(a->denominator) * b->denominator);
 }
 
 RationalNumber RationalNumber::operator-(const RationalNumber& other) const {
@@ -196,8 +196,10 @@ RationalNumber RationalNumber::operator*(const RationalNumber& other) const {
   const Machine* b = other.machine();
   if (a == nullptr || b == nullptr) return RationalNumber(Big(toBig() * other.toBig()));
   // Cancelling crosswise first leaves the product in lowest terms.
-  const auto g1 = static_cast<std::int64_t>(detail::gcd64(detail::magnitude64(a->numerator), static_cast<std::uint64_t>(b->denominator)));
-  const auto g2 = static_cast<std::int64_t>(detail::gcd64(detail::magnitude64(b->numerator), static_cast<std::uint64_t>(a->denominator)));
+  const auto g1 = static_cast<std::int64_t>(
+      detail::gcd64(detail::magnitude64(a->numerator), static_cast<std::uint64_t>(b->denominator)));
+  const auto g2 = static_cast<std::int64_t>(
+      detail::gcd64(detail::magnitude64(b->numerator), static_cast<std::uint64_t>(a->denominator)));
   return fromReduced(static_cast<Int128>(a->numerator / g1) * (b->numerator / g2),
                      static_cast<Int128>(a->denominator / g2) * (b->denominator / g1));
 }
@@ -319,8 +321,8 @@ std::string RationalNumber::toString(int decimals, RoundingMode mode, char separ
     return layoutDecimals(rounded < 0, detail::magnitudeDigits(rounded), decimals, separator);
   }
   const Big value = toBig();
-  const Integer scaled =
-      boost::multiprecision::numerator(value) * boost::multiprecision::pow(Integer(10), static_cast<unsigned>(decimals));
+  const Integer scaled = boost::multiprecision::numerator(value) *
+                         boost::multiprecision::pow(Integer(10), static_cast<unsigned>(decimals));
   const Integer rounded = detail::roundedQuotient<Integer>(scaled, boost::multiprecision::denominator(value), mode);
   return layoutDecimals(rounded < 0, Integer(boost::multiprecision::abs(rounded)).str(), decimals, separator);
 }

@@ -20,14 +20,12 @@ std::atomic<bool> overrideLive{false};
 
 boost::posix_time::ptime toWholeSecond(const boost::posix_time::ptime& t) {
   if (t.is_special()) return t;
-  return boost::posix_time::ptime(t.date(),
-                                  boost::posix_time::seconds(t.time_of_day().total_seconds()));
+  return boost::posix_time::ptime(t.date(), boost::posix_time::seconds(t.time_of_day().total_seconds()));
 }
 
 }  // namespace
 
-ScopedUtcTimeOverride::ScopedUtcTimeOverride(const boost::posix_time::ptime& utc)
-    : utc_(toWholeSecond(utc)) {
+ScopedUtcTimeOverride::ScopedUtcTimeOverride(const boost::posix_time::ptime& utc) : utc_(toWholeSecond(utc)) {
   std::lock_guard<std::mutex> lock(overrideMutex());
   previous_ = activeOverride;
   activeOverride = this;

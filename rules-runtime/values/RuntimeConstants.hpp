@@ -61,8 +61,7 @@ inline const std::string DEBUG_METHOD_CHECK_ALL = "methodName=\"checkAll\">";
 inline const std::string DEBUG_TESTFALL_END = "</Testfall>";
 inline const std::string DEBUG_READER_RESULT_BEGIN = "Ergebnis des qXML-Readers (";
 // Logged, followed by the exception's message, when the debug output fails.
-inline const std::string DEBUG_OUTPUT_FAILED =
-    "Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: ";
+inline const std::string DEBUG_OUTPUT_FAILED = "Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: ";
 
 // Formats: what the enumeration-table lookup of the string format returns
 // when no entry matches.

@@ -7,9 +7,7 @@ namespace kelbonrules_54_0 {
 
 namespace {
 
-char lowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool isBlankByte(char c) { return c == ' ' || c == '\t'; }
 
@@ -28,8 +26,7 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 }
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 bool startsWithBlank(const std::string& text) { return !text.empty() && isBlankByte(text.front()); }
@@ -76,9 +73,7 @@ std::string trimRight(const std::string& text, const std::string& set) {
   return last == std::string::npos ? text : text.substr(0, last + 1);
 }
 
-std::string trim(const std::string& text, const std::string& set) {
-  return trimLeft(trimRight(text, set), set);
-}
+std::string trim(const std::string& text, const std::string& set) { return trimLeft(trimRight(text, set), set); }
 
 std::string trimWhitespace(const std::string& text) { return trim(text, " \t\n\v\f\r"); }
 
@@ -126,8 +121,7 @@ std::string replaceChar(const std::string& text, char from, char to) {
   return result;
 }
 
-std::string replaceChars(const std::string& text, const std::vector<char>& set,
-                         const std::string& replacement) {
+std::string replaceChars(const std::string& text, const std::vector<char>& set, const std::string& replacement) {
   std::string result;
   result.reserve(text.size());
   for (const char c : text) {

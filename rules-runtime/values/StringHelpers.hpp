@@ -58,8 +58,7 @@ std::string replaceAll(std::string text, const std::string& search, const std::s
 // Every byte equal to from becomes to.
 std::string replaceChar(const std::string& text, char from, char to);
 // Every byte that occurs in set is replaced by the whole replacement text.
-std::string replaceChars(const std::string& text, const std::vector<char>& set,
-                         const std::string& replacement);
+std::string replaceChars(const std::string& text, const std::vector<char>& set, const std::string& replacement);
 // The text made printable for an error message: C escapes for 0x07..0x0D, a
 // doubled backslash, a backslash before the quote byte, printable ASCII as is
 // and every other byte as "\u00XX" (upper-case hex, one escape per byte).

@@ -17,8 +17,7 @@ constinit const ZYMDateRange ZYMDateRange::INVALID(NO_TIME, NO_TIME, false, fals
 bool ZYMDateRange::hasValue() const { return !start_.is_not_a_date_time() && !end_.is_not_a_date_time(); }
 
 bool ZYMDateRange::operator==(const ZYMDateRange& other) const {
-  return start_ == other.start_ && end_ == other.end_ && empty_ == other.empty_ &&
-         notEvaluable_ == other.notEvaluable_;
+  return start_ == other.start_ && end_ == other.end_ && empty_ == other.empty_ && notEvaluable_ == other.notEvaluable_;
 }
 
 bool ZYMDateRange::operator<(const ZYMDateRange& other) const {

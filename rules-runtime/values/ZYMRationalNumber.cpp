@@ -27,7 +27,11 @@ ZYMRationalNumber::ZYMRationalNumber(const ZYMString& text, const IFormatDefinit
 
 ZYMRationalNumber::ZYMRationalNumber(const RationalNumber& value, bool notEvaluable, bool mayBeGreater, bool mayBeLess,
                                      bool noValue)
-    : value_(value), notEvaluable_(notEvaluable), mayBeGreater_(mayBeGreater), mayBeLess_(mayBeLess), noValue_(noValue) {}
+    : value_(value),
+      notEvaluable_(notEvaluable),
+      mayBeGreater_(mayBeGreater),
+      mayBeLess_(mayBeLess),
+      noValue_(noValue) {}
 
 ZYMRationalNumber::ZYMRationalNumber(RationalNumber&& value, bool notEvaluable, bool mayBeGreater, bool mayBeLess,
                                      bool noValue)
@@ -52,8 +56,8 @@ bool productMayBeGreater(const ZYMRationalNumber& a, const ZYMRationalNumber& b)
 
 bool productMayBeLess(const ZYMRationalNumber& a, const ZYMRationalNumber& b) {
   return (a.mayBeGreater() && b.mayBeLess()) || (a.mayBeLess() && b.mayBeGreater()) ||
-         (b.value() > 0 && a.mayBeLess()) || (b.value() < 0 && a.mayBeGreater()) ||
-         (a.value() > 0 && b.mayBeLess()) || (a.value() < 0 && b.mayBeGreater());
+         (b.value() > 0 && a.mayBeLess()) || (b.value() < 0 && a.mayBeGreater()) || (a.value() > 0 && b.mayBeLess()) ||
+         (a.value() < 0 && b.mayBeGreater());
 }
 
 }  // namespace
@@ -176,8 +180,7 @@ ZYMRationalNumber ZYMRationalNumber::powerFlags(RationalNumber&& value, const ZY
     less = widens || even;
   }
   const bool zero = value == 0;
-  return ZYMRationalNumber(std::move(value), notEvaluable_ || exponent.notEvaluable_, greater, less,
-                           noValue_ && zero);
+  return ZYMRationalNumber(std::move(value), notEvaluable_ || exponent.notEvaluable_, greater, less, noValue_ && zero);
 }
 
 }  // namespace kelbonrules_54_0

@@ -99,8 +99,7 @@ class ZYMRationalNumber : public ZYMValue {
         mayBeLess_(false),
         noValue_(false) {}
 
-  ZYMRationalNumber(RationalNumber&& value, bool notEvaluable, bool mayBeGreater, bool mayBeLess,
-                    bool noValue);
+  ZYMRationalNumber(RationalNumber&& value, bool notEvaluable, bool mayBeGreater, bool mayBeLess, bool noValue);
   ZYMRationalNumber powerFlags(RationalNumber&& value, const ZYMRationalNumber& exponent, int power) const;
 
   RationalNumber value_;

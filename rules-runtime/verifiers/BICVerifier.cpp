@@ -12,8 +12,7 @@ const BICVerifier& BICVerifier::getInstance() {
 }
 
 int BICVerifier::check(const std::string& value, const IDefdatenSteuernummer*) const {
-  static const Pattern form =
-      compilePattern("[a-zA-Z]{4}([a-zA-Z]{2})[0-9a-zA-Z]{2}([0-9a-zA-Z]{3})?", 0);
+  static const Pattern form = compilePattern("[a-zA-Z]{4}([a-zA-Z]{2})[0-9a-zA-Z]{2}([0-9a-zA-Z]{3})?", 0);
   PatternMatcher matcher(form, value);
   if (!matcher.matches()) {
     return 101;

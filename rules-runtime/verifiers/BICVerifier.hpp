@@ -9,7 +9,7 @@ namespace kelbonrules_54_0 {
 // Stateless; converts nothing. Never throws for a value; a failure to allocate
 // while the patterns are compiled on first use passes as std::bad_alloc.
 class BICVerifier : public IFeldtypVordefiniert {
-public:
+ public:
   static const BICVerifier& getInstance();
 
   // 0 valid; 101 malformed (four letters bank, two letters country, two letters
@@ -17,7 +17,7 @@ public:
   // country code is not one a BIC may carry. The definition data is not used.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   BICVerifier() = default;
 };
 

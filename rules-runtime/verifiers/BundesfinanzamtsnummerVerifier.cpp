@@ -11,8 +11,7 @@ const BundesfinanzamtsnummerVerifier& BundesfinanzamtsnummerVerifier::getInstanc
   return instance;
 }
 
-int BundesfinanzamtsnummerVerifier::check(const std::string& value,
-                                          const IDefdatenSteuernummer* defdaten) const {
+int BundesfinanzamtsnummerVerifier::check(const std::string& value, const IDefdatenSteuernummer* defdaten) const {
   if (defdaten == nullptr) {
     return 0;
   }

@@ -8,14 +8,14 @@ namespace kelbonrules_54_0 {
 
 // Stateless; converts nothing; never throws for a value.
 class BundesfinanzamtsnummerVerifier : public IFeldtypVordefiniert {
-public:
+ public:
   static const BundesfinanzamtsnummerVerifier& getInstance();
 
   // Without definition data 0 for any value; otherwise 201 not four digits,
   // 202 tax office unknown, else 0.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   BundesfinanzamtsnummerVerifier() = default;
 };
 

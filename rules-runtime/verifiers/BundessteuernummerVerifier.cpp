@@ -10,12 +10,10 @@ const BundessteuernummerVerifier& BundessteuernummerVerifier::getInstance() {
   return instance;
 }
 
-int BundessteuernummerVerifier::check(const std::string& value,
-                                      const IDefdatenSteuernummer* defdaten) const {
+int BundessteuernummerVerifier::check(const std::string& value, const IDefdatenSteuernummer* defdaten) const {
   // Without groups, so the procedure lookup gets no tax-office number.
   static const Pattern federal = compilePattern("91160[0-9]{8}", 0);
-  const int code =
-      SteuernummerVerifier::getInstance().checkInternalForm(value, defdaten, federal, true);
+  const int code = SteuernummerVerifier::getInstance().checkInternalForm(value, defdaten, federal, true);
   return code == 0 ? 0 : 301;
 }
 

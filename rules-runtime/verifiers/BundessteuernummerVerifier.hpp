@@ -8,7 +8,7 @@ namespace kelbonrules_54_0 {
 
 // Stateless; converts nothing.
 class BundessteuernummerVerifier : public IFeldtypVordefiniert {
-public:
+ public:
   static const BundessteuernummerVerifier& getInstance();
 
   // Without definition data 0 for any value; otherwise 301 for any fault of the
@@ -16,7 +16,7 @@ public:
   // Exceptions of that check pass.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   BundessteuernummerVerifier() = default;
 };
 

@@ -13,9 +13,7 @@ void requireNonNegative(int n) {
   }
 }
 
-int digitAt(const std::string& digits, std::size_t i) {
-  return digits[i] - '0';
-}
+int digitAt(const std::string& digits, std::size_t i) { return digits[i] - '0'; }
 
 }  // namespace
 
@@ -41,8 +39,7 @@ int digitalRoot(int n) {
   return n;
 }
 
-bool matches11erCheckDigit(const std::string& digits, int expected,
-                           const std::vector<int>& factors) {
+bool matches11erCheckDigit(const std::string& digits, int expected, const std::vector<int>& factors) {
   int sum = 0;
   for (std::size_t i = 0; i < factors.size(); ++i) {
     sum += digitAt(digits, i) * factors[i];
@@ -52,8 +49,7 @@ bool matches11erCheckDigit(const std::string& digits, int expected,
   return checkDigit == expected;
 }
 
-bool matches2erCheckDigit(const std::string& digits, int expected,
-                          const std::vector<int>& factors,
+bool matches2erCheckDigit(const std::string& digits, int expected, const std::vector<int>& factors,
                           const std::vector<int>& summands) {
   // Each summand is weighted by the factor of the same digit.
   if (summands.size() > factors.size()) {

@@ -23,16 +23,14 @@ int digitalRoot(int n);
 // digit). True when it equals the expected digit. The text must hold at least
 // as many digits as there are factors; its characters are taken as digits
 // without a test.
-bool matches11erCheckDigit(const std::string& digits, int expected,
-                           const std::vector<int>& factors);
+bool matches11erCheckDigit(const std::string& digits, int expected, const std::vector<int>& factors);
 
 // Procedure by two: for each summand i, y = digitalRoot(lastDigit(digit i +
 // summand i) * factor i), summed to s; the check digit is 0 for s mod 10 == 0,
 // else 10 - s mod 10. True when it equals the expected digit. The text must
 // hold at least as many digits as there are summands. Throws
 // std::runtime_error when there are more summands than factors.
-bool matches2erCheckDigit(const std::string& digits, int expected,
-                          const std::vector<int>& factors,
+bool matches2erCheckDigit(const std::string& digits, int expected, const std::vector<int>& factors,
                           const std::vector<int>& summands);
 
 }  // namespace kelbonrules_54_0

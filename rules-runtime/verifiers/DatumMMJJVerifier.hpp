@@ -7,14 +7,14 @@ namespace kelbonrules_54_0 {
 
 // Stateless; converts nothing; never throws for a value.
 class DatumMMJJVerifier : public IFeldtypVordefiniert {
-public:
+ public:
   static const DatumMMJJVerifier& getInstance();
 
   // 0 for month 01 to 12 and any two-digit year, otherwise 401. The definition
   // data is not used.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   DatumMMJJVerifier() = default;
 };
 

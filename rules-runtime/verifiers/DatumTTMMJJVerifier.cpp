@@ -25,9 +25,7 @@ bool isValidDay(const std::string& day, const std::string& month, const std::str
   return !(day[0] == '3' && day[1] > lastDay);
 }
 
-bool isValidMonth(const std::string& month) {
-  return month != "00" && !(month[0] == '1' && month[1] >= '3');
-}
+bool isValidMonth(const std::string& month) { return month != "00" && !(month[0] == '1' && month[1] >= '3'); }
 
 }  // namespace
 

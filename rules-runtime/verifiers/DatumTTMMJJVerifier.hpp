@@ -7,7 +7,7 @@ namespace kelbonrules_54_0 {
 
 // Stateless; converts nothing; never throws for a value.
 class DatumTTMMJJVerifier : public IFeldtypVordefiniert {
-public:
+ public:
   static const DatumTTMMJJVerifier& getInstance();
 
   // 0 for an existing day of month 01 to 12, with 29 February in years
@@ -15,7 +15,7 @@ public:
   // used.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   DatumTTMMJJVerifier() = default;
 };
 

@@ -10,7 +10,7 @@ namespace kelbonrules_54_0 {
 // Type "deutscheUStIdNr": the nine digits of a German VAT identification
 // number without its prefix. One process-wide object.
 class DeutscheUStIdNrVerifier final : public IFeldtypVordefiniert {
-public:
+ public:
   static const DeutscheUStIdNrVerifier& getInstance();
 
   // 0 for a valid number, else 1101 not 9 characters (bytes), 1102 not nine
@@ -19,7 +19,7 @@ public:
   // pattern or the registry are first built.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   DeutscheUStIdNrVerifier() = default;
 };
 

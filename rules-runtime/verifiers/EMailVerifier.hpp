@@ -8,7 +8,7 @@ namespace kelbonrules_54_0 {
 
 // Stateless; converts nothing; never throws for a value.
 class EMailVerifier : public IFeldtypVordefiniert {
-public:
+ public:
   static const EMailVerifier& getInstance();
 
   // 0 when the value is local part, "@" and dot-separated domain labels (ASCII
@@ -18,7 +18,7 @@ public:
   // The definition data is not used.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   EMailVerifier() = default;
 };
 

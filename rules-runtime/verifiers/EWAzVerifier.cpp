@@ -41,9 +41,7 @@ int weightedSum(const std::string& digits, const std::array<int, N>& factors, bo
   return sum;
 }
 
-bool matchesSumMod10CheckDigit(int sum, int checkDigit) {
-  return lastDigit(sum) == checkDigit;
-}
+bool matchesSumMod10CheckDigit(int sum, int checkDigit) { return lastDigit(sum) == checkDigit; }
 
 bool matchesCrossSumMod10CheckDigit(int sum, int checkDigit) {
   const int remainder = sum % 10;
@@ -80,8 +78,7 @@ bool EWAzVerifier::matchesCheckDigit(const std::string& digits, int verfahren) {
     default: {
       std::ostringstream text;
       text.imbue(std::locale::classic());
-      text << "Es wird kein Prüfziffernverfahren mit der Bezeichnung \"" << verfahren
-           << "\" unterstützt.";
+      text << "Es wird kein Prüfziffernverfahren mit der Bezeichnung \"" << verfahren << "\" unterstützt.";
       throw std::runtime_error(text.str());
     }
   }
@@ -129,8 +126,7 @@ int EWAzVerifier::checkInternalForm(const std::string& value, const IDefdatenSte
   return matchesCheckDigit(value.substr(0, 4) + value.substr(5), land.verfahren) ? 0 : 1603;
 }
 
-Konvertierung EWAzVerifier::convertToInternal(const std::string& value,
-                                              const IDefdatenSteuernummer* defdaten) const {
+Konvertierung EWAzVerifier::convertToInternal(const std::string& value, const IDefdatenSteuernummer* defdaten) const {
   const IDefdatenSteuernummer& defs = detail::requireDefdaten(defdaten);
   const Konvertierung invalid{value, invalidFileNumber};
   const std::size_t at = value.find('@');
@@ -160,10 +156,10 @@ Konvertierung EWAzVerifier::convertToInternal(const std::string& value,
   return {finanzamt + land.artziffer + digits.substr(typed), ""};
 }
 
-Konvertierung EWAzVerifier::convertToExternal(const std::string& value,
-                                              const IDefdatenSteuernummer* defdaten) const {
+Konvertierung EWAzVerifier::convertToExternal(const std::string& value, const IDefdatenSteuernummer* defdaten) const {
   detail::requireDefdaten(defdaten);
-  const std::string text = UtilFehlerLookup().getText(errorkeys::ungueltigesEinheitswertAktenzeichen, check(value, defdaten));
+  const std::string text =
+      UtilFehlerLookup().getText(errorkeys::ungueltigesEinheitswertAktenzeichen, check(value, defdaten));
   if (!text.empty()) {
     return {value, onlyValidFileNumbers + text};
   }

@@ -21,7 +21,7 @@ struct EWAzLand;
 // operation throws std::invalid_argument "Der Parameter IDefdatenSteuernummer
 // ist nullptr." without it. Stateless.
 class EWAzVerifier : public IFeldtypVordefiniert {
-public:
+ public:
   static const EWAzVerifier& getInstance();
 
   // In test order: 1601 form (state, length, digits, the state's own rules);
@@ -32,21 +32,19 @@ public:
 
   // (internal value, "") or (value, "Sie haben ein ungültiges Aktenzeichen
   // angegeben.").
-  Konvertierung convertToInternal(const std::string& value,
-                                  const IDefdatenSteuernummer* defdaten) const override;
+  Konvertierung convertToInternal(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
   // (displayed value without separators, "") or, for a value that fails the
   // check, (value, "Konvertiere nur gültige Aktenzeichen. " and the catalogue
   // text of the code).
-  Konvertierung convertToExternal(const std::string& value,
-                                  const IDefdatenSteuernummer* defdaten) const override;
+  Konvertierung convertToExternal(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
   // Applies check-digit procedure 0, 1, 2 or 4 to the file number without its
   // kind digit, whose last character is the check digit. Throws
   // std::runtime_error for any other procedure.
   static bool matchesCheckDigit(const std::string& digits, int verfahren);
 
-private:
+ private:
   EWAzVerifier() = default;
 
   // The state number: the first character when it is "5" or "9", else the

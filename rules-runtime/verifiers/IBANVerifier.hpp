@@ -9,7 +9,7 @@ namespace kelbonrules_54_0 {
 // Stateless; converts nothing. Never throws for a value; a failure to allocate
 // while the patterns are compiled on first use passes as std::bad_alloc.
 class IBANVerifier : public IFeldtypVordefiniert {
-public:
+ public:
   static const IBANVerifier& getInstance();
 
   // 0 valid; 601 malformed; 602 country not in the payments area (a lower-case
@@ -17,7 +17,7 @@ public:
   // of zeros; 604 wrong check digits. The definition data is not used.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   IBANVerifier() = default;
 };
 

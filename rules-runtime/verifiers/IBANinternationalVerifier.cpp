@@ -12,8 +12,7 @@ const IBANinternationalVerifier& IBANinternationalVerifier::getInstance() {
   return instance;
 }
 
-int IBANinternationalVerifier::check(const std::string& value,
-                                     const IDefdatenSteuernummer*) const {
+int IBANinternationalVerifier::check(const std::string& value, const IDefdatenSteuernummer*) const {
   static const Pattern form = compilePattern("([A-Z]{2})[0-9]{2}[0-9a-zA-Z]{1,30}", 0);
   const std::string_view land = detail::leadingCode(value);
   const Pattern* countryForm = detail::europeanIbanFormats().find(land);

@@ -9,7 +9,7 @@ namespace kelbonrules_54_0 {
 // Stateless; converts nothing. Never throws for a value; a failure to allocate
 // while the patterns are compiled on first use passes as std::bad_alloc.
 class IBANinternationalVerifier : public IFeldtypVordefiniert {
-public:
+ public:
   static const IBANinternationalVerifier& getInstance();
 
   // 0 valid; 2001 malformed (the country code in capitals); 2002 not the form
@@ -18,7 +18,7 @@ public:
   // is not used.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   IBANinternationalVerifier() = default;
 };
 

@@ -2,13 +2,11 @@
 
 namespace kelbonrules_54_0 {
 
-Konvertierung IFeldtypVordefiniert::convertToInternal(const std::string& value,
-                                                      const IDefdatenSteuernummer*) const {
+Konvertierung IFeldtypVordefiniert::convertToInternal(const std::string& value, const IDefdatenSteuernummer*) const {
   return {value, ""};
 }
 
-Konvertierung IFeldtypVordefiniert::convertToExternal(const std::string& value,
-                                                      const IDefdatenSteuernummer*) const {
+Konvertierung IFeldtypVordefiniert::convertToExternal(const std::string& value, const IDefdatenSteuernummer*) const {
   return {value, ""};
 }
 

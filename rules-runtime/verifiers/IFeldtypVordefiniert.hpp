@@ -21,7 +21,7 @@ using Konvertierung = std::pair<std::string, std::string>;
 // Bad values are reported as codes or error texts; exceptions mean missing or
 // inconsistent definition data.
 class IFeldtypVordefiniert {
-public:
+ public:
   virtual ~IFeldtypVordefiniert() = default;
 
   // 0 for a valid value, otherwise the verifier's code of the first fault
@@ -30,15 +30,13 @@ public:
 
   // Displayed form to internal form. Verifiers that do not convert return
   // (value, "").
-  virtual Konvertierung convertToInternal(const std::string& value,
-                                          const IDefdatenSteuernummer* defdaten) const;
+  virtual Konvertierung convertToInternal(const std::string& value, const IDefdatenSteuernummer* defdaten) const;
 
   // Internal form to displayed form. Verifiers that do not convert return
   // (value, "").
-  virtual Konvertierung convertToExternal(const std::string& value,
-                                          const IDefdatenSteuernummer* defdaten) const;
+  virtual Konvertierung convertToExternal(const std::string& value, const IDefdatenSteuernummer* defdaten) const;
 
-protected:
+ protected:
   IFeldtypVordefiniert() = default;
   IFeldtypVordefiniert(const IFeldtypVordefiniert&) = default;
   IFeldtypVordefiniert& operator=(const IFeldtypVordefiniert&) = default;

@@ -10,7 +10,7 @@ namespace kelbonrules_54_0 {
 // exactly as typed. Implementations are immutable and may be called from any
 // number of threads at once.
 class IUstIdNrValidator {
-public:
+ public:
   virtual ~IUstIdNrValidator() = default;
 
   // True when `part` is a valid national part. Never throws: whatever cannot

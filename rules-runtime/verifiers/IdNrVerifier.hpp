@@ -8,7 +8,7 @@ namespace kelbonrules_54_0 {
 
 // Stateless; converts nothing; never throws for a value.
 class IdNrVerifier : public IFeldtypVordefiniert {
-public:
+ public:
   static const IdNrVerifier& getInstance();
 
   // In test order: 703 not 11 characters; 701 not 11 digits; 702 the first ten
@@ -18,7 +18,7 @@ public:
   // The definition data is not used.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   IdNrVerifier() = default;
 };
 

@@ -7,8 +7,7 @@ const LaenderkuerzelVerifier& LaenderkuerzelVerifier::getInstance() {
   return instance;
 }
 
-int LaenderkuerzelVerifier::check(const std::string& value,
-                                  const IDefdatenSteuernummer* defdaten) const {
+int LaenderkuerzelVerifier::check(const std::string& value, const IDefdatenSteuernummer* defdaten) const {
   if (defdaten == nullptr) {
     return 0;
   }

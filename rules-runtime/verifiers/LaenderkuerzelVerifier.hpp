@@ -8,14 +8,14 @@ namespace kelbonrules_54_0 {
 
 // Stateless; converts nothing; never throws for a value.
 class LaenderkuerzelVerifier : public IFeldtypVordefiniert {
-public:
+ public:
   static const LaenderkuerzelVerifier& getInstance();
 
   // Without definition data 0; otherwise 801 when the definition data does not
   // know the value as it stands, else 0.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   LaenderkuerzelVerifier() = default;
 };
 

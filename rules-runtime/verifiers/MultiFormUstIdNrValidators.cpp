@@ -41,8 +41,7 @@ bool isBulgarianLegalEntity(std::string_view digits) {
 // The date test reads the clock, the costliest step: it comes last.
 bool isBulgarianCitizen(std::string_view digits) {
   const int coded = 10 * Base::digitAt(digits, 2) + Base::digitAt(digits, 3);
-  if (!((coded >= 1 && coded <= 12) || (coded >= 21 && coded <= 32) ||
-        (coded >= 41 && coded <= 52))) {
+  if (!((coded >= 1 && coded <= 12) || (coded >= 21 && coded <= 32) || (coded >= 41 && coded <= 52))) {
     return false;
   }
   const int remainder = Base::weightedSum(digits, {2, 4, 8, 5, 10, 9, 7, 3, 6}) % 11;
@@ -54,8 +53,7 @@ bool isBulgarianCitizen(std::string_view digits) {
 }
 
 bool isBulgarianForeigner(std::string_view digits) {
-  return Base::weightedSum(digits, {21, 19, 17, 13, 11, 9, 7, 3, 1}) % 10 ==
-         Base::digitAt(digits, 9);
+  return Base::weightedSum(digits, {21, 19, 17, 13, 11, 9, 7, 3, 1}) % 10 == Base::digitAt(digits, 9);
 }
 
 bool isBulgarianOther(std::string_view digits) {
@@ -103,8 +101,8 @@ bool isCzechPersonFrom1954(std::string_view part) {
     return false;
   }
   const int coded = 10 * Base::digitAt(part, 2) + Base::digitAt(part, 3);
-  if (!((coded >= 1 && coded <= 12) || (coded >= 21 && coded <= 32) ||
-        (coded >= 51 && coded <= 62) || (coded >= 71 && coded <= 82))) {
+  if (!((coded >= 1 && coded <= 12) || (coded >= 21 && coded <= 32) || (coded >= 51 && coded <= 62) ||
+        (coded >= 71 && coded <= 82))) {
     return false;
   }
   int groups = 0;
@@ -184,8 +182,7 @@ bool isFrenchKeyWithLetters(std::string_view part) {
     sum = 34 * a + b - 100;
   }
   const std::optional<unsigned> number = Base::readUnsigned(part.substr(2));
-  return number &&
-         static_cast<unsigned>(sum % 11) == (*number + static_cast<unsigned>(sum / 11) + 1U) % 11U;
+  return number && static_cast<unsigned>(sum % 11) == (*number + static_cast<unsigned>(sum / 11) + 1U) % 11U;
 }
 
 bool isBritishDepartment(std::string_view part) {
@@ -209,12 +206,11 @@ bool isBritishTrader(std::string_view part) {
   if (!number || *number == 0 || !Base::allDigits(digits)) {
     return false;
   }
-  const int sum = Base::weightedSum(digits, {8, 7, 6, 5, 4, 3, 2}) + 10 * Base::digitAt(digits, 7) +
-                  Base::digitAt(digits, 8);
+  const int sum =
+      Base::weightedSum(digits, {8, 7, 6, 5, 4, 3, 2}) + 10 * Base::digitAt(digits, 7) + Base::digitAt(digits, 8);
   const int leading = *Base::readInt(digits.substr(0, 7));
   if (sum % 97 == 0) {
-    return !((leading >= 100000 && leading <= 999999) ||
-             (leading >= 9490001 && leading <= 9700000) ||
+    return !((leading >= 100000 && leading <= 999999) || (leading >= 9490001 && leading <= 9700000) ||
              (leading >= 9990001 && leading <= 9999999));
   }
   if ((sum + 55) % 97 == 0) {
@@ -282,8 +278,7 @@ bool BulgarienValidator::isValid(const std::string& part) const {
   if (part.size() == 9) {
     return isBulgarianLegalEntity(part);
   }
-  return part.size() == 10 &&
-         (isBulgarianCitizen(part) || isBulgarianForeigner(part) || isBulgarianOther(part));
+  return part.size() == 10 && (isBulgarianCitizen(part) || isBulgarianForeigner(part) || isBulgarianOther(part));
 }
 
 std::string BulgarienValidator::getCountryCode() const { return "BG"; }
@@ -340,8 +335,7 @@ bool IrlandValidator::isValid(const std::string& part) const {
     const int sum = irishShortFormSum(part);
     return sum >= 0 && sum % 23 == irishCheckValue(part[7]);
   }
-  if (part.size() != 9 || !allDigits(std::string_view(part).substr(0, 7)) || part[8] < 'A' ||
-      part[8] > 'I') {
+  if (part.size() != 9 || !allDigits(std::string_view(part).substr(0, 7)) || part[8] < 'A' || part[8] > 'I') {
     return false;
   }
   const int sum = weightedSum(part, {8, 7, 6, 5, 4, 3, 2}) + 9 * (part[8] - 'A' + 1);
@@ -361,8 +355,7 @@ bool LettlandValidator::isValid(const std::string& part) const {
   }
   static const std::string pattern = "ddMMyy";
   // Natural persons: date of birth and a five-digit serial, no check digit.
-  return isValidCalendarDate(part.substr(0, 6), pattern) &&
-         readInt(std::string_view(part).substr(6, 5));
+  return isValidCalendarDate(part.substr(0, 6), pattern) && readInt(std::string_view(part).substr(6, 5));
 }
 
 std::string LettlandValidator::getCountryCode() const { return "LV"; }

@@ -12,7 +12,7 @@ namespace kelbonrules_54_0 {
 // Bulgaria: nine digits (legal entities) or ten digits (personal numbers of
 // citizens and foreigners, other numbers).
 class BulgarienValidator final : public IUstIdNrValidator, public UstIdNrValidatorBase {
-public:
+ public:
   bool isValid(const std::string& part) const override;
   std::string getCountryCode() const override;
 };
@@ -21,14 +21,14 @@ public:
 // before 1954, special form) or ten digits (persons born from 1954, which
 // reads today's year).
 class TschechienValidator final : public IUstIdNrValidator, public UstIdNrValidatorBase {
-public:
+ public:
   bool isValid(const std::string& part) const override;
   std::string getCountryCode() const override;
 };
 
 // Spain: nine characters, with a control letter or a control digit.
 class SpanienValidator final : public IUstIdNrValidator, public UstIdNrValidatorBase {
-public:
+ public:
   bool isValid(const std::string& part) const override;
   std::string getCountryCode() const override;
 };
@@ -36,7 +36,7 @@ public:
 // France: a two-character key (digits or letters) and a nine-digit company
 // number.
 class FrankreichValidator final : public IUstIdNrValidator, public UstIdNrValidatorBase {
-public:
+ public:
   bool isValid(const std::string& part) const override;
   std::string getCountryCode() const override;
 };
@@ -45,18 +45,18 @@ public:
 // and health authorities), nine digits, or nine digits and a branch number. One
 // object per code; `countryCode` ("GB" or "XI", a literal) is what it answers.
 class BritannienValidator final : public IUstIdNrValidator, public UstIdNrValidatorBase {
-public:
+ public:
   explicit BritannienValidator(const char* countryCode) : countryCode(countryCode) {}
   bool isValid(const std::string& part) const override;
   std::string getCountryCode() const override;
 
-private:
+ private:
   const char* countryCode;
 };
 
 // Ireland: eight characters (old and new form) or nine with a second letter.
 class IrlandValidator final : public IUstIdNrValidator, public UstIdNrValidatorBase {
-public:
+ public:
   bool isValid(const std::string& part) const override;
   std::string getCountryCode() const override;
 };
@@ -64,14 +64,14 @@ public:
 // Latvia: eleven digits, legal persons by check digit, natural persons by
 // their date of birth.
 class LettlandValidator final : public IUstIdNrValidator, public UstIdNrValidatorBase {
-public:
+ public:
   bool isValid(const std::string& part) const override;
   std::string getCountryCode() const override;
 };
 
 // Lithuania: nine digits (legal persons) or twelve (temporarily registered).
 class LitauenValidator final : public IUstIdNrValidator, public UstIdNrValidatorBase {
-public:
+ public:
   bool isValid(const std::string& part) const override;
   std::string getCountryCode() const override;
 };
@@ -79,7 +79,7 @@ public:
 // Netherlands: twelve characters, nine digits, 'B' and a suffix, or any
 // text that passes the modulo-97 test; '+' and '*' may occur.
 class NiederlandeValidator final : public IUstIdNrValidator, public UstIdNrValidatorBase {
-public:
+ public:
   bool isValid(const std::string& part) const override;
   std::string getCountryCode() const override;
 };

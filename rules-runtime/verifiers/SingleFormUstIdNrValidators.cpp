@@ -29,8 +29,7 @@ struct NumberAndCheck {
 };
 
 NumberAndCheck readNumberAndCheck(std::string_view part, std::size_t length) {
-  return {UstIdNrValidatorBase::readInt(part.substr(0, length)),
-          UstIdNrValidatorBase::readInt(part.substr(length))};
+  return {UstIdNrValidatorBase::readInt(part.substr(0, length)), UstIdNrValidatorBase::readInt(part.substr(length))};
 }
 
 // (10 - s mod 10) mod 10: the digit that tops a sum up to a multiple of ten.
@@ -64,8 +63,7 @@ std::string BelgienValidator::getCountryCode() const { return "BE"; }
 
 bool ZypernValidator::isValid(const std::string& part) const {
   const std::string_view digits = std::string_view(part).substr(0, 8);
-  if (part.size() != 9 || !allDigits(digits) || part[0] == '7' || part[0] == '8' ||
-      digits.substr(0, 2) == "12") {
+  if (part.size() != 9 || !allDigits(digits) || part[0] == '7' || part[0] == '8' || digits.substr(0, 2) == "12") {
     return false;
   }
   static constexpr std::array<int, 10> oddPositionValue{1, 0, 5, 7, 9, 13, 15, 17, 19, 21};
@@ -80,8 +78,7 @@ bool ZypernValidator::isValid(const std::string& part) const {
 std::string ZypernValidator::getCountryCode() const { return "CY"; }
 
 bool DaenemarkValidator::isValid(const std::string& part) const {
-  return part.size() == 8 && allDigits(part) && part[0] != '0' &&
-         weightedSum(part, {2, 7, 6, 5, 4, 3, 2, 1}) % 11 == 0;
+  return part.size() == 8 && allDigits(part) && part[0] != '0' && weightedSum(part, {2, 7, 6, 5, 4, 3, 2, 1}) % 11 == 0;
 }
 
 std::string DaenemarkValidator::getCountryCode() const { return "DK"; }
@@ -146,8 +143,8 @@ bool ItalienValidator::isValid(const std::string& part) const {
     return false;
   }
   const std::optional<int> office = readInt(std::string_view(part).substr(7, 3));
-  if (!office || !((*office >= 1 && *office <= 100) || *office == 120 || *office == 121 ||
-                   *office == 888 || *office == 999)) {
+  if (!office ||
+      !((*office >= 1 && *office <= 100) || *office == 120 || *office == 121 || *office == 888 || *office == 999)) {
     return false;
   }
   if (!allDigits(part)) {
@@ -234,8 +231,7 @@ bool SchwedenValidator::isValid(const std::string& part) const {
 std::string SchwedenValidator::getCountryCode() const { return "SE"; }
 
 bool SlowakeiValidator::isValid(const std::string& part) const {
-  if (part.size() != 10 || std::string_view("234789").find(part[2]) == std::string_view::npos ||
-      !allDigits(part)) {
+  if (part.size() != 10 || std::string_view("234789").find(part[2]) == std::string_view::npos || !allDigits(part)) {
     return false;
   }
   const std::optional<long> number = readInt64(part);

@@ -18,8 +18,7 @@ namespace kelbonrules_54_0 {
 
 namespace {
 
-const std::string invalidTaxNumber =
-    "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben.";
+const std::string invalidTaxNumber = "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben.";
 const std::string onlyValidTaxNumbers = "Konvertiere nur gültige Steuernummmern.";
 
 constexpr std::size_t factorCount = 12;
@@ -55,13 +54,10 @@ int readDistrictNumber(const std::string& value, const IFormatierung& format) {
   return toInt(value.substr(5, static_cast<std::size_t>(format.getStellenBezirk())));
 }
 
-int digitAt(const std::string& value, std::size_t i) {
-  return value[i] - '0';
-}
+int digitAt(const std::string& value, std::size_t i) { return value[i] - '0'; }
 
 // Products of 10 and more count as their last digit plus one.
-bool matchesModified11erCheckDigit(const std::string& value, int expected,
-                                   const std::vector<int>& factors) {
+bool matchesModified11erCheckDigit(const std::string& value, int expected, const std::vector<int>& factors) {
   int sum = 0;
   for (std::size_t i = 0; i < factorCount; ++i) {
     const int product = digitAt(value, i) * factors[i];
@@ -72,8 +68,7 @@ bool matchesModified11erCheckDigit(const std::string& value, int expected,
 }
 
 // The remainder itself is the check digit; a remainder of 10 matches nothing.
-bool matches11erNrwCheckDigit(const std::string& value, int expected,
-                              const std::vector<int>& factors) {
+bool matches11erNrwCheckDigit(const std::string& value, int expected, const std::vector<int>& factors) {
   int sum = 0;
   for (std::size_t i = 0; i < factorCount; ++i) {
     sum += digitAt(value, i) * factors[i];
@@ -105,16 +100,14 @@ bool matchesProcedure(const std::string& value, const IPruefziffernverfahrenDefi
   return false;
 }
 
-bool matchesNegativePattern(const std::string& value,
-                            const IDefdatenSteuernummer::Negativmuster& patterns) {
+bool matchesNegativePattern(const std::string& value, const IDefdatenSteuernummer::Negativmuster& patterns) {
   for (const auto& entry : patterns) {
     // Kept in the runtime's cache; this verifier's own lock is not held here.
     const Pattern* pattern = nullptr;
     try {
       pattern = &compileCachedPattern(entry.first);
     } catch (const std::runtime_error&) {
-      throw std::runtime_error("Das Negativmuster \"" + entry.first +
-                               "\" hat eine ungueltige Syntax.");
+      throw std::runtime_error("Das Negativmuster \"" + entry.first + "\" hat eine ungueltige Syntax.");
     }
     PatternMatcher matcher(*pattern, value);
     if (matcher.matches()) {
@@ -140,8 +133,7 @@ std::string SteuernummerVerifier::errorTextForCode(int code) {
   return code >= 1001 && code <= 1005 ? invalidTaxNumber : "";
 }
 
-int SteuernummerVerifier::check(const std::string& value,
-                                const IDefdatenSteuernummer* defdaten) const {
+int SteuernummerVerifier::check(const std::string& value, const IDefdatenSteuernummer* defdaten) const {
   const Pattern& internal = internalFormPattern();
   PatternMatcher matcher(internal, value);
   if (!matcher.matches()) {
@@ -154,10 +146,8 @@ int SteuernummerVerifier::check(const std::string& value,
   return checkInternalForm(value, defdaten, internal, defdaten->isFinanzamtBekannt(finanzamt));
 }
 
-int SteuernummerVerifier::checkInternalForm(const std::string& value,
-                                            const IDefdatenSteuernummer* defdaten,
-                                            const Pattern& expression,
-                                            bool finanzamtBekannt) const {
+int SteuernummerVerifier::checkInternalForm(const std::string& value, const IDefdatenSteuernummer* defdaten,
+                                            const Pattern& expression, bool finanzamtBekannt) const {
   static const Pattern stateCode = compilePattern("([0-9]{2})[0-9]{11}", 0);
   if (defdaten == nullptr) {
     return 0;
@@ -168,8 +158,7 @@ int SteuernummerVerifier::checkInternalForm(const std::string& value,
   }
   // Without groups (federal tax numbers) there is no tax-office number; the
   // lookup of the procedure then gets all bits set.
-  const int finanzamt =
-      matcher.groupCount() > 2 ? toInt(matcher.group(1) + matcher.group(2)) : -1;
+  const int finanzamt = matcher.groupCount() > 2 ? toInt(matcher.group(1) + matcher.group(2)) : -1;
   if (!finanzamtBekannt) {
     return 1002;
   }
@@ -185,19 +174,17 @@ int SteuernummerVerifier::checkInternalForm(const std::string& value,
   if (matchesNegativePattern(value, defdaten->getNegativmuster(bundesland))) {
     return 1004;
   }
-  const IPruefziffernverfahrenDefinition& verfahren = defdaten->getPruefziffernverfahren(
-      bundesland, static_cast<unsigned>(finanzamt), static_cast<unsigned>(bezirk));
+  const IPruefziffernverfahrenDefinition& verfahren =
+      defdaten->getPruefziffernverfahren(bundesland, static_cast<unsigned>(finanzamt), static_cast<unsigned>(bezirk));
   return matchesProcedure(value, verfahren) ? 0 : 1005;
 }
 
 const Pattern& SteuernummerVerifier::getCompiledScreenPattern(const IFormatierung& format) const {
   std::ostringstream text;
   text.imbue(std::locale::classic());
-  text << format.getPraefix() << "([0-9]{" << format.getStellenFinanzamt() << "})"
-       << format.getTrennerFinanzamtBezirk() << "([0-9]{" << format.getStellenBezirk() << "})"
-       << format.getTrennerBezirkUnterscheidungsnummer() << "([0-9]{"
-       << format.getStellenUnterscheidungsnummer() << "})" << format.getTrennerPruefziffer()
-       << "([0-9]{1})@([0-9]{2})";
+  text << format.getPraefix() << "([0-9]{" << format.getStellenFinanzamt() << "})" << format.getTrennerFinanzamtBezirk()
+       << "([0-9]{" << format.getStellenBezirk() << "})" << format.getTrennerBezirkUnterscheidungsnummer() << "([0-9]{"
+       << format.getStellenUnterscheidungsnummer() << "})" << format.getTrennerPruefziffer() << "([0-9]{1})@([0-9]{2})";
   const std::string expression = text.str();
 
   const std::lock_guard<std::mutex> lock(mutex_);
@@ -239,8 +226,7 @@ Konvertierung SteuernummerVerifier::convertToInternal(const std::string& value,
     if (!matcher.matches()) {
       return invalid;
     }
-    finanzamt = detail::buildTaxOfficeNumber(*bundesland, format->getStellenFinanzamt(),
-                                             matcher.group(1));
+    finanzamt = detail::buildTaxOfficeNumber(*bundesland, format->getStellenFinanzamt(), matcher.group(1));
     rest = matcher.group(2) + matcher.group(3) + matcher.group(4);
   } catch (const std::runtime_error&) {
     return invalid;
@@ -263,15 +249,14 @@ Konvertierung SteuernummerVerifier::convertToExternal(const std::string& value,
   const IFormatierung& format = defdaten->getFormatierung(toInt(bundesland));
   const auto finanzamtStellen = static_cast<std::size_t>(format.getStellenFinanzamt());
   const auto bezirkStellen = static_cast<std::size_t>(format.getStellenBezirk());
-  const auto unterscheidungStellen =
-      static_cast<std::size_t>(format.getStellenUnterscheidungsnummer());
+  const auto unterscheidungStellen = static_cast<std::size_t>(format.getStellenUnterscheidungsnummer());
   const std::size_t unterscheidungStart = 5 + bezirkStellen;
   const std::size_t restStart = unterscheidungStart + unterscheidungStellen;
   return {format.getPraefix() + value.substr(4 - finanzamtStellen, finanzamtStellen) +
               format.getTrennerFinanzamtBezirk() + value.substr(5, bezirkStellen) +
               format.getTrennerBezirkUnterscheidungsnummer() +
-              value.substr(unterscheidungStart, unterscheidungStellen) +
-              format.getTrennerPruefziffer() + value.substr(restStart) + "@" + bundesland,
+              value.substr(unterscheidungStart, unterscheidungStellen) + format.getTrennerPruefziffer() +
+              value.substr(restStart) + "@" + bundesland,
           ""};
 }
 

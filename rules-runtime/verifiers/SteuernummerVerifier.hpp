@@ -20,7 +20,7 @@ namespace kelbonrules_54_0 {
 // forms it has met, guarded by its own mutex; it is safe to share between
 // threads. The definition data is borrowed for one call.
 class SteuernummerVerifier : public IFeldtypVordefiniert {
-public:
+ public:
   static const SteuernummerVerifier& getInstance();
 
   // 1001 not 13 digits with "0" as fifth; then, with definition data, the codes
@@ -32,15 +32,13 @@ public:
   // message "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer
   // angegeben."). Throws std::runtime_error without definition data and for a
   // value without "@".
-  Konvertierung convertToInternal(const std::string& value,
-                                  const IDefdatenSteuernummer* defdaten) const override;
+  Konvertierung convertToInternal(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
   // Internal form to displayed form: (displayed value, "") or, for a value that
   // fails the check, (value, "Konvertiere nur gültige Steuernummmern.").
   // Throws std::runtime_error without definition data; exceptions of the check
   // and of the definition data pass.
-  Konvertierung convertToExternal(const std::string& value,
-                                  const IDefdatenSteuernummer* defdaten) const override;
+  Konvertierung convertToExternal(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
   // The check of a 13-digit number shared with the federal tax numbers and the
   // unit-value file numbers of the city states. 0 without definition data;
@@ -51,8 +49,8 @@ public:
   // form the tax-office number. Throws std::runtime_error for a negative
   // pattern that does not compile, for a factor list whose length is not 12 and
   // for a "2er-Verfahren" with more summands than factors.
-  int checkInternalForm(const std::string& value, const IDefdatenSteuernummer* defdaten,
-                        const Pattern& expression, bool finanzamtBekannt) const;
+  int checkInternalForm(const std::string& value, const IDefdatenSteuernummer* defdaten, const Pattern& expression,
+                        bool finanzamtBekannt) const;
 
   // The compiled expression of the displayed form of a display format, compiled
   // once per expression text and kept until unload. Throws std::runtime_error
@@ -66,7 +64,7 @@ public:
   // The conversion message for the codes 1001 to 1005, "" for 0.
   static std::string errorTextForCode(int code);
 
-private:
+ private:
   SteuernummerVerifier() = default;
 
   mutable std::mutex mutex_;

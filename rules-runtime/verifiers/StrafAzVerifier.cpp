@@ -27,9 +27,7 @@ int strafAzCheckDigit(const std::string& value) {
   return static_cast<int>((11 - remainder) % 10);
 }
 
-bool matchesStrafAzCheckDigit(const std::string& value) {
-  return strafAzCheckDigit(value) == value[16] - '0';
-}
+bool matchesStrafAzCheckDigit(const std::string& value) { return strafAzCheckDigit(value) == value[16] - '0'; }
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace kelbonrules_54_0 {
 
 // Stateless; converts nothing.
 class StrafAzVerifier : public IFeldtypVordefiniert {
-public:
+ public:
   static const StrafAzVerifier& getInstance();
 
   // 1801 malformed; 1803 tax office unknown to the definition data; 1802 wrong
@@ -18,7 +18,7 @@ public:
   // definition data.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   StrafAzVerifier() = default;
 };
 

@@ -15,9 +15,7 @@ const std::set<std::string> labels = loadTopLevelDomains(listText);
 
 }  // namespace
 
-const std::string& topLevelDomainListText() {
-  return listText;
-}
+const std::string& topLevelDomainListText() { return listText; }
 
 std::set<std::string> loadTopLevelDomains(const std::string& text) {
   std::set<std::string> result;
@@ -39,8 +37,6 @@ std::set<std::string> loadTopLevelDomains(const std::string& text) {
   return result;
 }
 
-const std::set<std::string>& topLevelDomains() {
-  return labels;
-}
+const std::set<std::string>& topLevelDomains() { return labels; }
 
 }  // namespace kelbonrules_54_0

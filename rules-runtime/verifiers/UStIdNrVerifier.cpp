@@ -34,12 +34,10 @@ int UStIdNrVerifier::check(const std::string& value, const IDefdatenSteuernummer
   // Dutch parts may hold '+' and '*'; their validator reads them. Within the
   // outer form, the form without them is the absence of both characters: a
   // scan answers as a second match would, without its match data.
-  if (prefix != "NL" &&
-      std::any_of(value.begin(), value.end(), [](char c) { return c == '+' || c == '*'; })) {
+  if (prefix != "NL" && std::any_of(value.begin(), value.end(), [](char c) { return c == '+' || c == '*'; })) {
     return 905;
   }
-  const IUstIdNrValidator* validator =
-      UstIdNrValidatorRegistry::getInstance().getValidator(std::string(prefix));
+  const IUstIdNrValidator* validator = UstIdNrValidatorRegistry::getInstance().getValidator(std::string(prefix));
   // At most 12 characters: the rest stays in the short-string buffer.
   return validator != nullptr && validator->isValid(value.substr(2)) ? 0 : 905;
 }

@@ -11,7 +11,7 @@ namespace kelbonrules_54_0 {
 // Type "UStIdNr": a member state's two-letter prefix and its national part,
 // judged by the country validator of the prefix. One process-wide object.
 class UStIdNrVerifier final : public IFeldtypVordefiniert {
-public:
+ public:
   static const UStIdNrVerifier& getInstance();
 
   // 0 for a valid number, else the first fault: 901 not two capitals and
@@ -22,7 +22,7 @@ public:
   // but std::bad_alloc while its patterns or the registry are first built.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   UStIdNrVerifier() = default;
 };
 

@@ -68,16 +68,10 @@ int UstIdNrValidatorBase::alternateDoubledSum(std::string_view digits, bool doub
   return sum;
 }
 
-std::optional<int> UstIdNrValidatorBase::readInt(std::string_view text) {
-  return readNumber<int>(text);
-}
+std::optional<int> UstIdNrValidatorBase::readInt(std::string_view text) { return readNumber<int>(text); }
 
-std::optional<long> UstIdNrValidatorBase::readInt64(std::string_view text) {
-  return readNumber<long>(text);
-}
+std::optional<long> UstIdNrValidatorBase::readInt64(std::string_view text) { return readNumber<long>(text); }
 
-std::optional<unsigned> UstIdNrValidatorBase::readUnsigned(std::string_view text) {
-  return readNumber<unsigned>(text);
-}
+std::optional<unsigned> UstIdNrValidatorBase::readUnsigned(std::string_view text) { return readNumber<unsigned>(text); }
 
 }  // namespace kelbonrules_54_0

@@ -12,7 +12,7 @@ namespace kelbonrules_54_0 {
 // helpers over the national part. None of them allocates or throws; positions
 // are 0-based offsets into the text.
 class UstIdNrValidatorBase {
-public:
+ public:
   virtual ~UstIdNrValidatorBase() = default;
 
   // '0' to '9'.

@@ -55,8 +55,7 @@ UstIdNrValidatorRegistry::~UstIdNrValidatorRegistry() {
   wIdNrValidator.reset();
 }
 
-const IUstIdNrValidator* UstIdNrValidatorRegistry::getValidator(
-    const std::string& countryCode) const {
+const IUstIdNrValidator* UstIdNrValidatorRegistry::getValidator(const std::string& countryCode) const {
   const auto found = validators.find(countryCode);
   return found == validators.end() ? nullptr : found->second.get();
 }

@@ -14,7 +14,7 @@ namespace kelbonrules_54_0 {
 // numbers, which allows a leading zero. Built once on first use, thread-safely,
 // and never changed afterwards, so lookups need no lock. Owns every validator.
 class UstIdNrValidatorRegistry {
-public:
+ public:
   // The registry, built on the first call. A failure to allocate passes out
   // as std::bad_alloc and the next call tries again.
   static const UstIdNrValidatorRegistry& getInstance();
@@ -29,7 +29,7 @@ public:
   UstIdNrValidatorRegistry(const UstIdNrValidatorRegistry&) = delete;
   UstIdNrValidatorRegistry& operator=(const UstIdNrValidatorRegistry&) = delete;
 
-private:
+ private:
   UstIdNrValidatorRegistry();
   ~UstIdNrValidatorRegistry();
 

@@ -14,8 +14,8 @@ const WIdNrUVerifier& WIdNrUVerifier::getInstance() {
 int WIdNrUVerifier::check(const std::string& value, const IDefdatenSteuernummer*) const {
   // Group 1 is the business identification number, group 2 the
   // distinguishing number, which no other test reads.
-  static const Pattern numberWithSuffix = compilePattern(
-      "(DE[0-9]{9})-(0000[1-9]|000[1-9][0-9]|00[1-9][0-9]{2}|0[1-9][0-9]{3}|[1-9][0-9]{4})", 0);
+  static const Pattern numberWithSuffix =
+      compilePattern("(DE[0-9]{9})-(0000[1-9]|000[1-9][0-9]|00[1-9][0-9]{2}|0[1-9][0-9]{3}|[1-9][0-9]{4})", 0);
   PatternMatcher matcher(numberWithSuffix, value);
   if (!matcher.matches()) {
     return 1901;

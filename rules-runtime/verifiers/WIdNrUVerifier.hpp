@@ -12,7 +12,7 @@ namespace kelbonrules_54_0 {
 // '-' and a five-digit distinguishing number ("Unterscheidungsmerkmal") from
 // 00001 to 99999. One process-wide object.
 class WIdNrUVerifier final : public IFeldtypVordefiniert {
-public:
+ public:
   static const WIdNrUVerifier& getInstance();
 
   // 0 for a valid value, else 1901 wrong form, 1902 wrong check digit of the
@@ -21,7 +21,7 @@ public:
   // registry are first built.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   WIdNrUVerifier() = default;
 };
 

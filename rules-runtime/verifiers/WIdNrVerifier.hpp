@@ -12,7 +12,7 @@ namespace kelbonrules_54_0 {
 // digit of German VAT identification numbers; unlike those, the first digit
 // may be 0. One process-wide object.
 class WIdNrVerifier final : public IFeldtypVordefiniert {
-public:
+ public:
   static const WIdNrVerifier& getInstance();
 
   // 0 for a valid number, else 1701 not "DE" and nine digits, 1702 wrong
@@ -21,7 +21,7 @@ public:
   // built.
   int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
-private:
+ private:
   WIdNrVerifier() = default;
 };
 

@@ -74,12 +74,12 @@ TEST_F(FileSystemTest, FullPathResolvesDotsByTheTextAgainstTheCurrentDirectory) 
   } const cases[] = {
       {"a\\b\\..\\c.txt", base + "\\a\\c.txt"},
       {".\\x\\.", base + "\\x"},
-      {"dir\\", base + "\\dir\\"},                     // a trailing separator stays
+      {"dir\\", base + "\\dir\\"},                         // a trailing separator stays
       {"missing\\..\\dir\\f.txt", base + "\\dir\\f.txt"},  // ".." by the text, not the disk
-      {"\\usr\\.\\lib\\..\\bin", "\\usr\\bin"},        // a leading backslash is absolute
-      {"\\..\\..\\x", "\\x"},                          // ".." stops at the root
-      {"link\\new.pdf", base + "\\dir\\new.pdf"},      // links resolved where entries exist
-      {"D:x", base + "\\D:x"},                         // a drive is only text here
+      {"\\usr\\.\\lib\\..\\bin", "\\usr\\bin"},            // a leading backslash is absolute
+      {"\\..\\..\\x", "\\x"},                              // ".." stops at the root
+      {"link\\new.pdf", base + "\\dir\\new.pdf"},          // links resolved where entries exist
+      {"D:x", base + "\\D:x"},                             // a drive is only text here
   };
   for (const auto& c : cases) {
     const auto full = fullPath(c.path, 32767);

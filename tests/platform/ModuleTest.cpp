@@ -18,8 +18,7 @@ int functionOfThisProgram() { return 7; }
 TEST(Module, ExecutablePathIsTheAbsolutePathOfTheProgram) {
   const auto path = executablePath();
   ASSERT_TRUE(path);
-  EXPECT_EQ(*path.value,
-            TemporaryFolder::windowsForm(std::filesystem::canonical("/proc/self/exe")));
+  EXPECT_EQ(*path.value, TemporaryFolder::windowsForm(std::filesystem::canonical("/proc/self/exe")));
 }
 
 TEST(Module, ModulePathNamesTheObjectThatHoldsTheAddress) {

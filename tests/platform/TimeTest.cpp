@@ -59,15 +59,15 @@ TEST_P(LocalTimeInZone, FollowsTheZoneOfTheTzVariable) {
   EXPECT_EQ(local.tm_isdst, c.isDst);
 }
 
-constexpr std::int64_t newYear2026Utc = 1767225600;      // 2026-01-01 00:00:00 UTC
-constexpr std::int64_t midsummer2026Utc = 1782302400;    // 2026-06-24 12:00:00 UTC
+constexpr std::int64_t newYear2026Utc = 1767225600;    // 2026-01-01 00:00:00 UTC
+constexpr std::int64_t midsummer2026Utc = 1782302400;  // 2026-06-24 12:00:00 UTC
 
-INSTANTIATE_TEST_SUITE_P(
-    LocalTime, LocalTimeInZone,
-    ::testing::Values(ZoneCase{"CET-1CEST,M3.5.0,M10.5.0/3", {-3600, true}, newYear2026Utc, 1, 0},
-                      ZoneCase{"CET-1CEST,M3.5.0,M10.5.0/3", {-3600, true}, midsummer2026Utc, 14, 1},
-                      ZoneCase{"EST5EDT,M3.2.0,M11.1.0", {18000, true}, newYear2026Utc, 19, 0},
-                      ZoneCase{"UTC0", {0, false}, midsummer2026Utc, 12, 0}));
+INSTANTIATE_TEST_SUITE_P(LocalTime, LocalTimeInZone,
+                         ::testing::Values(ZoneCase{"CET-1CEST,M3.5.0,M10.5.0/3", {-3600, true}, newYear2026Utc, 1, 0},
+                                           ZoneCase{
+                                               "CET-1CEST,M3.5.0,M10.5.0/3", {-3600, true}, midsummer2026Utc, 14, 1},
+                                           ZoneCase{"EST5EDT,M3.2.0,M11.1.0", {18000, true}, newYear2026Utc, 19, 0},
+                                           ZoneCase{"UTC0", {0, false}, midsummer2026Utc, 12, 0}));
 
 TEST(LocalTime, DayAndYearOfALocalDate) {
   ScopedEnvironmentVariable tz("TZ", std::string("CET-1CEST,M3.5.0,M10.5.0/3"));

@@ -13,8 +13,7 @@ namespace kamso::testing {
 // the object, then restores the previous state.
 class ScopedEnvironmentVariable {
  public:
-  ScopedEnvironmentVariable(std::string name, const std::optional<std::string>& value)
-      : name_(std::move(name)) {
+  ScopedEnvironmentVariable(std::string name, const std::optional<std::string>& value) : name_(std::move(name)) {
     if (const char* old = std::getenv(name_.c_str())) {
       previous_ = old;
     }
@@ -40,8 +39,7 @@ class ScopedEnvironmentVariable {
 // Makes `directory` the current directory and goes back when the object goes.
 class ScopedCurrentDirectory {
  public:
-  explicit ScopedCurrentDirectory(const std::filesystem::path& directory)
-      : previous_(std::filesystem::current_path()) {
+  explicit ScopedCurrentDirectory(const std::filesystem::path& directory) : previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(directory);
   }
   ~ScopedCurrentDirectory() {

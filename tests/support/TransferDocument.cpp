@@ -109,9 +109,9 @@ std::string makeTransferDocument(std::size_t blocks) {
 XPathQuery transferDocumentQuery() {
   constexpr std::size_t kAll = XPathQuery::kUnlimited;
   XPathQuery header("NutzdatenHeader", kAll);
-  for (const char* value : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
-                            "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]",
-                            "DatenLieferant[1]", "Zusatz/Info"}) {
+  for (const char* value :
+       {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id", "Hersteller[1]/ProduktName[1]",
+        "Hersteller[1]/ProduktVersion[1]", "DatenLieferant[1]", "Zusatz/Info"}) {
     header.addChild(XPathQuery(value, kAll));
   }
   XPathQuery block("/Kelbon[1]/DatenTeil[1]/Nutzdatenblock", kAll);

@@ -23,8 +23,8 @@ TEST(CalendarTest, LeapYears) {
   const struct {
     int year;
     bool leap;
-  } cases[] = {{2000, true}, {1900, false}, {2024, true}, {2026, false}, {1600, true},
-               {2100, false}, {0, false},   {-4, false},  {4, true}};
+  } cases[] = {{2000, true},  {1900, false}, {2024, true}, {2026, false}, {1600, true},
+               {2100, false}, {0, false},    {-4, false},  {4, true}};
   for (const auto& c : cases) {
     EXPECT_EQ(isLeapYear(c.year), c.leap) << c.year;
   }
@@ -44,8 +44,8 @@ TEST(CalendarTest, DaysBeforeMonthAndMonthOfDayOfYear) {
     int dayOfYear;
     int year;
     int month;
-  } months[] = {{1, 2026, 1},   {31, 2026, 1},   {32, 2026, 2},   {59, 2025, 2},  {60, 2025, 3},
-                {60, 2024, 2},  {335, 2024, 11}, {336, 2024, 12}, {366, 2024, 12}, {400, 2026, 12}, {0, 2026, 1}};
+  } months[] = {{1, 2026, 1},    {31, 2026, 1},   {32, 2026, 2},   {59, 2025, 2},   {60, 2025, 3}, {60, 2024, 2},
+                {335, 2024, 11}, {336, 2024, 12}, {366, 2024, 12}, {400, 2026, 12}, {0, 2026, 1}};
   for (const auto& c : months) {
     EXPECT_EQ(monthOfDayOfYear(c.dayOfYear, c.year), c.month) << c.dayOfYear << "/" << c.year;
   }
@@ -55,9 +55,8 @@ TEST(CalendarTest, DayNumbersCountFromTheFirstOfJanuaryOfYearOne) {
   const struct {
     int year, month, day;
     std::int64_t number;
-  } cases[] = {{1, 1, 1, 1},           {1, 12, 31, 365},        {2, 1, 1, 366},
-               {1970, 1, 1, 719163},   {2026, 3, 5, 739680},    {9999, 12, 31, 3652059},
-               {1400, 3, 1, 511034},   {0, 0, 0, -365}};
+  } cases[] = {{1, 1, 1, 1},         {1, 12, 31, 365},        {2, 1, 1, 366},       {1970, 1, 1, 719163},
+               {2026, 3, 5, 739680}, {9999, 12, 31, 3652059}, {1400, 3, 1, 511034}, {0, 0, 0, -365}};
   for (const auto& c : cases) {
     EXPECT_EQ(dayNumber(c.year, c.month, c.day), c.number) << c.year << "-" << c.month << "-" << c.day;
   }
@@ -86,9 +85,8 @@ TEST(CalendarTest, MillisecondsOfTheDayIgnoreOutOfRangeParts) {
   const struct {
     int hours, minutes, seconds, milliseconds;
     std::int64_t total;
-  } cases[] = {{1, 2, 3, 4, 3723004},   {23, 59, 59, 999, 86399999}, {24, 0, 0, 0, 0},
-               {25, 30, 0, 0, 1800000}, {-1, 0, 5, 0, 5000},         {0, 60, 60, 0, 0},
-               {0, 0, 0, 1500, 1500},   {0, 0, 0, -20, -20}};
+  } cases[] = {{1, 2, 3, 4, 3723004}, {23, 59, 59, 999, 86399999}, {24, 0, 0, 0, 0},      {25, 30, 0, 0, 1800000},
+               {-1, 0, 5, 0, 5000},   {0, 60, 60, 0, 0},           {0, 0, 0, 1500, 1500}, {0, 0, 0, -20, -20}};
   for (const auto& c : cases) {
     EXPECT_EQ(millisecondsOfDay(c.hours, c.minutes, c.seconds, c.milliseconds), c.total);
     EXPECT_EQ(secondsOfDay(c.hours, c.minutes, c.seconds), (c.total - c.milliseconds) / 1000);
@@ -99,8 +97,8 @@ TEST(CalendarTest, SplittingTheDayGivesZerosOutsideIt) {
   const struct {
     std::int64_t milliseconds;
     int hours, minutes, seconds, rest;
-  } cases[] = {{3723004, 1, 2, 3, 4}, {86399999, 23, 59, 59, 999}, {86400000, 0, 0, 0, 0},
-               {-1, 0, 0, 0, 0},      {0, 0, 0, 0, 0}};
+  } cases[] = {
+      {3723004, 1, 2, 3, 4}, {86399999, 23, 59, 59, 999}, {86400000, 0, 0, 0, 0}, {-1, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
   for (const auto& c : cases) {
     int h = -9, m = -9, s = -9, ms = -9;
     splitMillisecondsOfDay(c.milliseconds, h, m, s, ms);
@@ -112,8 +110,7 @@ TEST(CalendarTest, SplittingTheDayGivesZerosOutsideIt) {
   const struct {
     std::int64_t seconds;
     int hours, minutes, rest;
-  } secondCases[] = {{3723, 1, 2, 3}, {86399, 23, 59, 59}, {86400, 0, 0, 0}, {-1, 0, 0, 0},
-                     {5000000000, 0, 0, 0}};
+  } secondCases[] = {{3723, 1, 2, 3}, {86399, 23, 59, 59}, {86400, 0, 0, 0}, {-1, 0, 0, 0}, {5000000000, 0, 0, 0}};
   for (const auto& c : secondCases) {
     int h = -9, m = -9, s = -9;
     splitSecondsOfDay(c.seconds, h, m, s);
@@ -141,8 +138,7 @@ TEST(CalendarTest, GetTimeOfDayReadsTheClockAndTheZone) {
     const char* tz;
     int minutesWest;
     int daylight;
-  } zones[] = {{"CET-1CEST,M3.5.0,M10.5.0/3", -60, 1}, {"EST5EDT,M3.2.0,M11.1.0", 300, 1},
-               {"UTC0", 0, 0}};
+  } zones[] = {{"CET-1CEST,M3.5.0,M10.5.0/3", -60, 1}, {"EST5EDT,M3.2.0,M11.1.0", 300, 1}, {"UTC0", 0, 0}};
   for (const auto& c : zones) {
     ScopedEnvironmentVariable tz("TZ", std::string(c.tz));
     kamso::platform::initialiseTimeZone();  // the zone is read once per process otherwise

@@ -103,18 +103,28 @@ TEST(CharacterTableTest, CaseMapping) {
   const struct {
     std::string text, upper, lower;
   } cases[] = {
-      {"stra\xC3\x9F" "e", "STRA\xC3\x9F" "E", "stra\xC3\x9F" "e"},
+      {"stra\xC3\x9F"
+       "e",
+       "STRA\xC3\x9F"
+       "E",
+       "stra\xC3\x9F"
+       "e"},
       {"\xC3\xBF", "\xC5\xB8", "\xC3\xBF"},
       {"\xC7\xB0", "J\xCC\x8C", "\xC7\xB0"},
       {"J\xCC\x8C", "J\xCC\x8C", "\xC7\xB0"},
-      {"\xC4\xB0", "\xC4\xB0", "\xC4\xB0"},                      // U+0130 has no partner
+      {"\xC4\xB0", "\xC4\xB0", "\xC4\xB0"},  // U+0130 has no partner
       {"\xCE\x91\xCE\xB1\xD0\x90\xD0\xB0", "\xCE\x91\xCE\xB1\xD0\x90\xD0\xB0",
-       "\xCE\x91\xCE\xB1\xD0\x90\xD0\xB0"},                      // Greek and Cyrillic stay
+       "\xCE\x91\xCE\xB1\xD0\x90\xD0\xB0"},  // Greek and Cyrillic stay
       {"ABC-\xC3\x84\xC3\x96\xC3\x9C", "ABC-\xC3\x84\xC3\x96\xC3\x9C", "abc-\xC3\xA4\xC3\xB6\xC3\xBC"},
-      {"\xE1\xBA\x9E", "\xE1\xBA\x9E", "\xC3\x9F"},             // capital sharp s lowers to 'ß'
-      {"\xC8\xA7", "\xC8\xA6", "\xC8\xA7"},                      // partner outside the table
-      {"\xE2\x84\xA2", "\xE2\x84\xA2", "\xE2\x84\xA2"},          // beyond U+20AC
-      {"a\xFF" "b\xC3", "A\xFF" "B\xC3", "a\xFF" "b\xC3"},       // undecodable bytes pass unchanged
+      {"\xE1\xBA\x9E", "\xE1\xBA\x9E", "\xC3\x9F"},      // capital sharp s lowers to 'ß'
+      {"\xC8\xA7", "\xC8\xA6", "\xC8\xA7"},              // partner outside the table
+      {"\xE2\x84\xA2", "\xE2\x84\xA2", "\xE2\x84\xA2"},  // beyond U+20AC
+      {"a\xFF"
+       "b\xC3",
+       "A\xFF"
+       "B\xC3",
+       "a\xFF"
+       "b\xC3"},  // undecodable bytes pass unchanged
       {"", "", ""},
   };
   for (const auto& c : cases) {
@@ -129,9 +139,11 @@ TEST(CharacterTableTest, TableModeTest) {
     std::size_t position;
   } cases[] = {
       {"M\xC3\xBCller & Co.", npos},
-      {"a\xC2\xA0" "b", 1},       // non-breaking space
-      {"a\xC2\xA9", 1},           // copyright sign
-      {"x\xE2\x80\xA6", 1},       // has a row but is not allowed
+      {"a\xC2\xA0"
+       "b",
+       1},                   // non-breaking space
+      {"a\xC2\xA9", 1},      // copyright sign
+      {"x\xE2\x80\xA6", 1},  // has a row but is not allowed
       {"\xE2\x82\xAC", npos},
       {"\xC5\xA0\xC5\x93\xC5\xB8", npos},
       {"a\tb", 1},
@@ -152,8 +164,14 @@ TEST(CharacterTableTest, PositionAfterFirstNotAllowed) {
   EXPECT_EQ(positionAfterFirstNotAllowed("ab\tc", true), npos);
   EXPECT_EQ(positionAfterFirstNotAllowed("ab\tc", false), 3u);
   EXPECT_EQ(positionAfterFirstNotAllowed("a\r\nb", true), npos);
-  EXPECT_EQ(positionAfterFirstNotAllowed("a\xC2\xA0" "b", true), 3u);
-  EXPECT_EQ(positionAfterFirstNotAllowed("ab\xFF" "c", false), 3u);
+  EXPECT_EQ(positionAfterFirstNotAllowed("a\xC2\xA0"
+                                         "b",
+                                         true),
+            3u);
+  EXPECT_EQ(positionAfterFirstNotAllowed("ab\xFF"
+                                         "c",
+                                         false),
+            3u);
   EXPECT_EQ(positionAfterFirstNotAllowed("", false), npos);
 }
 
@@ -162,20 +180,28 @@ TEST(CharacterTableTest, AutomatonEdgeCases) {
     std::string text;
     std::size_t position;
   } cases[] = {
-      {"Lu\xCC\x88", 3},              // U+0308 is not listed after 'u'
-      {"K\xCD\x9F" "H", npos},
-      {"K\xCD\x9F" "h", npos},
-      {"k\xCD\x9F" "H", 3},           // 'k' takes only U+035F 'h'
-      {"K\xCD\x9F", 3},               // ends inside a sequence
+      {"Lu\xCC\x88", 3},  // U+0308 is not listed after 'u'
+      {"K\xCD\x9F"
+       "H",
+       npos},
+      {"K\xCD\x9F"
+       "h",
+       npos},
+      {"k\xCD\x9F"
+       "H",
+       3},               // 'k' takes only U+035F 'h'
+      {"K\xCD\x9F", 3},  // ends inside a sequence
       {"c\xCC\xA8", 3},
       {"c\xCC\xA8\xCC\x86", npos},
       {"A\xCC\x8B", npos},
-      {"A\xCC\x8B\xCC\x8B", 3},       // no second mark
+      {"A\xCC\x8B\xCC\x8B", 3},  // no second mark
       {"L\xCC\xA5\xCC\x84x", npos},
       {"\xE2\x80\xA6", npos},
-      {"\xE2\x80", 2},                // cut multi-byte sequence
-      {"\xCC\x80", 0},                // a mark alone
-      {"a\xC2\xA0" "b\xC2\xA9", npos}, // table rows that table mode rejects are elements here
+      {"\xE2\x80", 2},  // cut multi-byte sequence
+      {"\xCC\x80", 0},  // a mark alone
+      {"a\xC2\xA0"
+       "b\xC2\xA9",
+       npos},  // table rows that table mode rejects are elements here
       {"a\tb\r\n", npos},
       {"abc", npos},
       {"abc", npos},
@@ -227,7 +253,7 @@ TEST(CharacterTableTest, AutomatonLanguageCounts) {
   EXPECT_EQ(singleMarkSequences, 138u);
 
   const std::vector<std::vector<CodePoint>> longer = {
-      {'C', 0x0328, 0x0306}, {'c', 0x0328, 0x0306}, {'K', 0x035F, 'H'}, {'K', 0x035F, 'h'},
+      {'C', 0x0328, 0x0306}, {'c', 0x0328, 0x0306}, {'K', 0x035F, 'H'},    {'K', 0x035F, 'h'},
       {'k', 0x035F, 'h'},    {'L', 0x0325, 0x0304}, {'l', 0x0325, 0x0304}, {'R', 0x0325, 0x0304},
       {'r', 0x0325, 0x0304}, {'S', 0x031B, 0x0304}, {'s', 0x031B, 0x0304}};
   for (const auto& sequence : longer) {

@@ -52,13 +52,10 @@ TEST_F(FilePathSystemTest, StatusOfRealEntries) {
     std::string path;
     int status;
   } cases[] = {
-      {base + "\\missing", FilePath::kNotFound},
-      {base + "\\dir\\f.txt\\below", FilePath::kNotFound},
-      {base + "\\dir\\f.txt", FilePath::kFile},
-      {base + "/dir/f.txt", FilePath::kFile},
+      {base + "\\missing", FilePath::kNotFound}, {base + "\\dir\\f.txt\\below", FilePath::kNotFound},
+      {base + "\\dir\\f.txt", FilePath::kFile},  {base + "/dir/f.txt", FilePath::kFile},
       {base + "\\\xE4.txt", FilePath::kFile},  // the file name in the ANSI code page
-      {base + "\\dir", FilePath::kDirectory},
-      {base + "\\dir\\", FilePath::kDirectory},
+      {base + "\\dir", FilePath::kDirectory},    {base + "\\dir\\", FilePath::kDirectory},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FilePath(c.path).status(), c.status) << c.path;
@@ -83,14 +80,12 @@ TEST_F(FilePathSystemTest, PathsLongerThan260BytesAreAskedForInTheirCanonicalFor
 
 TEST_F(FilePathSystemTest, StatusThatTheSystemCannotTellThrows) {
   const std::string loop = base + "\\loop";
-  expectVimoException([&] { FilePath(loop).status(); }, VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT,
-                      "Die Dateiattribute von " + loop +
-                          " konnten nicht gelesen werden, Systemfehlercode " +
-                          std::to_string(ELOOP));
-  expectVimoException([&] { FilePath(loop).exists(); }, VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT,
-                      "Die Dateiattribute von " + loop +
-                          " konnten nicht gelesen werden, Systemfehlercode " +
-                          std::to_string(ELOOP));
+  expectVimoException(
+      [&] { FilePath(loop).status(); }, VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT,
+      "Die Dateiattribute von " + loop + " konnten nicht gelesen werden, Systemfehlercode " + std::to_string(ELOOP));
+  expectVimoException(
+      [&] { FilePath(loop).exists(); }, VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT,
+      "Die Dateiattribute von " + loop + " konnten nicht gelesen werden, Systemfehlercode " + std::to_string(ELOOP));
 }
 
 TEST_F(FilePathSystemTest, CanonicalAndWideFormsResolveAgainstTheCurrentDirectory) {
@@ -107,12 +102,9 @@ TEST_F(FilePathSystemTest, CanonicalAndWideFormsResolveAgainstTheCurrentDirector
 TEST(FilePathSystem, CanonicalFailsForAPathTheSystemCannotHold) {
   const std::string tooLong = "\\" + std::string(40000, 'x');
   const std::string message = "Der Dateipfad von \"" + tooLong + "\" konnte nicht kanonisiert werden";
-  expectVimoException([&] { FilePath(tooLong).canonical(); }, VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT,
-                      message);
-  expectVimoException([&] { FilePath(tooLong).toWide(); }, VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT,
-                      message);
-  expectVimoException([&] { FilePath(tooLong).status(); }, VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT,
-                      message);
+  expectVimoException([&] { FilePath(tooLong).canonical(); }, VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT, message);
+  expectVimoException([&] { FilePath(tooLong).toWide(); }, VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT, message);
+  expectVimoException([&] { FilePath(tooLong).status(); }, VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT, message);
 }
 
 TEST_F(FilePathSystemTest, CurrentAndTemporaryDirectory) {
@@ -132,12 +124,9 @@ TEST_F(FilePathSystemTest, ARemovedCurrentDirectoryCannotBeDetermined) {
   ScopedCurrentDirectory inDoomed(doomed);
   fs::remove(doomed);
   const std::string message =
-      "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode " +
-      std::to_string(ENOENT);
-  expectVimoException([] { FilePath::currentDirectory(); }, VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN,
-                      message);
-  expectVimoException([] { FilePath(FilePath::kCurrentDirectory); },
-                      VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN, message);
+      "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode " + std::to_string(ENOENT);
+  expectVimoException([] { FilePath::currentDirectory(); }, VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN, message);
+  expectVimoException([] { FilePath(FilePath::kCurrentDirectory); }, VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN, message);
   expectVimoException([] { FilePath().canonical(); }, VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN, message);
 }
 
@@ -155,8 +144,7 @@ TEST(FilePathSystem, ExecutableAndModulePaths) {
 TEST(FilePathSystem, NarrowPathConvertsIntoTheFileCodePage) {
   EXPECT_EQ(FilePath::narrowPath(nullptr), "");
   EXPECT_EQ(FilePath::narrowPath(u"C:\\M\u00FCller\\\u20AC.txt"), "C:\\M\xFCller\\\x80.txt");
-  expectVimoException([] { FilePath::narrowPath(u"C:\\\u4E2D.txt"); },
-                      VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN,
+  expectVimoException([] { FilePath::narrowPath(u"C:\\\u4E2D.txt"); }, VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN,
                       "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht "
                       "vorhanden sind");
 }

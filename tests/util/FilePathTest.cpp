@@ -59,10 +59,14 @@ TEST(FilePathTest, JoinsComponentsWithOneSeparator) {
     const char* component;
     const char* joined;
   } cases[] = {
-      {"D:\\dir", "f.txt", "D:\\dir\\f.txt"},   {"D:\\dir\\", "f.txt", "D:\\dir\\f.txt"},
-      {"D:\\dir", "\\f.txt", "D:\\dir\\f.txt"}, {"D:\\dir", "/f.txt", "D:\\dir\\f.txt"},
-      {"", "f.txt", "f.txt"},                   {"D:\\dir", "", "D:\\dir"},
-      {"D:\\dir\\", "\\f", "D:\\dir\\\\f"},     {"a", "b/c", "a\\b\\c"},
+      {"D:\\dir", "f.txt", "D:\\dir\\f.txt"},
+      {"D:\\dir\\", "f.txt", "D:\\dir\\f.txt"},
+      {"D:\\dir", "\\f.txt", "D:\\dir\\f.txt"},
+      {"D:\\dir", "/f.txt", "D:\\dir\\f.txt"},
+      {"", "f.txt", "f.txt"},
+      {"D:\\dir", "", "D:\\dir"},
+      {"D:\\dir\\", "\\f", "D:\\dir\\\\f"},
+      {"a", "b/c", "a\\b\\c"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ((FilePath(c.path) / c.component).string(), c.joined) << c.path << " / " << c.component;
@@ -91,9 +95,9 @@ TEST(FilePathTest, SplitsIntoDirectoryStemAndExtension) {
       {"dir\\.", "dir", ".", ""},
       {"home\\.profile", "home", "", ".profile"},
       {"a.b\\c", "a.b", "c", ""},
-      {"X:f.txt", "X:", "f", ".txt"},      // drive-relative: the ":" stays
+      {"X:f.txt", "X:", "f", ".txt"},  // drive-relative: the ":" stays
       {"X:dir\\f", "X:dir", "f", ""},
-      {"dir\\\\", "dir\\", "", ""},         // doubled separator: the directory keeps one
+      {"dir\\\\", "dir\\", "", ""},  // doubled separator: the directory keeps one
   };
   for (const auto& c : cases) {
     FilePath directory("stale"), stem("stale"), extension("stale");
@@ -122,7 +126,7 @@ TEST(FilePathTest, ParentPathRemovesTheLastComponentButKeepsTheRoot) {
       {"\\f", "\\"},
       {"\\\\server\\share\\f.txt", "\\\\server\\share\\"},
       {"\\\\server\\share", "\\\\server\\share"},  // the whole text is the root
-      {"\\\\server", "\\"},                         // no root: cut at the last separator
+      {"\\\\server", "\\"},                        // no root: cut at the last separator
       {"a\\b\\c", "a\\b"},
   };
   for (const auto& c : cases) {
@@ -136,9 +140,8 @@ TEST(FilePathTest, ReplacesOrAppendsTheExtension) {
     const char* extension;
     const char* result;
   } cases[] = {
-      {"a\\b.txt", "pdf", "a\\b.pdf"}, {"a\\b.txt", ".pdf", "a\\b.pdf"},
-      {"a\\b.txt", "", "a\\b"},        {"a\\b", "pdf", "a\\b.pdf"},
-      {"a.b\\c", "pdf", "a.b\\c.pdf"}, {"a\\b.tar.gz", "zip", "a\\b.tar.zip"},
+      {"a\\b.txt", "pdf", "a\\b.pdf"}, {"a\\b.txt", ".pdf", "a\\b.pdf"}, {"a\\b.txt", "", "a\\b"},
+      {"a\\b", "pdf", "a\\b.pdf"},     {"a.b\\c", "pdf", "a.b\\c.pdf"},  {"a\\b.tar.gz", "zip", "a\\b.tar.zip"},
       {"a\\..", "pdf", "a\\...pdf"},   {"a\\b.txt", "x/y", "a\\b.x\\y"},
   };
   for (const auto& c : cases) {
@@ -154,13 +157,13 @@ TEST(FilePathTest, PositionsOfExtensionAndRoot) {
     std::size_t root;
   } cases[] = {
       {"D:\\dir\\f.txt", 8, 2},
-      {"D:x", npos, npos},                         // "X:" without backslash is no root
+      {"D:x", npos, npos},  // "X:" without backslash is no root
       {"\\x.y", 2, 0},
       {"\\\\server\\share\\f", npos, 14},
       {"\\\\server\\share", npos, 13},
       {"\\\\server", npos, npos},
-      {"\\\\ab", npos, 0},                         // too short for UNC: a single backslash
-      {"\\\\?\\D:\\x", npos, 6},     // the UNC rule reads "?" as the server
+      {"\\\\ab", npos, 0},        // too short for UNC: a single backslash
+      {"\\\\?\\D:\\x", npos, 6},  // the UNC rule reads "?" as the server
       {".profile", 0, npos},
       {"..", npos, npos},
       {"", npos, npos},

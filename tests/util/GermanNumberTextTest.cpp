@@ -17,9 +17,17 @@ struct TextCase {
 
 TEST(GermanNumberTextTest, GroupThousands) {
   const TextCase cases[] = {
-      {"1234567,89", "1.234.567,89"}, {"-1234", "-1.234"}, {"+12345", "+12.345"}, {"123", "123"},
-      {"1234,5678", "1.234,5678"},    {"x-1234", "-1.234"}, {"", ""},            {"123456", "123.456"},
-      {",5", ",5"},                   {"1,2,3456", "1,2,3456"}, {" 1234 ", "1.234"},
+      {"1234567,89", "1.234.567,89"},
+      {"-1234", "-1.234"},
+      {"+12345", "+12.345"},
+      {"123", "123"},
+      {"1234,5678", "1.234,5678"},
+      {"x-1234", "-1.234"},
+      {"", ""},
+      {"123456", "123.456"},
+      {",5", ",5"},
+      {"1,2,3456", "1,2,3456"},
+      {" 1234 ", "1.234"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(groupThousands(c.text), c.expected) << c.text;
@@ -28,7 +36,7 @@ TEST(GermanNumberTextTest, GroupThousands) {
 
 TEST(GermanNumberTextTest, NormalizeDecimal) {
   const TextCase cases[] = {
-      {"0012,50", "12,50"}, {"-000,5", "-0,5"}, {"000", "0"},  {"", "0"},     {" +7 ", "7"},
+      {"0012,50", "12,50"}, {"-000,5", "-0,5"},       {"000", "0"},   {"", "0"},        {" +7 ", "7"},
       {"-", "-0"},          {"1.234,50", "1.234,50"}, {"0,0", "0,0"}, {"- 012", "-12"}, {"100", "100"},
   };
   for (const auto& c : cases) {
@@ -57,11 +65,11 @@ TEST(GermanNumberTextTest, Tests) {
     const char* text;
     bool integer, decimal, twoDecimals;
   } cases[] = {
-      {" 42 ", true, true, false},  {"- 42", true, true, false},   {"+", false, true, false},
-      {"4,2", false, true, false},  {"-,5", false, true, false},   {"1,2,3", false, false, false},
-      {"1.5", false, false, false}, {"", false, false, false},     {"12,50", false, true, true},
-      {"12,5", false, true, false}, {"12", true, true, false},     {"-12,50 ", false, true, true},
-      {",", false, true, false},    {",50", false, true, true},    {"1e5", false, false, false},
+      {" 42 ", true, true, false},  {"- 42", true, true, false}, {"+", false, true, false},
+      {"4,2", false, true, false},  {"-,5", false, true, false}, {"1,2,3", false, false, false},
+      {"1.5", false, false, false}, {"", false, false, false},   {"12,50", false, true, true},
+      {"12,5", false, true, false}, {"12", true, true, false},   {"-12,50 ", false, true, true},
+      {",", false, true, false},    {",50", false, true, true},  {"1e5", false, false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(isInteger(c.text), c.integer) << c.text;
@@ -130,7 +138,10 @@ TEST(GermanNumberTextTest, ToIntAndToLongReadTheLeadingIntegerWithin32Bits) {
 
 TEST(GermanNumberTextTest, DigitSum) {
   EXPECT_EQ(utf8str::digitSum("a1b2c3"), 6u);
-  EXPECT_EQ(utf8str::digitSum("\xC3\xA4" "9\xFF" "9"), 18u);
+  EXPECT_EQ(utf8str::digitSum("\xC3\xA4"
+                              "9\xFF"
+                              "9"),
+            18u);
   EXPECT_EQ(utf8str::digitSum("none"), 0u);
 }
 

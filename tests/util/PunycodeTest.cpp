@@ -42,10 +42,8 @@ const RfcSample kRfcSamples[] = {
      u"\u0644\u064A\u0647\u0645\u0627\u0628\u062A\u0643\u0644\u0645\u0648\u0634\u0639\u0631\u0628"
      u"\u064A\u061F",
      "egbpdaj6bu4bxfgehfvwxn"},
-    {"B_ChineseSimplified", u"\u4ED6\u4EEC\u4E3A\u4EC0\u4E48\u4E0D\u8BF4\u4E2D\u6587",
-     "ihqwcrb4cv8a8dqg056pqjye"},
-    {"C_ChineseTraditional", u"\u4ED6\u5011\u7232\u4EC0\u9EBD\u4E0D\u8AAA\u4E2D\u6587",
-     "ihqwctvzc91f659drss3x8bo0yb"},
+    {"B_ChineseSimplified", u"\u4ED6\u4EEC\u4E3A\u4EC0\u4E48\u4E0D\u8BF4\u4E2D\u6587", "ihqwcrb4cv8a8dqg056pqjye"},
+    {"C_ChineseTraditional", u"\u4ED6\u5011\u7232\u4EC0\u9EBD\u4E0D\u8AAA\u4E2D\u6587", "ihqwctvzc91f659drss3x8bo0yb"},
     {"D_Czech", u"Pro\u010Dprost\u011Bnemluv\u00ED\u010Desky", "Proprostnemluvesky-uyb24dma41a"},
     {"E_Hebrew",
      u"\u05DC\u05DE\u05D4\u05D4\u05DD\u05E4\u05E9\u05D5\u05D8\u05DC\u05D0\u05DE\u05D3\u05D1\u05E8"
@@ -69,17 +67,23 @@ const RfcSample kRfcSamples[] = {
      "b1abfaaepdrnnbgefbaDotcwatmq2g4l"},
     {"J_Spanish", u"Porqu\u00E9nopuedensimplementehablarenEspa\u00F1ol",
      "PorqunopuedensimplementehablarenEspaol-fmd56a"},
-    {"K_Vietnamese",
-     u"T\u1EA1isaoh\u1ECDkh\u00F4ngth\u1EC3ch\u1EC9n\u00F3iti\u1EBFngVi\u1EC7t",
+    {"K_Vietnamese", u"T\u1EA1isaoh\u1ECDkh\u00F4ngth\u1EC3ch\u1EC9n\u00F3iti\u1EBFngVi\u1EC7t",
      "TisaohkhngthchnitingVit-kjcr8268qyxafd2f1b9g"},
     {"L", u"3\u5E74B\u7D44\u91D1\u516B\u5148\u751F", "3B-ww4c5e180e575a65lsy2b"},
-    {"M", u"\u5B89\u5BA4\u5948\u7F8E\u6075-with-SUPER-MONKEYS",
-     "-with-SUPER-MONKEYS-pc58ag80a8qai00g7n9n"},
-    {"N", u"Hello-Another-Way-\u305D\u308C\u305E\u308C\u306E\u5834\u6240",
-     "Hello-Another-Way--fc4qua05auwb3674vfr0b"},
-    {"O", u"\u3072\u3068\u3064\u5C4B\u6839\u306E\u4E0B" u"2", "2-u9tlzr9756bt3uc0v"},
-    {"P", u"Maji\u3067Koi\u3059\u308B" u"5\u79D2\u524D", "MajiKoi5-783gue6qz075azm5e"},
-    {"Q", u"\u30D1\u30D5\u30A3\u30FC" u"de\u30EB\u30F3\u30D0", "de-jg4avhby1noc0d"},
+    {"M", u"\u5B89\u5BA4\u5948\u7F8E\u6075-with-SUPER-MONKEYS", "-with-SUPER-MONKEYS-pc58ag80a8qai00g7n9n"},
+    {"N", u"Hello-Another-Way-\u305D\u308C\u305E\u308C\u306E\u5834\u6240", "Hello-Another-Way--fc4qua05auwb3674vfr0b"},
+    {"O",
+     u"\u3072\u3068\u3064\u5C4B\u6839\u306E\u4E0B"
+     u"2",
+     "2-u9tlzr9756bt3uc0v"},
+    {"P",
+     u"Maji\u3067Koi\u3059\u308B"
+     u"5\u79D2\u524D",
+     "MajiKoi5-783gue6qz075azm5e"},
+    {"Q",
+     u"\u30D1\u30D5\u30A3\u30FC"
+     u"de\u30EB\u30F3\u30D0",
+     "de-jg4avhby1noc0d"},
     {"R", u"\u305D\u306E\u30B9\u30D4\u30FC\u30C9\u3067", "d9juau41awczczp"},
     {"S_AsciiOnly", u"-> $1.00 <-", "-> $1.00 <--"},
 };
@@ -109,10 +113,12 @@ TEST(PunycodeTest, LabelsWithAndWithoutThePrefix) {
   EXPECT_EQ(labelToUnicode("XN--MLLER-KVA"), "XN--MLLER-KVA");  // the prefix is case-sensitive
   EXPECT_EQ(labelToUnicode("xn--MLLER-KVA"), "M\xC3\xBCLLER");  // basic characters as they stand
   EXPECT_EQ(labelToUnicode("example"), "example");
-  EXPECT_EQ(labelToAscii("M\xC3\xBCller"), "xn--mller-kva");      // lower-cased first
-  EXPECT_EQ(labelToAscii("DE"), "DE");                             // ASCII keeps its case
-  EXPECT_EQ(punycodeEncode("b\xC3\xBC" "cher"), "bcher-kva");
-  EXPECT_EQ(punycodeEncode("\xC3\xBC"), "tda");                    // no basic characters: no '-'
+  EXPECT_EQ(labelToAscii("M\xC3\xBCller"), "xn--mller-kva");  // lower-cased first
+  EXPECT_EQ(labelToAscii("DE"), "DE");                        // ASCII keeps its case
+  EXPECT_EQ(punycodeEncode("b\xC3\xBC"
+                           "cher"),
+            "bcher-kva");
+  EXPECT_EQ(punycodeEncode("\xC3\xBC"), "tda");  // no basic characters: no '-'
   EXPECT_EQ(punycodeDecode("tda"), "\xC3\xBC");
   EXPECT_EQ(punycodeDecode(""), "");
   EXPECT_EQ(punycodeDecode("abc-"), "abc");
@@ -138,8 +144,8 @@ TEST(PunycodeTest, ACodePointBeyondU_FFFFFailsInsteadOfLosingItsHighBits) {
   EXPECT_EQ(punycodeDecode("1n7c"), "\xEF\xBF\xBF");  // U+FFFF, the last one that fits
   const struct {
     const char* label;  // keeping the low 16 bits would give another label
-  } cases[] = {{"2n7c"} /* U+10000 */, {"e28h"} /* U+1F600 */, {"ab-no82a"} /* a U+1F600 b */,
-               {"dn32g"} /* U+10FFFF */};
+  } cases[] = {
+      {"2n7c"} /* U+10000 */, {"e28h"} /* U+1F600 */, {"ab-no82a"} /* a U+1F600 b */, {"dn32g"} /* U+10FFFF */};
   for (const auto& c : cases) {
     expectPunycodeError([&] { punycodeDecode(c.label); }, "Punycode decoding: Overflow");
     const std::string address = std::string("info@xn--") + c.label + ".de";
@@ -160,7 +166,7 @@ TEST(PunycodeTest, ToUnicodeAddressDecodesTheLabelsOfTheDomain) {
       {"xn--mller-kva.de", "m\xC3\xBCller.de", true},  // no '@': all of it is the domain
       {"info@", "info@", true},
       {"a@xn--mller-kva@xn--mller-kva.de", "a@xn--mller-kva@m\xC3\xBCller.de", true},
-      {"xn--mller-kva@a..de", "xn--mller-kva@a..de", true},   // the local part stays, empty labels too
+      {"xn--mller-kva@a..de", "xn--mller-kva@a..de", true},  // the local part stays, empty labels too
       {"info@xn--abc!.de", "info@xn--abc!.de", false},
       {"\xFF@xn--mller-kva.de", "\xFF@xn--mller-kva.de", false},  // the result would not be UTF-8
   };
@@ -180,7 +186,9 @@ TEST(PunycodeTest, ToAsciiAddressEncodesTheLabelsOutsideAscii) {
       {"Info@M\xC3\xBCller.DE", "Info@xn--mller-kva.DE", true},
       {"Info@Example.DE", "Info@Example.DE", true},
       {"\xC3\xBC@\xC3\xBC", "\xC3\xBC@xn--tda", true},  // only the domain is encoded
-      {"b\xC3\xBC" "cher.de", "xn--bcher-kva.de", true},
+      {"b\xC3\xBC"
+       "cher.de",
+       "xn--bcher-kva.de", true},
       {"a\xFF@b.de", "", false},
   };
   for (const auto& c : cases) {

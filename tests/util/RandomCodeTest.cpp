@@ -87,8 +87,7 @@ TEST(RandomCodeTest, RandomIntRejectsAnEmptyInterval) {
       randomInt(engine, min, max);
       ADD_FAILURE() << "no exception for " << min << ", " << max;
     } catch (const std::range_error& error) {
-      EXPECT_STREQ(error.what(),
-                   "Zufallszahl im ungueltigen Intervall angefordert: min ist nicht kleiner max");
+      EXPECT_STREQ(error.what(), "Zufallszahl im ungueltigen Intervall angefordert: min ist nicht kleiner max");
     }
   }
 }

@@ -25,12 +25,18 @@ std::vector<ListedCode> listedCodes() {
 std::string groupPrefix(int code) {
   if (code == 0) return "VIMO_OK";
   switch (code / 1000) {
-    case 610001: return "VIMO_GLOBAL_";
-    case 610101: return "VIMO_TRANSFER_";
-    case 610201: return "VIMO_CRYPT_";
-    case 610301: return "VIMO_IO_";
-    case 610501: return "VIMO_PRINT_";
-    default: return "?";
+    case 610001:
+      return "VIMO_GLOBAL_";
+    case 610101:
+      return "VIMO_TRANSFER_";
+    case 610201:
+      return "VIMO_CRYPT_";
+    case 610301:
+      return "VIMO_IO_";
+    case 610501:
+      return "VIMO_PRINT_";
+    default:
+      return "?";
   }
 }
 
@@ -44,8 +50,8 @@ TEST(ResultCodesTest, TableHasTheStatedGroupsAndEveryEntryIsFoundByItsCode) {
     EXPECT_EQ(errorCodeName(entry.code), entry.name);
   }
   EXPECT_EQ(codes.size(), 229u);
-  const std::map<std::string, int> expected{{"VIMO_OK", 1},        {"VIMO_GLOBAL_", 76}, {"VIMO_TRANSFER_", 35},
-                                            {"VIMO_CRYPT_", 69},   {"VIMO_IO_", 38},     {"VIMO_PRINT_", 10}};
+  const std::map<std::string, int> expected{{"VIMO_OK", 1},      {"VIMO_GLOBAL_", 76}, {"VIMO_TRANSFER_", 35},
+                                            {"VIMO_CRYPT_", 69}, {"VIMO_IO_", 38},     {"VIMO_PRINT_", 10}};
   EXPECT_EQ(perGroup, expected);
 }
 

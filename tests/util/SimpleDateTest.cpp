@@ -14,7 +14,7 @@ TEST(SimpleDateTest, FormatsTheDateTokens) {
     const char* text;
   } cases[] = {
       {"%d.%m.%Y", "05.03.2026"}, {"%e/%y/%C", "3/26/20"}, {"%D", "05.03.26"},
-      {"%F", "05.03.2026"},       {"%%d", "%05"},         {"%Y%H", "2026%H"},
+      {"%F", "05.03.2026"},       {"%%d", "%05"},          {"%Y%H", "2026%H"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(date.format(c.pattern), c.text) << c.pattern;

@@ -15,9 +15,8 @@ TEST(SimpleTimeTest, FormatsTheTimeTokens) {
     const char* pattern;
     const char* text;
   } cases[] = {
-      {"%H:%M:%S", "09:07:03"}, {"%X", "045"},         {"%I %p", "09 am"},
-      {"%r", "09:07:03 am"},    {"%R", "09:07"},       {"%T", "09:07:03"},
-      {"%%H", "%09"},           {"%H%H-%Q", "0909-%Q"}, {"no tokens", "no tokens"},
+      {"%H:%M:%S", "09:07:03"}, {"%X", "045"},  {"%I %p", "09 am"},     {"%r", "09:07:03 am"},      {"%R", "09:07"},
+      {"%T", "09:07:03"},       {"%%H", "%09"}, {"%H%H-%Q", "0909-%Q"}, {"no tokens", "no tokens"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(time.format(c.pattern), c.text) << c.pattern;
@@ -31,9 +30,8 @@ TEST(SimpleTimeTest, TwelveHourClockAndFieldsAsStored) {
     int milliseconds;
     const char* text;  // "%H %I %p %X"
   } cases[] = {
-      {12, 0, "12 12 pm 000"}, {0, 0, "00 12 am 000"},  {23, 0, "23 11 pm 000"},
-      {13, 0, "13 01 pm 000"}, {11, 0, "11 11 am 000"}, {25, 1234, "25 25 pm 1234"},
-      {-1, -5, "-01 -01 pm -005"},
+      {12, 0, "12 12 pm 000"}, {0, 0, "00 12 am 000"},      {23, 0, "23 11 pm 000"},     {13, 0, "13 01 pm 000"},
+      {11, 0, "11 11 am 000"}, {25, 1234, "25 25 pm 1234"}, {-1, -5, "-01 -01 pm -005"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SimpleTime(c.hours, 30, 0, c.milliseconds).format("%H %I %p %X"), c.text) << c.hours;
@@ -51,7 +49,7 @@ TEST(SimpleTimeTest, AddWrapsAtMidnightAndReportsTheCarriedDay) {
       {SimpleTime(10, 0, 0, 0), 0, 59, 59, 999, "10:59:59.999", 0},
       {SimpleTime(10, 0, 0, 0), 25, 60, 0, 0, "10:00:00.000", 0},  // out of range: ignored
       {SimpleTime(10, 0, 0, 0), 0, 0, 0, 86400000, "10:00:00.000", 1},
-      {SimpleTime(25, 0, 0, 0), 1, 0, 0, 0, "01:00:00.000", 0},    // hours 25 count as 0
+      {SimpleTime(25, 0, 0, 0), 1, 0, 0, 0, "01:00:00.000", 0},  // hours 25 count as 0
   };
   for (auto c : cases) {
     EXPECT_EQ(c.start.add(c.hours, c.minutes, c.seconds, c.milliseconds), c.carried);

@@ -21,7 +21,10 @@ TEST(StringFunctionsTest, ReplaceAndErase) {
   EXPECT_EQ(eraseAll("abc", ""), "abc");
   EXPECT_EQ(eraseAll("xaabbby", "ab"), "xby");
   EXPECT_EQ(eraseAll("aababaa", "aba"), "a");  // "abaa" after the first erasure
-  EXPECT_EQ(utf8str::eraseAll("\xC3\xA4" "b\xC3\xA4", 0x00E4), "b");
+  EXPECT_EQ(utf8str::eraseAll("\xC3\xA4"
+                              "b\xC3\xA4",
+                              0x00E4),
+            "b");
   EXPECT_EQ(utf8str::eraseAll("a-b-", '-'), "ab");
 }
 
@@ -111,12 +114,25 @@ TEST(StringFunctionsTest, ByteOrderMarks) {
     std::string text;
     bool mark;
   } cases[] = {
-      {"\xEF\xBB\xBF<?xml", true}, {"\xFE\xFF", true},        {"\xFF\xFE" "a", true},
-      {"\xF7\x64\x4C", true},      {"+/v8", true},            {"+/v9-", true},
-      {"+/v+", true},              {"+/v/", true},            {"\xDD\x73\x66\x73", true},
-      {"<?xml", false},            {"", false},               {"\xEF", false},
-      {"\xEF\xBB", false},         {"+", false},              {"+/v", false},
-      {"\xDD\x73\x66", false},     {"+/v7", false},
+      {"\xEF\xBB\xBF<?xml", true},
+      {"\xFE\xFF", true},
+      {"\xFF\xFE"
+       "a",
+       true},
+      {"\xF7\x64\x4C", true},
+      {"+/v8", true},
+      {"+/v9-", true},
+      {"+/v+", true},
+      {"+/v/", true},
+      {"\xDD\x73\x66\x73", true},
+      {"<?xml", false},
+      {"", false},
+      {"\xEF", false},
+      {"\xEF\xBB", false},
+      {"+", false},
+      {"+/v", false},
+      {"\xDD\x73\x66", false},
+      {"+/v7", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(markOnExactBlock(c.text), c.mark) << c.text;

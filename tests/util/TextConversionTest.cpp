@@ -157,7 +157,7 @@ TEST(TextConversionTest, PrepareNumberText) {
     const char* text;
     const char* prepared;
   } cases[] = {
-      {" - ,5", "-0,5"}, {"+", "0"}, {"  ", ""}, {"", ""}, {"-", "-0"},
+      {" - ,5", "-0,5"}, {"+", "0"},      {"  ", ""},     {"", ""},        {"-", "-0"},
       {" +12 ", "12"},   {"abc", "0abc"}, {"-\t7", "-7"}, {"--1", "-0-1"},
   };
   for (const auto& c : cases) {

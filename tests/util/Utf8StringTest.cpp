@@ -22,11 +22,11 @@ TEST(Utf8StringTest, NextCodePointDecodesAndAdvances) {
       {"\xC3\xA4", 0, 0x00E4, 2},
       {"\xE2\x82\xAC", 0, 0x20AC, 3},
       {"\xEF\xBF\xBF", 0, 0xFFFF, 3},
-      {"\xC3", 0, kNoCharacter, 1},           // cut off by the end
+      {"\xC3", 0, kNoCharacter, 1},  // cut off by the end
       {"\xE2\x82", 0, kNoCharacter, 1},
-      {"\xC3x", 0, kNoCharacter, 1},          // no continuation byte
+      {"\xC3x", 0, kNoCharacter, 1},  // no continuation byte
       {"\xE2\x82x", 0, kNoCharacter, 1},
-      {"\xA4", 0, kNoCharacter, 1},           // stray continuation byte
+      {"\xA4", 0, kNoCharacter, 1},              // stray continuation byte
       {"\xF0\x9F\x98\x80", 0, kNoCharacter, 1},  // four-byte sequences are not handled
       {"ab", 2, kNoCharacter, npos},
       {"ab", npos, kNoCharacter, npos},
@@ -45,7 +45,9 @@ TEST(Utf8StringTest, PutCodePointWritesOneToThreeBytes) {
 }
 
 TEST(Utf8StringTest, NextAndPreviousPosition) {
-  const std::string text = "a\xC3\xA4\xE2\x82\xAC" "b";  // a ä € b at 0, 1, 3, 6
+  const std::string text =
+      "a\xC3\xA4\xE2\x82\xAC"
+      "b";  // a ä € b at 0, 1, 3, 6
   EXPECT_EQ(nextPosition(0, text), 1u);
   EXPECT_EQ(nextPosition(1, text), 3u);
   EXPECT_EQ(nextPosition(3, text), 6u);
@@ -66,9 +68,13 @@ TEST(Utf8StringTest, NextAndPreviousPosition) {
 
 TEST(Utf8StringTest, LengthCountsCodePointsOrBytesWhenUndecodable) {
   EXPECT_EQ(length(""), 0u);
-  EXPECT_EQ(length("\xC3\xA4" "b"), 2u);
+  EXPECT_EQ(length("\xC3\xA4"
+                   "b"),
+            2u);
   EXPECT_EQ(length("\xE2\x82\xAC"), 1u);
-  EXPECT_EQ(length("a\xFF" "b"), 3u);
+  EXPECT_EQ(length("a\xFF"
+                   "b"),
+            3u);
   EXPECT_EQ(length("\xC3\xA4\xC3"), 3u);
   EXPECT_EQ(length("x\xEF\xBF\xBF"), 4u);  // U+FFFF reads like an undecodable byte
 }
@@ -82,9 +88,11 @@ TEST(Utf8StringTest, IsValidUtf8ReportsTheFaultyByte) {
       {"", true, npos},
       {"abc", true, 2},
       {"\xC3\xA4\xE2\x82\xAC", true, 4},
-      {"\xC0\x80", true, 1},  // overlong forms are not rejected
+      {"\xC0\x80", true, 1},      // overlong forms are not rejected
       {"\xED\xA0\x80", true, 2},  // nor surrogates
-      {"a\xFF" "b", false, 1},
+      {"a\xFF"
+       "b",
+       false, 1},
       {"ab\x80", false, 2},
       {"\xC3x", false, 1},
       {"\xE2\x82x", false, 2},
@@ -100,8 +108,12 @@ TEST(Utf8StringTest, IsValidUtf8ReportsTheFaultyByte) {
 }
 
 TEST(Utf8StringTest, CuttingByCodePoints) {
-  const std::string aeBc = "\xC3\xA4" "bc";
-  EXPECT_EQ(left(aeBc, 2), "\xC3\xA4" "b");
+  const std::string aeBc =
+      "\xC3\xA4"
+      "bc";
+  EXPECT_EQ(left(aeBc, 2),
+            "\xC3\xA4"
+            "b");
   EXPECT_EQ(left(aeBc, 10), aeBc);
   EXPECT_EQ(left(aeBc, 0), "");
   EXPECT_EQ(right(aeBc, 2), "bc");
@@ -116,9 +128,15 @@ TEST(Utf8StringTest, CuttingByCodePoints) {
 }
 
 TEST(Utf8StringTest, RebuildingWritesUndecodableBytesAsReplacement) {
-  const std::string bad = "a\xFF" "b";
-  EXPECT_EQ(left(bad, 3), "a\xEF\xBF\xBF" "b");
-  EXPECT_EQ(dropLeft(bad, 1), "\xEF\xBF\xBF" "b");
+  const std::string bad =
+      "a\xFF"
+      "b";
+  EXPECT_EQ(left(bad, 3),
+            "a\xEF\xBF\xBF"
+            "b");
+  EXPECT_EQ(dropLeft(bad, 1),
+            "\xEF\xBF\xBF"
+            "b");
   EXPECT_EQ(right(bad, 3), bad);  // the whole text comes back unchanged
 }
 
@@ -158,7 +176,12 @@ TEST(Utf8StringTest, SearchingWithSets) {
       {"first of invalid set", findFirstOf("abc", "\xFF", 0), npos},
       {"first of", findFirstOf(text, ":", 0), 1},
       {"first of from", findFirstOf(text, ":", 2), 4},
-      {"first of multibyte", findFirstOf(text, "\xC3\xA4" "b", 0), 2},
+      {"first of multibyte",
+       findFirstOf(text,
+                   "\xC3\xA4"
+                   "b",
+                   0),
+       2},
       {"first of none", findFirstOf(text, "x", 0), npos},
       {"first not of empty set", findFirstNotOf("abc", "", 0), 0},
       {"first not of", findFirstNotOf(text, "a:", 0), 2},
@@ -176,7 +199,13 @@ TEST(Utf8StringTest, SearchingWithSets) {
       {"last not of empty set", findLastNotOf("a\xC3\xA4", "", 0), 1},
       {"last not of empty set, empty text", findLastNotOf("", "", 0), npos},
       // An undecodable byte occurs in no set, not even in one holding U+FFFF.
-      {"undecodable in no set", findFirstOf("\xFF" "a", "\xEF\xBF\xBF" "a", 0), 1},
+      {"undecodable in no set",
+       findFirstOf("\xFF"
+                   "a",
+                   "\xEF\xBF\xBF"
+                   "a",
+                   0),
+       1},
       {"undecodable counts as outside", findLastNotOf("a\xFF ", " ", 0), 1},
       {"undecodable is not of", findFirstNotOf("\xFF", "a", 0), 0},
   };
@@ -186,8 +215,14 @@ TEST(Utf8StringTest, SearchingWithSets) {
 }
 
 TEST(Utf8StringTest, FindInLeftSearchesTheFirstCodePoints) {
-  EXPECT_EQ(findInLeft("\xC3\xA4" "bcd", "c", 3), 3u);
-  EXPECT_EQ(findInLeft("\xC3\xA4" "bcd", "d", 3), npos);
+  EXPECT_EQ(findInLeft("\xC3\xA4"
+                       "bcd",
+                       "c", 3),
+            3u);
+  EXPECT_EQ(findInLeft("\xC3\xA4"
+                       "bcd",
+                       "d", 3),
+            npos);
   EXPECT_EQ(findInLeft("abc", "", 2), 0u);
   EXPECT_EQ(findInLeft("", "a", 2), npos);
   EXPECT_EQ(findInLeft("abc", "a", 0), npos);
@@ -224,7 +259,9 @@ TEST(Utf8StringTest, CutAfterLast) {
   EXPECT_EQ(cutAfterLast(text, ":"), "1230");
   EXPECT_EQ(text, "");
 
-  text = "a\xC2\xA7" "b";
+  text =
+      "a\xC2\xA7"
+      "b";
   EXPECT_EQ(cutAfterLast(text, "\xC2\xA7"), "b");
   EXPECT_EQ(text, "a");
 }
@@ -239,17 +276,28 @@ TEST(Utf8StringTest, NextToken) {
   EXPECT_EQ(text, "");
 
   // Only the delimiter's first code point is removed with the token.
-  text = "a\xC2\xA7\xC2\xA7" "b";
+  text =
+      "a\xC2\xA7\xC2\xA7"
+      "b";
   EXPECT_EQ(util::nextToken(text, "\xC2\xA7\xC2\xA7"), "a");
-  EXPECT_EQ(text, "\xC2\xA7" "b");
+  EXPECT_EQ(text,
+            "\xC2\xA7"
+            "b");
 }
 
 TEST(Utf8StringTest, Filters) {
-  EXPECT_EQ(germanLettersAndDigitsOnly("Stra\xC3\x9F" "e 1-3"), "Stra\xC3\x9F" "e13");
+  EXPECT_EQ(germanLettersAndDigitsOnly("Stra\xC3\x9F"
+                                       "e 1-3"),
+            "Stra\xC3\x9F"
+            "e13");
   EXPECT_EQ(germanLettersAndDigitsOnly("\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA9"),
             "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC");
-  EXPECT_EQ(lettersAndDigitsOnly("Stra\xC3\x9F" "e 1-3"), "Strae13");
-  EXPECT_EQ(digitsOnly("DE 12-34\xFF" "5"), "12345");
+  EXPECT_EQ(lettersAndDigitsOnly("Stra\xC3\x9F"
+                                 "e 1-3"),
+            "Strae13");
+  EXPECT_EQ(digitsOnly("DE 12-34\xFF"
+                       "5"),
+            "12345");
   EXPECT_TRUE(isAsciiLetterOrDigit('z'));
   EXPECT_FALSE(isAsciiLetter('@'));
   EXPECT_FALSE(isAsciiDigit(0x0660));
@@ -266,7 +314,11 @@ TEST(Utf8StringTest, TrimmingBothSides) {
       {"", " ", "", "", ""},
       {"xx", "", "xx", "xx", "xx"},
       {"00120", "0", "12", "120", "0012"},
-      {"\xC2\xA7" "a\xC2\xA7", "\xC2\xA7", "a", "a\xC2\xA7", "\xC2\xA7" "a"},
+      {"\xC2\xA7"
+       "a\xC2\xA7",
+       "\xC2\xA7", "a", "a\xC2\xA7",
+       "\xC2\xA7"
+       "a"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(util::trim(c.text, c.set), c.both) << c.text;
@@ -289,8 +341,12 @@ TEST(Utf8StringTest, LeftTrimNeverCutsAMultiByteCharacter) {
   EXPECT_EQ(util::trimLeft("\xC3\xA4\xC3\xA4\xC3\x96", "\xC3\xA4"), "\xC3\x96");
   EXPECT_EQ(util::trim("\xE2\x82\xAC 5 \xE2\x82\xAC", "\xE2\x82\xAC "), "5");
   EXPECT_EQ(util::trimLeft("\xE2\x80\x93x", "\xE2\x82\xAC"), "\xE2\x80\x93x");
-  std::string text = "\xC3\x9C" "ber";
-  EXPECT_EQ(util::trimLeftInPlace(text, "\xC3\xA4 "), "\xC3\x9C" "ber");
+  std::string text =
+      "\xC3\x9C"
+      "ber";
+  EXPECT_EQ(util::trimLeftInPlace(text, "\xC3\xA4 "),
+            "\xC3\x9C"
+            "ber");
   // An undecodable byte ends the leading run; the text after it is kept.
   EXPECT_EQ(util::trimLeft(" \xFF x", " "), "\xFF x");
 }

@@ -36,8 +36,12 @@ TEST(VimoDateTest, FormatsTimeAndDateTokens) {
     const char* pattern;
     const char* text;
   } cases[] = {
-      {"%d.%m.%Y", "05.03.2026"}, {"%H:%M:%S", "09:07:03"}, {"%c", "09:07:03 05.03.2026"},
-      {"%e/%y/%C", "3/26/20"},    {"%X", "045"},            {"%I %p", "09 am"},
+      {"%d.%m.%Y", "05.03.2026"},
+      {"%H:%M:%S", "09:07:03"},
+      {"%c", "09:07:03 05.03.2026"},
+      {"%e/%y/%C", "3/26/20"},
+      {"%X", "045"},
+      {"%I %p", "09 am"},
       {"%%c", "%09:07:03 05.03.2026"},
   };
   for (const auto& c : cases) {
@@ -54,8 +58,8 @@ TEST(VimoDateTest, ReadsDayMonthYearAndAnOptionalTime) {
       {"01.02.2026", "01.02.2026 00:00:00.000"},
       {"01.02.2026 7:05:09", "01.02.2026 07:05:09.000"},
       {"1.2.26", "01.02.0026 00:00:00.000"},
-      {"31.02.2026", "31.02.2026 00:00:00.000"},          // no calendar test
-      {"01.02.2026 112:30:45", "01.02.2026 12:30:45.000"}, // the hours are the last two characters
+      {"31.02.2026", "31.02.2026 00:00:00.000"},            // no calendar test
+      {"01.02.2026 112:30:45", "01.02.2026 12:30:45.000"},  // the hours are the last two characters
       {"-1.+2.2026", "-01.02.2026 00:00:00.000"},
   };
   for (const auto& c : cases) {
@@ -64,8 +68,7 @@ TEST(VimoDateTest, ReadsDayMonthYearAndAnOptionalTime) {
 }
 
 TEST(VimoDateTest, AMissingOrUnreadablePieceThrows) {
-  for (const char* text : {"01.02.2026 12:30", "01.02", "", "x.02.2026", "01.02.2026 12:30:4a",
-                           "01.02.2026 :30:45"}) {
+  for (const char* text : {"01.02.2026 12:30", "01.02", "", "x.02.2026", "01.02.2026 12:30:4a", "01.02.2026 :30:45"}) {
     EXPECT_THROW(VimoDate{text}, boost::bad_lexical_cast) << text;
   }
 }
@@ -110,8 +113,7 @@ TEST(VimoDateTest, DifferenceSplitsTheDistance) {
   EXPECT_TRUE(none.positive);
   EXPECT_EQ(none.days, 0);
 
-  EXPECT_THROW(at(9999999, 1, 1, 0, 0, 0, 0).difference(at(1, 1, 1, 0, 0, 0, 0)),
-               boost::numeric::positive_overflow);
+  EXPECT_THROW(at(9999999, 1, 1, 0, 0, 0, 0).difference(at(1, 1, 1, 0, 0, 0, 0)), boost::numeric::positive_overflow);
 }
 
 TEST(VimoDateTest, DayArithmeticKeepsTheTime) {
@@ -126,8 +128,7 @@ TEST(VimoDateTest, DayArithmeticKeepsTheTime) {
   EXPECT_LT(at(2026, 1, 1, 10, 0, 0, 0), at(2026, 1, 1, 10, 0, 0, 1));
   EXPECT_EQ(at(2026, 1, 1, 24, 0, 0, 0), at(2026, 1, 1, 0, 0, 0, 0));
   EXPECT_NE(date, moved);
-  EXPECT_EQ(date.toMilliseconds(),
-            dayNumber(2026, 1, 31) * kMillisecondsPerDay + 86399999);
+  EXPECT_EQ(date.toMilliseconds(), dayNumber(2026, 1, 31) * kMillisecondsPerDay + 86399999);
 }
 
 TEST(VimoDateTest, AddAndSubtractCarryThroughMidnight) {
@@ -161,8 +162,7 @@ TEST(VimoDateTest, NowIsTheLocalTimeOfTheTimeZone) {
     const auto after = localSeconds(system_clock::now());
     const auto nowSeconds = secondsOf(now, now);
     const auto partsSeconds = secondsOf(today, time);
-    within = before <= nowSeconds && nowSeconds <= after && before <= partsSeconds &&
-             partsSeconds <= after;
+    within = before <= nowSeconds && nowSeconds <= after && before <= partsSeconds && partsSeconds <= after;
     EXPECT_GE(now.getMilliseconds(), 0);
     EXPECT_LT(now.getMilliseconds(), 1000);
   }

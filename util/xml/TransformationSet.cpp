@@ -29,12 +29,9 @@ std::size_t TransformationSet::add(const std::string& xpath, ITransformationFunc
   return entries.size() - 1;
 }
 
-void TransformationSet::recordResult(std::size_t index, Result result) {
-  results.at(index).push_back(result);
-}
+void TransformationSet::recordResult(std::size_t index, Result result) { results.at(index).push_back(result); }
 
-std::vector<TransformationSet::Result> TransformationSet::getResults(
-    const std::string& xpath) const {
+std::vector<TransformationSet::Result> TransformationSet::getResults(const std::string& xpath) const {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].xpath == xpath) {
       return results[i];

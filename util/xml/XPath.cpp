@@ -66,22 +66,18 @@ XPathStep parseXPathStep(const std::string& segment) {
   return XPathStep{segment.substr(0, open), position, XPathStep::Element};
 }
 
-XPathMatch matchXPath(const XPath& pattern, const XPath& path) {
-  return matchFrom(pattern, 0, path, 0);
-}
+XPathMatch matchXPath(const XPath& pattern, const XPath& path) { return matchFrom(pattern, 0, path, 0); }
 
 bool detail::stepMatches(const XPathStep& want, const XPathStep& have) {
-  return (want.index == -1 || have.index == -1 || want.index == have.index) &&
-         want.kind == have.kind && want.name == have.name;
+  return (want.index == -1 || have.index == -1 || want.index == have.index) && want.kind == have.kind &&
+         want.name == have.name;
 }
 
 XPathMatch detail::matchXPathAfter(const XPath& pattern, const XPath& path, std::size_t matched) {
   return matchFrom(pattern, matched, path, matched);
 }
 
-bool isFullMatch(const XPath& pattern, const XPath& path) {
-  return matchXPath(pattern, path) == FullMatch;
-}
+bool isFullMatch(const XPath& pattern, const XPath& path) { return matchXPath(pattern, path) == FullMatch; }
 
 std::string xpathToString(const XPath& steps) {
   std::string text;

@@ -2,9 +2,7 @@
 
 namespace vimo::util::xml {
 
-XPathQuery XPathQuery::forXPath(const std::string& xpath) {
-  return forQuery(XPathQuery(xpath, kUnlimited));
-}
+XPathQuery XPathQuery::forXPath(const std::string& xpath) { return forQuery(XPathQuery(xpath, kUnlimited)); }
 
 XPathQuery XPathQuery::forQuery(const XPathQuery& query) {
   XPathQuery root;

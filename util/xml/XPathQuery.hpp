@@ -20,8 +20,7 @@ class XPathQuery {
   XPathQuery() : xpath("/"), maxMatches(kUnlimited) {}
   // A node without children; maxMatches is the most matches recorded per
   // row of this node.
-  XPathQuery(std::string xpath, std::size_t maxMatches)
-      : xpath(std::move(xpath)), maxMatches(maxMatches) {}
+  XPathQuery(std::string xpath, std::size_t maxMatches) : xpath(std::move(xpath)), maxMatches(maxMatches) {}
 
   // A root with one unlimited child of the XPath.
   static XPathQuery forXPath(const std::string& xpath);

@@ -13,14 +13,13 @@ std::string comparable(const std::string& name) { return trim(utf8str::toLower(n
 
 }  // namespace
 
-XmlEncodingHandler::XmlEncodingHandler(const std::string& expectedEncoding,
-                                       TranscoderHandle transcoder)
+XmlEncodingHandler::XmlEncodingHandler(const std::string& expectedEncoding, TranscoderHandle transcoder)
     : transcoder(std::move(transcoder)), expectedEncoding(expectedEncoding) {}
 
 XmlEncodingHandler::~XmlEncodingHandler() = default;
 
-void XmlEncodingHandler::XMLDecl(const XMLCh* const, const XMLCh* const declared,
-                                 const XMLCh* const, const XMLCh* const) {
+void XmlEncodingHandler::XMLDecl(const XMLCh* const, const XMLCh* const declared, const XMLCh* const,
+                                 const XMLCh* const) {
   if (declared == nullptr || declared[0] == 0) {
     return;
   }
@@ -30,8 +29,8 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* const, const XMLCh* const declared
   }
   encoding = toUtf8(declared, transcoder, TranscodeFailure::Lenient);
   if (comparable(encoding) != comparable(expectedEncoding)) {
-    throw WrongEncodingException("Falsches Encoding der XML-Daten: \"" + encoding +
-                                 "\". Erwartetes Encoding ist \"" + expectedEncoding + "\"");
+    throw WrongEncodingException("Falsches Encoding der XML-Daten: \"" + encoding + "\". Erwartetes Encoding ist \"" +
+                                 expectedEncoding + "\"");
   }
 }
 

@@ -28,8 +28,8 @@ class XmlEncodingHandler : public AbstractXmlDocumentHandler {
   XmlEncodingHandler(const std::string& expectedEncoding, TranscoderHandle transcoder);
   ~XmlEncodingHandler() override;
 
-  void XMLDecl(const XMLCh* const version, const XMLCh* const encoding,
-               const XMLCh* const standalone, const XMLCh* const detectedEncoding) override;
+  void XMLDecl(const XMLCh* const version, const XMLCh* const encoding, const XMLCh* const standalone,
+               const XMLCh* const detectedEncoding) override;
 
   // The declared name (with an expected encoding), else "UTF-8".
   std::string getEncoding() const { return encoding; }

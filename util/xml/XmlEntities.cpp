@@ -66,17 +66,16 @@ std::string decodeXmlEntities(const char* data, std::size_t length) {
         }
         // Saturate instead of wrapping: a value past the last code point is
         // malformed however many digits follow.
-        value =
-            value > kMaxCodePoint ? value : value * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+        value = value > kMaxCodePoint ? value : value * (hex ? 16 : 10) + static_cast<char32_t>(digit);
         anyDigit = true;
       }
       if (p == length || value > kMaxCodePoint) {
         return {};
       }
       if (!anyDigit) {
-        throw XmlResultSet::ParseException(
-            "Fehler beim Aufloesen einer XML-Entitaet: Zeichen #" +
-            toString<unsigned int>(static_cast<unsigned int>(value)) + " nicht zulaessig bei ");
+        throw XmlResultSet::ParseException("Fehler beim Aufloesen einer XML-Entitaet: Zeichen #" +
+                                           toString<unsigned int>(static_cast<unsigned int>(value)) +
+                                           " nicht zulaessig bei ");
       }
       detail::appendUtf8(out, value);
     } else {

@@ -37,8 +37,7 @@ std::unique_ptr<xc::SAX2XMLReader> createReader() {
 // them when the call ends, however it ends.
 class HandlerRegistration {
  public:
-  HandlerRegistration(xc::SAX2XMLReader& reader, detail::XmlReaderHandler& handler,
-                      XmlEncodingHandler& encodingHandler)
+  HandlerRegistration(xc::SAX2XMLReader& reader, detail::XmlReaderHandler& handler, XmlEncodingHandler& encodingHandler)
       : reader(reader), encodingHandler(encodingHandler) {
     reader.setContentHandler(&handler);
     reader.setErrorHandler(&handler);
@@ -60,20 +59,17 @@ class HandlerRegistration {
 };
 
 std::string parseErrorText(const xc::SAXParseException& e, const TranscoderHandle& transcoder) {
-  return "Fehler beim Einlesen der XML-Daten in Zeile " +
-         toString<unsigned long long>(e.getLineNumber()) + " Spalte " +
+  return "Fehler beim Einlesen der XML-Daten in Zeile " + toString<unsigned long long>(e.getLineNumber()) + " Spalte " +
          toString<unsigned long long>(e.getColumnNumber()) + ". Nachricht: \"" +
          toUtf8(e.getMessage(), transcoder, TranscodeFailure::Lenient) + "\"";
 }
 
 std::string xmlErrorText(const xc::XMLException& e, const TranscoderHandle& transcoder) {
-  return "Fehler beim Einlesen der XML-Daten. Code: " +
-         toString<int>(static_cast<int>(e.getCode())) + " Nachricht: \"" +
-         toUtf8(e.getMessage(), transcoder, TranscodeFailure::Lenient) + "\"";
+  return "Fehler beim Einlesen der XML-Daten. Code: " + toString<int>(static_cast<int>(e.getCode())) +
+         " Nachricht: \"" + toUtf8(e.getMessage(), transcoder, TranscodeFailure::Lenient) + "\"";
 }
 
-XmlParserContext& contextFor(std::unique_ptr<XmlParserContext>* holder,
-                             std::unique_ptr<XmlParserContext>& own) {
+XmlParserContext& contextFor(std::unique_ptr<XmlParserContext>* holder, std::unique_ptr<XmlParserContext>& own) {
   std::unique_ptr<XmlParserContext>& chosen = holder != nullptr ? *holder : own;
   if (!chosen) {
     chosen = XmlParserContext::create();
@@ -84,9 +80,8 @@ XmlParserContext& contextFor(std::unique_ptr<XmlParserContext>* holder,
 std::unique_ptr<xc::MemBufInputSource> createSource(const char* input, std::size_t length,
                                                     const std::string& expectedEncoding,
                                                     const TranscoderHandle& transcoder) {
-  auto source = std::make_unique<xc::MemBufInputSource>(reinterpret_cast<const XMLByte*>(input),
-                                                        length, "XML Document", false,
-                                                        xc::XMLPlatformUtils::fgMemoryManager);
+  auto source = std::make_unique<xc::MemBufInputSource>(reinterpret_cast<const XMLByte*>(input), length, "XML Document",
+                                                        false, xc::XMLPlatformUtils::fgMemoryManager);
   // The parser reads the caller's buffer itself instead of a copy of it.
   source->setCopyBufToStream(false);
   if (!expectedEncoding.empty()) {
@@ -121,24 +116,20 @@ XmlResultSet runParse(detail::ParserState& state, bool firstCall, detail::XmlRea
 
 }  // namespace
 
-XmlResultSet queryXml(const char* input, std::size_t length, const XPathQuery& query,
-                      const std::string& stopXPath, std::unique_ptr<XmlParserContext>* context,
-                      const std::string& expectedEncoding) {
+XmlResultSet queryXml(const char* input, std::size_t length, const XPathQuery& query, const std::string& stopXPath,
+                      std::unique_ptr<XmlParserContext>* context, const std::string& expectedEncoding) {
   TransformationSet noTransformations;
-  return parseXml(input, length, query, noTransformations, nullptr, stopXPath, context,
-                  expectedEncoding);
+  return parseXml(input, length, query, noTransformations, nullptr, stopXPath, context, expectedEncoding);
 }
 
 XmlResultSet parseXml(const char* input, std::size_t length, const XPathQuery& query,
-                      TransformationSet& transformations, std::string* output,
-                      const std::string& stopXPath, std::unique_ptr<XmlParserContext>* context,
-                      const std::string& expectedEncoding) {
+                      TransformationSet& transformations, std::string* output, const std::string& stopXPath,
+                      std::unique_ptr<XmlParserContext>* context, const std::string& expectedEncoding) {
   std::unique_ptr<XmlParserContext> ownContext;
   detail::ParserState& state = contextFor(context, ownContext).state();
   // Everything that may throw comes before the context takes the reader, so
   // that a failed set-up leaves the context unused.
-  detail::XmlReaderHandler handler(state, std::string_view(input, length), query, stopXPath,
-                                   transformations, output);
+  detail::XmlReaderHandler handler(state, std::string_view(input, length), query, stopXPath, transformations, output);
   const bool firstCall = !state.reader;
   if (firstCall) {
     state.source = createSource(input, length, expectedEncoding, state.transcoder);
@@ -157,16 +148,14 @@ XmlResultSet parseXml(const char* input, std::size_t length, const XPathQuery& q
   } catch (const WrongEncodingException& e) {
     return XmlResultSet(XmlResultSet::kStatusEncoding, e.what(), declared());
   } catch (const xc::XMLException& e) {
-    return XmlResultSet(XmlResultSet::kStatusXmlError, xmlErrorText(e, state.transcoder),
-                        declared());
+    return XmlResultSet(XmlResultSet::kStatusXmlError, xmlErrorText(e, state.transcoder), declared());
   } catch (const xc::SAXParseException& e) {
     std::vector<XmlResultSet::Row> rows = handler.takeRows();
     if (rows.empty()) {
-      return XmlResultSet(XmlResultSet::kStatusParseError, parseErrorText(e, state.transcoder),
-                          declared());
+      return XmlResultSet(XmlResultSet::kStatusParseError, parseErrorText(e, state.transcoder), declared());
     }
-    return XmlResultSet(XmlResultSet::kStatusParseError, parseErrorText(e, state.transcoder),
-                        std::move(rows), state.encoding, declared());
+    return XmlResultSet(XmlResultSet::kStatusParseError, parseErrorText(e, state.transcoder), std::move(rows),
+                        state.encoding, declared());
   } catch (const detail::XmlReaderHandlerException& e) {
     return XmlResultSet(XmlResultSet::kStatusHandlerError, e.what(), declared());
   }
@@ -229,8 +218,7 @@ std::string transformXml(const char* input, std::size_t length, const std::strin
   return output;
 }
 
-std::string transformXml(const std::string& input, const std::string& xpath,
-                         const std::string& replacement) {
+std::string transformXml(const std::string& input, const std::string& xpath, const std::string& replacement) {
   return transformXml(input.data(), input.size(), xpath, replacement);
 }
 

@@ -32,19 +32,15 @@ namespace vimo::util::xml {
 // continue the document (an empty holder gets a new context). expectedEncoding:
 // the parser reads the input in it and a declaration naming another one gives
 // status 1; "" for none.
-XmlResultSet queryXml(const char* input, std::size_t length, const XPathQuery& query,
-                      const std::string& stopXPath = "",
-                      std::unique_ptr<XmlParserContext>* context = nullptr,
-                      const std::string& expectedEncoding = "");
+XmlResultSet queryXml(const char* input, std::size_t length, const XPathQuery& query, const std::string& stopXPath = "",
+                      std::unique_ptr<XmlParserContext>* context = nullptr, const std::string& expectedEncoding = "");
 
 // queryXml that also writes to `output` (when not null) a copy of the input in
 // which the contents of the elements at the paths of `transformations` are
 // replaced, and records there where each replacement landed.
 XmlResultSet parseXml(const char* input, std::size_t length, const XPathQuery& query,
-                      TransformationSet& transformations, std::string* output,
-                      const std::string& stopXPath = "",
-                      std::unique_ptr<XmlParserContext>* context = nullptr,
-                      const std::string& expectedEncoding = "");
+                      TransformationSet& transformations, std::string* output, const std::string& stopXPath = "",
+                      std::unique_ptr<XmlParserContext>* context = nullptr, const std::string& expectedEncoding = "");
 
 // The decoded value of the first match of the path; "" when nothing matches.
 // The parse stops after that match. Throws std::runtime_error "Fehler beim
@@ -63,7 +59,6 @@ std::string readXmlRaw(const std::string& input, const std::string& xpath);
 // Transformieren der XML-Daten (XPath: ...): ..." when the parse fails.
 std::string transformXml(const char* input, std::size_t length, const std::string& xpath,
                          const std::string& replacement);
-std::string transformXml(const std::string& input, const std::string& xpath,
-                         const std::string& replacement);
+std::string transformXml(const std::string& input, const std::string& xpath, const std::string& replacement);
 
 }  // namespace vimo::util::xml

@@ -13,8 +13,7 @@ constexpr std::size_t kTranscoderBlockSize = 128;
 
 }  // namespace
 
-XmlResultSet::XmlResultSet(std::vector<Row> rows, const std::string& encoding,
-                           bool encodingDeclared)
+XmlResultSet::XmlResultSet(std::vector<Row> rows, const std::string& encoding, bool encodingDeclared)
     : XmlResultSet(kStatusOk, "", std::move(rows), encoding, encodingDeclared) {
   if (!transcoder) {
     status = kStatusEncoding;
@@ -33,15 +32,10 @@ XmlResultSet::XmlResultSet(std::int32_t status, std::string errorText, std::vect
 XmlResultSet::XmlResultSet(std::int32_t status, std::string errorText, bool encodingDeclared)
     : errorMessage(std::move(errorText)), status(status), encodingDeclared(encodingDeclared) {}
 
-XmlResultSet::XmlResultSet(std::vector<Row> rows, TranscoderHandle transcoder,
-                           bool encodingDeclared)
-    : rows(std::move(rows)),
-      transcoder(std::move(transcoder)),
-      encodingDeclared(encodingDeclared) {}
+XmlResultSet::XmlResultSet(std::vector<Row> rows, TranscoderHandle transcoder, bool encodingDeclared)
+    : rows(std::move(rows)), transcoder(std::move(transcoder)), encodingDeclared(encodingDeclared) {}
 
-const XmlResultSet::Row* XmlResultSet::rowAt(std::size_t row) const {
-  return row < rows.size() ? &rows[row] : nullptr;
-}
+const XmlResultSet::Row* XmlResultSet::rowAt(std::size_t row) const { return row < rows.size() ? &rows[row] : nullptr; }
 
 std::size_t XmlResultSet::findRow(const std::string& xpath) const {
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -59,9 +53,7 @@ std::size_t XmlResultSet::getCount(std::size_t row) const {
   const Row* r = rowAt(row);
   return r ? r->matches.size() : 0;
 }
-std::size_t XmlResultSet::getCount(const std::string& xpath) const {
-  return getCount(findRow(xpath));
-}
+std::size_t XmlResultSet::getCount(const std::string& xpath) const { return getCount(findRow(xpath)); }
 
 bool XmlResultSet::getRaw(std::size_t row, const char*& data, std::size_t& length) const {
   return getElementRawOf(row, 0, false, data, length);
@@ -84,8 +76,7 @@ std::vector<XmlResultSet::Slice> XmlResultSet::getRaws(const std::string& xpath)
   return getRaws(findRow(xpath));
 }
 
-bool XmlResultSet::getElementRaw(std::size_t row, std::size_t k, const char*& data,
-                                 std::size_t& length) const {
+bool XmlResultSet::getElementRaw(std::size_t row, std::size_t k, const char*& data, std::size_t& length) const {
   return getElementRawOf(row, k, true, data, length);
 }
 bool XmlResultSet::getElementRaw(const std::string& xpath, std::size_t k, const char*& data,
@@ -115,8 +106,7 @@ std::vector<XmlResultSet::NamespaceMap> XmlResultSet::getNamespaces(std::size_t 
   }
   return maps;
 }
-std::vector<XmlResultSet::NamespaceMap> XmlResultSet::getNamespaces(
-    const std::string& xpath) const {
+std::vector<XmlResultSet::NamespaceMap> XmlResultSet::getNamespaces(const std::string& xpath) const {
   return getNamespaces(findRow(xpath));
 }
 
@@ -135,8 +125,7 @@ std::string XmlResultSet::getValue(const std::string& xpath) const {
   return valueOf(rowAt(findRow(xpath)), true, true, &xpath);
 }
 
-std::string XmlResultSet::valueOf(const Row* row, bool decode, bool removeComments,
-                                  const std::string* xpath) const {
+std::string XmlResultSet::valueOf(const Row* row, bool decode, bool removeComments, const std::string* xpath) const {
   if (row == nullptr || row->matches.empty()) {
     return {};
   }
@@ -168,9 +157,7 @@ std::vector<std::string> XmlResultSet::getValues(std::size_t row) const {
   }
   return values;
 }
-std::vector<std::string> XmlResultSet::getValues(const std::string& xpath) const {
-  return getValues(findRow(xpath));
-}
+std::vector<std::string> XmlResultSet::getValues(const std::string& xpath) const { return getValues(findRow(xpath)); }
 
 XmlResultSet XmlResultSet::getSubResult(std::size_t row) const {
   const Row* r = rowAt(row);
@@ -179,9 +166,7 @@ XmlResultSet XmlResultSet::getSubResult(std::size_t row) const {
   }
   return XmlResultSet(r->subRows.front(), transcoder, encodingDeclared);
 }
-XmlResultSet XmlResultSet::getSubResult(const std::string& xpath) const {
-  return getSubResult(findRow(xpath));
-}
+XmlResultSet XmlResultSet::getSubResult(const std::string& xpath) const { return getSubResult(findRow(xpath)); }
 
 std::vector<XmlResultSet> XmlResultSet::getSubResults(std::size_t row) const {
   std::vector<XmlResultSet> results;

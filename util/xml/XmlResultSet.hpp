@@ -30,10 +30,9 @@ class XmlResultSet {
 
   // Statuses (getStatus) of a query.
   static constexpr std::int32_t kStatusOk = 0;
-  static constexpr std::int32_t kStatusEncoding = 1;  // wrong or unsupported encoding
-  static constexpr std::int32_t kStatusXmlError = 2;  // the parser raised an XML exception
-  static constexpr std::int32_t kStatusParseError =
-      3;  // not well-formed or refused; rows so far kept
+  static constexpr std::int32_t kStatusEncoding = 1;    // wrong or unsupported encoding
+  static constexpr std::int32_t kStatusXmlError = 2;    // the parser raised an XML exception
+  static constexpr std::int32_t kStatusParseError = 3;  // not well-formed or refused; rows so far kept
   static constexpr std::int32_t kStatusHandlerError = 4;
   static constexpr std::int32_t kStatusNoResults = 5;  // getSubResult of a row without a match
 
@@ -41,11 +40,11 @@ class XmlResultSet {
 
   // One recorded match.
   struct Match {
-    Slice content;            // element content or attribute value
+    Slice content;  // element content or attribute value
     // Declared on the matched element; null when it declares none, as most
     // elements do, so that a match stays small.
     std::shared_ptr<const NamespaceMap> namespaces;
-    Slice element;            // the whole element; empty for an attribute
+    Slice element;  // the whole element; empty for an attribute
   };
 
   // The matches of one query node within one match of its parent.
@@ -70,8 +69,8 @@ class XmlResultSet {
   // rows stay in either case.
   XmlResultSet(std::vector<Row> rows, const std::string& encoding, bool encodingDeclared);
   // The given status and text with rows; a missing transcoder leaves them.
-  XmlResultSet(std::int32_t status, std::string errorText, std::vector<Row> rows,
-               const std::string& encoding, bool encodingDeclared);
+  XmlResultSet(std::int32_t status, std::string errorText, std::vector<Row> rows, const std::string& encoding,
+               bool encodingDeclared);
   // A failure without rows and without transcoder.
   XmlResultSet(std::int32_t status, std::string errorText, bool encodingDeclared);
   // A sub-result set sharing its parent's transcoder; status 0.
@@ -97,8 +96,7 @@ class XmlResultSet {
   std::vector<Slice> getRaws(const std::string& xpath) const;
   // The whole-element slice of match k; false without that match.
   bool getElementRaw(std::size_t row, std::size_t k, const char*& data, std::size_t& length) const;
-  bool getElementRaw(const std::string& xpath, std::size_t k, const char*& data,
-                     std::size_t& length) const;
+  bool getElementRaw(const std::string& xpath, std::size_t k, const char*& data, std::size_t& length) const;
   std::vector<NamespaceMap> getNamespaces(std::size_t row) const;
   std::vector<NamespaceMap> getNamespaces(const std::string& xpath) const;
   // The row's XPath text; "" for a row without one or past the last row.
@@ -125,11 +123,9 @@ class XmlResultSet {
 
  private:
   const Row* rowAt(std::size_t row) const;
-  bool getElementRawOf(std::size_t row, std::size_t k, bool element, const char*& data,
-                       std::size_t& length) const;
+  bool getElementRawOf(std::size_t row, std::size_t k, bool element, const char*& data, std::size_t& length) const;
   // xpath names the value in a ParseException; null: the row's XPath text.
-  std::string valueOf(const Row* row, bool decode, bool removeComments,
-                      const std::string* xpath) const;
+  std::string valueOf(const Row* row, bool decode, bool removeComments, const std::string* xpath) const;
 
   std::vector<Row> rows;
   std::string errorMessage;

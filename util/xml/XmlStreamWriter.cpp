@@ -50,13 +50,9 @@ XmlStreamWriter::XmlStreamWriter(std::string* output, std::string encoding, bool
 
 void XmlStreamWriter::setDefaultNamespace(const std::string& uri) { defaultNamespace = uri; }
 
-void XmlStreamWriter::setDefaultNamespaceDeclared(bool declared) {
-  defaultNamespaceDeclared = declared;
-}
+void XmlStreamWriter::setDefaultNamespaceDeclared(bool declared) { defaultNamespaceDeclared = declared; }
 
-void XmlStreamWriter::setPrefix(const std::string& prefix, const std::string& uri) {
-  prefixes[uri] = prefix;
-}
+void XmlStreamWriter::setPrefix(const std::string& prefix, const std::string& uri) { prefixes[uri] = prefix; }
 
 void XmlStreamWriter::writeStartDocument(const std::string& version) {
   writeProcessingInstruction("xml", "version=\"" + version + "\" encoding=\"" + encoding + "\"");
@@ -97,8 +93,7 @@ void XmlStreamWriter::writeEmptyElement(const std::string& uri, const std::strin
   emptyElement(prefixFor(uri), name);
 }
 
-void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::string&,
-                                        const std::string& name) {
+void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::string&, const std::string& name) {
   closePendingTag();
   emptyElement(prefix, name);
 }
@@ -121,8 +116,7 @@ void XmlStreamWriter::writeTextElement(const std::string& name, const std::strin
   writeEndElement();
 }
 
-void XmlStreamWriter::writeTextElement(const std::string& uri, const std::string& name,
-                                       const std::string& text) {
+void XmlStreamWriter::writeTextElement(const std::string& uri, const std::string& name, const std::string& text) {
   if (text.empty()) {
     writeEmptyElement(uri, name);
     return;
@@ -148,8 +142,7 @@ void XmlStreamWriter::writeOptionalTextElement(const std::string& uri, const std
 void XmlStreamWriter::writeEndElement() {
   closePendingTag();
   if (elementStack.empty()) {
-    throw XmlStreamWriterException(
-        "Fehler beim schreiben eines Elementendes: Es gibt kein offenes Element.");
+    throw XmlStreamWriterException("Fehler beim schreiben eines Elementendes: Es gibt kein offenes Element.");
   }
   const std::string name = std::move(elementStack.back());
   elementStack.pop_back();
@@ -172,30 +165,25 @@ void XmlStreamWriter::writeAttribute(const std::string& name, const std::string&
   attribute(name, value);
 }
 
-void XmlStreamWriter::writeAttribute(const std::string& uri, const std::string& name,
-                                     const std::string& value) {
+void XmlStreamWriter::writeAttribute(const std::string& uri, const std::string& name, const std::string& value) {
   requireOpenTag();
   const std::string& prefix = prefixFor(uri);
   attribute(prefix.empty() ? name : prefix + ":" + name, value);
 }
 
-void XmlStreamWriter::writeAttribute(const std::string& prefix, const std::string&,
-                                     const std::string& name, const std::string& value) {
+void XmlStreamWriter::writeAttribute(const std::string& prefix, const std::string&, const std::string& name,
+                                     const std::string& value) {
   requireOpenTag();
   attribute(prefix.empty() ? name : prefix + ":" + name, value);
 }
 
-void XmlStreamWriter::writeDefaultNamespace(const std::string& uri) {
-  writeAttribute("xmlns", uri);
-}
+void XmlStreamWriter::writeDefaultNamespace(const std::string& uri) { writeAttribute("xmlns", uri); }
 
 void XmlStreamWriter::writeNamespace(const std::string& prefix, const std::string& uri) {
   writeAttribute("xmlns:" + prefix, uri);
 }
 
-void XmlStreamWriter::writeCharacters(const std::string& text) {
-  writeCharacters(text.data(), text.size());
-}
+void XmlStreamWriter::writeCharacters(const std::string& text) { writeCharacters(text.data(), text.size()); }
 
 void XmlStreamWriter::writeCharacters(const char* data, std::size_t length) {
   closePendingTag();
@@ -207,8 +195,7 @@ void XmlStreamWriter::writeCDATA(const std::string& text) {
   closePendingTag();
   write("<![CDATA[");
   std::size_t position = 0;
-  for (std::size_t end = text.find("]]>"); end != std::string::npos;
-       end = text.find("]]>", position)) {
+  for (std::size_t end = text.find("]]>"); end != std::string::npos; end = text.find("]]>", position)) {
     write(text.data() + position, end + 2 - position);
     write("]]><![CDATA[");
     position = end + 2;
@@ -234,8 +221,7 @@ void XmlStreamWriter::writeProcessingInstruction(const std::string& target) {
   write("<?" + target + "?>");
 }
 
-void XmlStreamWriter::writeProcessingInstruction(const std::string& target,
-                                                 const std::string& data) {
+void XmlStreamWriter::writeProcessingInstruction(const std::string& target, const std::string& data) {
   closePendingTag();
   lineStart();
   write("<?" + target + " " + replaceAll(data, "?>", "?&gt;") + "?>");
@@ -243,9 +229,7 @@ void XmlStreamWriter::writeProcessingInstruction(const std::string& target,
 
 void XmlStreamWriter::writeRaw(const std::string& text) { writeRawData(text.data(), text.size()); }
 
-void XmlStreamWriter::writeRawData(const std::string& text) {
-  writeRawData(text.data(), text.size());
-}
+void XmlStreamWriter::writeRawData(const std::string& text) { writeRawData(text.data(), text.size()); }
 
 void XmlStreamWriter::writeRawData(const char* data, std::size_t length) {
   closePendingTag();
@@ -286,8 +270,7 @@ void XmlStreamWriter::declareDefaultNamespaceIfDue() {
 
 void XmlStreamWriter::requireOpenTag() const {
   if (pendingTag == kNoTag) {
-    throw XmlStreamWriterException(
-        "Kann Attribut nicht schreiben, weil kein aktuelles Element vorhanden ist");
+    throw XmlStreamWriterException("Kann Attribut nicht schreiben, weil kein aktuelles Element vorhanden ist");
   }
 }
 

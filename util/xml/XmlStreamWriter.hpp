@@ -51,15 +51,13 @@ class XmlStreamWriter {
   void writeEmptyElement(const std::string& name);
   void writeEmptyElement(const std::string& uri, const std::string& name);
   // The URI of this form is not used.
-  void writeEmptyElement(const std::string& prefix, const std::string& uri,
-                         const std::string& name);
+  void writeEmptyElement(const std::string& prefix, const std::string& uri, const std::string& name);
   // An element with escaped text, or an empty element for an empty text.
   void writeTextElement(const std::string& name, const std::string& text);
   void writeTextElement(const std::string& uri, const std::string& name, const std::string& text);
   // writeTextElement unless the text is empty.
   void writeOptionalTextElement(const std::string& name, const std::string& text);
-  void writeOptionalTextElement(const std::string& uri, const std::string& name,
-                                const std::string& text);
+  void writeOptionalTextElement(const std::string& uri, const std::string& name, const std::string& text);
   // Throws XmlStreamWriterException when no element is open.
   void writeEndElement();
   // Closes every open element.

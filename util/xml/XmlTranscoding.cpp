@@ -88,8 +88,7 @@ XmlChBuffer::~XmlChBuffer() {
 
 TranscoderHandle createUtf8Transcoder() { return detail::makeTranscoder("UTF-8", 4096); }
 
-std::string toUtf8(const char16_t* text, const TranscoderHandle& transcoder,
-                   TranscodeFailure failure) {
+std::string toUtf8(const char16_t* text, const TranscoderHandle& transcoder, TranscodeFailure failure) {
   return toUtf8(text, kUntilNul, transcoder, failure);
 }
 
@@ -141,9 +140,8 @@ XmlChBuffer fromUtf8(const char* text, std::size_t length, const TranscoderHandl
   XmlChBuffer result(static_cast<char16_t*>(manager->allocate(2 * length + 2)));
   std::vector<unsigned char> charSizes(length + 2);
   XMLSize_t eaten = 0;
-  const XMLSize_t written =
-      transcoder->transcodeFrom(reinterpret_cast<const XMLByte*>(text), length, result.get(),
-                                length + 1, eaten, charSizes.data());
+  const XMLSize_t written = transcoder->transcodeFrom(reinterpret_cast<const XMLByte*>(text), length, result.get(),
+                                                      length + 1, eaten, charSizes.data());
   result.get()[written] = 0;
   return result;
 }

@@ -51,8 +51,7 @@ inline constexpr std::size_t kUntilNul = static_cast<std::size_t>(-1);
 
 // UTF-8 of a NUL-terminated UTF-16 text; null gives "". The handle must not be
 // empty. Failures as the mode says; exhausted parser memory always gives "".
-std::string toUtf8(const char16_t* text, const TranscoderHandle& transcoder,
-                   TranscodeFailure failure);
+std::string toUtf8(const char16_t* text, const TranscoderHandle& transcoder, TranscodeFailure failure);
 // The same over the first `length` code units (kUntilNul: up to the first NUL).
 std::string toUtf8(const char16_t* text, std::size_t length, const TranscoderHandle& transcoder,
                    TranscodeFailure failure);

@@ -25,8 +25,8 @@ bool isSeparator(char c) { return c == '.' || c == ','; }
   const auto code = static_cast<std::uint32_t>(static_cast<int>(static_cast<signed char>(offending)));
   message << "RationalNumber(\"" << escapeString(whole, '"') << "\"):"
           << " unexpected character '" << escapeString(std::string(1, offending), '\'') << "'"
-          << " (U+" << std::uppercase << std::hex << std::setw(4) << std::setfill('0') << code << ")"
-          << std::dec << " at index " << position << ".";
+          << " (U+" << std::uppercase << std::hex << std::setw(4) << std::setfill('0') << code << ")" << std::dec
+          << " at index " << position << ".";
   throw std::runtime_error(message.str());
 }
 

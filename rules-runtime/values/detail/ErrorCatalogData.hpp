@@ -11,8 +11,8 @@ enum class CatalogIdKind { Runtime, FeldtypVordefiniert, None };
 
 struct CatalogEntry {
   CatalogIdKind kind;
-  int id;                   // unused for CatalogIdKind::None
-  const char* fieldtype;    // nullptr: entry of no particular field type
+  int id;                 // unused for CatalogIdKind::None
+  const char* fieldtype;  // nullptr: entry of no particular field type
   const char* errorKey;
   const char* description;  // documentation only
   const char* errorText;    // with the catalogue's placeholders

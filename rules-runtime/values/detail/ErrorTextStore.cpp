@@ -90,8 +90,7 @@ std::string ErrorTextStore::keyText(const std::string& errorKey, int id) {
     if (found == texts.end()) found = texts.find(id);
     if (found != texts.end()) return found->second;
   }
-  throw std::runtime_error(message("Unbekannte Kombination aus errorKey '", errorKey,
-                                   "' und fehlerId '", id, "'\n"));
+  throw std::runtime_error(message("Unbekannte Kombination aus errorKey '", errorKey, "' und fehlerId '", id, "'\n"));
 }
 
 const std::map<int, std::string>& ErrorTextStore::runtimeTexts() {

@@ -15,18 +15,14 @@ __extension__ typedef unsigned __int128 UInt128;
 // INT64_MIN is left out so that negation never overflows.
 inline constexpr std::int64_t MACHINE_LIMIT = INT64_MAX;
 
-inline bool fitsMachine(Int128 value) {
-  return value >= -static_cast<Int128>(MACHINE_LIMIT) && value <= MACHINE_LIMIT;
-}
+inline bool fitsMachine(Int128 value) { return value >= -static_cast<Int128>(MACHINE_LIMIT) && value <= MACHINE_LIMIT; }
 
 inline UInt128 magnitude(Int128 value) {
   return value < 0 ? -static_cast<UInt128>(value) : static_cast<UInt128>(value);
 }
 
 // |value| for the machine range, where negation cannot overflow.
-inline std::uint64_t magnitude64(std::int64_t value) {
-  return static_cast<std::uint64_t>(value < 0 ? -value : value);
-}
+inline std::uint64_t magnitude64(std::int64_t value) { return static_cast<std::uint64_t>(value < 0 ? -value : value); }
 
 inline int countTrailingZeros(std::uint64_t value) { return __builtin_ctzll(value); }
 
@@ -80,10 +76,17 @@ Int roundedQuotient(const Int& numerator, const Int& denominator, int mode) {
       awayFromZero = twice >= denominator;
       break;
     }
-    case 1: awayFromZero = true; break;
-    case 3: awayFromZero = !negative; break;
-    case 4: awayFromZero = negative; break;
-    default: break;
+    case 1:
+      awayFromZero = true;
+      break;
+    case 3:
+      awayFromZero = !negative;
+      break;
+    case 4:
+      awayFromZero = negative;
+      break;
+    default:
+      break;
   }
   if (awayFromZero) quotient += negative ? -1 : 1;
   return quotient;

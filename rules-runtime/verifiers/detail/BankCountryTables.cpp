@@ -13,10 +13,9 @@ namespace kelbonrules_54_0::detail {
 namespace {
 
 constexpr std::array<std::string_view, 49> bicCountryCodes = {
-    "AD", "AL", "AT", "BE", "BG", "BL", "CH", "CY", "CZ", "DE", "DK", "EE", "ES",
-    "FI", "FR", "GB", "GF", "GI", "GP", "GR", "HR", "HU", "IE", "IS", "IT", "LI",
-    "LT", "LU", "LV", "MC", "MD", "ME", "MF", "MK", "MQ", "MT", "NL", "NO", "PL",
-    "PM", "PT", "RE", "RO", "SE", "SI", "SK", "SM", "VA", "YT"};
+    "AD", "AL", "AT", "BE", "BG", "BL", "CH", "CY", "CZ", "DE", "DK", "EE", "ES", "FI", "FR", "GB", "GF",
+    "GI", "GP", "GR", "HR", "HU", "IE", "IS", "IT", "LI", "LT", "LU", "LV", "MC", "MD", "ME", "MF", "MK",
+    "MQ", "MT", "NL", "NO", "PL", "PM", "PT", "RE", "RO", "SE", "SI", "SK", "SM", "VA", "YT"};
 
 const std::vector<IbanFormat> sepaRows = {
     {"AD", "AD[0-9]{2}[0-9]{4}[0-9]{4}[a-zA-Z0-9]{12}"},
@@ -119,9 +118,7 @@ std::vector<IbanFormat> europeanRows() {
   return rows;
 }
 
-bool byLand(const IbanFormat& a, const IbanFormat& b) {
-  return a.land < b.land;
-}
+bool byLand(const IbanFormat& a, const IbanFormat& b) { return a.land < b.land; }
 
 }  // namespace
 
@@ -136,8 +133,7 @@ IbanFormatTable::IbanFormatTable(std::vector<IbanFormat> rows) : rows_(std::move
 }
 
 const Pattern* IbanFormatTable::find(std::string_view land) const {
-  const auto found =
-      std::lower_bound(rows_.begin(), rows_.end(), IbanFormat{land, {}}, byLand);
+  const auto found = std::lower_bound(rows_.begin(), rows_.end(), IbanFormat{land, {}}, byLand);
   if (found == rows_.end() || found->land != land) {
     return nullptr;
   }

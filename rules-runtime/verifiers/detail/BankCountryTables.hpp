@@ -19,7 +19,7 @@ struct IbanFormat {
 // Rows sorted by country code in byte order, searched by binary search with
 // exact, case-sensitive comparison. Read-only after construction.
 class IbanFormatTable {
-public:
+ public:
   // Compiles every row; throws std::runtime_error for an expression that does
   // not compile and std::logic_error for rows out of order.
   explicit IbanFormatTable(std::vector<IbanFormat> rows);
@@ -29,7 +29,7 @@ public:
 
   const std::vector<IbanFormat>& rows() const { return rows_; }
 
-private:
+ private:
   std::vector<IbanFormat> rows_;
   std::vector<Pattern> compiled_;
 };

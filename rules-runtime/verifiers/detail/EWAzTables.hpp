@@ -13,13 +13,13 @@ namespace kelbonrules_54_0::detail {
 
 // Layout of the file numbers of one state.
 struct EWAzLand {
-  std::string kuerzel;         // two capitals, such as "BW"
-  int nummer;                  // state number; its decimal text starts every internal number
-  int stellenFinanzamt;        // tax-office digits in the displayed form
-  char artziffer;              // kind digit at position 5 of the internal form
-  std::size_t laenge;          // digits of the internal form
-  int verfahren;               // check-digit procedure; 3 is the tax-number check
-  std::string maske;           // displayed form in the mask language
+  std::string kuerzel;   // two capitals, such as "BW"
+  int nummer;            // state number; its decimal text starts every internal number
+  int stellenFinanzamt;  // tax-office digits in the displayed form
+  char artziffer;        // kind digit at position 5 of the internal form
+  std::size_t laenge;    // digits of the internal form
+  int verfahren;         // check-digit procedure; 3 is the tax-number check
+  std::string maske;     // displayed form in the mask language
 };
 
 // State abbreviation to state number, exact case.

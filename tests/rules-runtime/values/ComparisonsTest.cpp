@@ -77,15 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"ToleranceOneExceeded", 11, number("-0.5"), number("0.6"), 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    Unusable, CompareNumbersTest,
-    ::testing::Values(NumberCase{"NaNLeft", 3, number("NaN"), number("0"), 2},
-                      NumberCase{"NaNRightTolerance", 8, number("100"), number("NaN"), 2},
-                      NumberCase{"NotEvaluableEqual", 3, number("1", "N"), number("1"), 2},
-                      NumberCase{"NotEvaluableUnequal", 1, number("1"), number("2", "N"), 2},
-                      NumberCase{"NaNBeforeUnknownCode", 7, number("NaN"), number("1"), 2},
-                      NumberCase{"NotEvaluableBeforeUnknownCode", 7, number("1", "N"), number("1"), 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Unusable, CompareNumbersTest,
+                         ::testing::Values(NumberCase{"NaNLeft", 3, number("NaN"), number("0"), 2},
+                                           NumberCase{"NaNRightTolerance", 8, number("100"), number("NaN"), 2},
+                                           NumberCase{"NotEvaluableEqual", 3, number("1", "N"), number("1"), 2},
+                                           NumberCase{"NotEvaluableUnequal", 1, number("1"), number("2", "N"), 2},
+                                           NumberCase{"NaNBeforeUnknownCode", 7, number("NaN"), number("1"), 2},
+                                           NumberCase{"NotEvaluableBeforeUnknownCode", 7, number("1", "N"), number("1"),
+                                                      2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CompareDatesTest, CodesOnTimePoints) {
   const auto early = day(2026, 1, 1);
@@ -139,10 +139,18 @@ struct OperatorErrorCase {
 void compare(Compared compared, Vergleichsoperator code) {
   const ZYMDateRange range(day(2026, 1, 1), day(2026, 3, 31), false, false);
   switch (compared) {
-    case Compared::NUMBERS: compareNumbers(code, number("1"), number("2")); break;
-    case Compared::DATES: compareDates(code, day(2026, 1, 1), day(2026, 1, 2)); break;
-    case Compared::DATE_RANGES: compareDateRanges(code, range, ZYMDateRange::INVALID); break;
-    case Compared::STRINGS: compareStrings(code, "a", "b"); break;
+    case Compared::NUMBERS:
+      compareNumbers(code, number("1"), number("2"));
+      break;
+    case Compared::DATES:
+      compareDates(code, day(2026, 1, 1), day(2026, 1, 2));
+      break;
+    case Compared::DATE_RANGES:
+      compareDateRanges(code, range, ZYMDateRange::INVALID);
+      break;
+    case Compared::STRINGS:
+      compareStrings(code, "a", "b");
+      break;
   }
 }
 
@@ -168,33 +176,32 @@ constexpr const char* STRING_TOLERANCE =
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, OperatorErrorTest,
-    ::testing::Values(
-        OperatorErrorCase{"NumbersSix", Compared::NUMBERS, 6,
-                          "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <6>"},
-        OperatorErrorCase{"NumbersSeven", Compared::NUMBERS, 7,
-                          "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <7>"},
-        OperatorErrorCase{"NumbersTwelve", Compared::NUMBERS, 12,
-                          "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <12>"},
-        OperatorErrorCase{"NumbersNegative", Compared::NUMBERS, -1,
-                          "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <-1>"},
-        OperatorErrorCase{"DatesSix", Compared::DATES, 6,
-                          "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <6>\n"},
-        OperatorErrorCase{"DatesTolerance", Compared::DATES, 8,
-                          "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <8>\n"},
-        OperatorErrorCase{"RangesGreater", Compared::DATE_RANGES, 0, RANGE_ORDERING},
-        OperatorErrorCase{"RangesLess", Compared::DATE_RANGES, 2, RANGE_ORDERING},
-        OperatorErrorCase{"RangesAtLeast", Compared::DATE_RANGES, 4, RANGE_ORDERING},
-        OperatorErrorCase{"RangesAtMost", Compared::DATE_RANGES, 5, RANGE_ORDERING},
-        OperatorErrorCase{"RangesToleranceTen", Compared::DATE_RANGES, 8, RANGE_TOLERANCE},
-        OperatorErrorCase{"RangesToleranceOne", Compared::DATE_RANGES, 11, RANGE_TOLERANCE},
-        OperatorErrorCase{"RangesSeven", Compared::DATE_RANGES, 7,
-                          "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <7>\n"},
-        OperatorErrorCase{"StringsGreater", Compared::STRINGS, 0, STRING_ORDERING},
-        OperatorErrorCase{"StringsAtMost", Compared::STRINGS, 5, STRING_ORDERING},
-        OperatorErrorCase{"StringsToleranceFive", Compared::STRINGS, 9, STRING_TOLERANCE},
-        OperatorErrorCase{"StringsToleranceTwo", Compared::STRINGS, 10, STRING_TOLERANCE},
-        OperatorErrorCase{"StringsSix", Compared::STRINGS, 6,
-                          "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <6>\n"}),
+    ::testing::Values(OperatorErrorCase{"NumbersSix", Compared::NUMBERS, 6,
+                                        "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <6>"},
+                      OperatorErrorCase{"NumbersSeven", Compared::NUMBERS, 7,
+                                        "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <7>"},
+                      OperatorErrorCase{"NumbersTwelve", Compared::NUMBERS, 12,
+                                        "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <12>"},
+                      OperatorErrorCase{"NumbersNegative", Compared::NUMBERS, -1,
+                                        "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <-1>"},
+                      OperatorErrorCase{"DatesSix", Compared::DATES, 6,
+                                        "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <6>\n"},
+                      OperatorErrorCase{"DatesTolerance", Compared::DATES, 8,
+                                        "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <8>\n"},
+                      OperatorErrorCase{"RangesGreater", Compared::DATE_RANGES, 0, RANGE_ORDERING},
+                      OperatorErrorCase{"RangesLess", Compared::DATE_RANGES, 2, RANGE_ORDERING},
+                      OperatorErrorCase{"RangesAtLeast", Compared::DATE_RANGES, 4, RANGE_ORDERING},
+                      OperatorErrorCase{"RangesAtMost", Compared::DATE_RANGES, 5, RANGE_ORDERING},
+                      OperatorErrorCase{"RangesToleranceTen", Compared::DATE_RANGES, 8, RANGE_TOLERANCE},
+                      OperatorErrorCase{"RangesToleranceOne", Compared::DATE_RANGES, 11, RANGE_TOLERANCE},
+                      OperatorErrorCase{"RangesSeven", Compared::DATE_RANGES, 7,
+                                        "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <7>\n"},
+                      OperatorErrorCase{"StringsGreater", Compared::STRINGS, 0, STRING_ORDERING},
+                      OperatorErrorCase{"StringsAtMost", Compared::STRINGS, 5, STRING_ORDERING},
+                      OperatorErrorCase{"StringsToleranceFive", Compared::STRINGS, 9, STRING_TOLERANCE},
+                      OperatorErrorCase{"StringsToleranceTwo", Compared::STRINGS, 10, STRING_TOLERANCE},
+                      OperatorErrorCase{"StringsSix", Compared::STRINGS, 6,
+                                        "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <6>\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST(PlusTest, CarriesTheFlags) {
   // saturates and leaves the range.
   EXPECT_EQ(ZYMDate::plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber("2.9"), TAG), dateOf(at(2026, 3, 3)));
   EXPECT_THROW(ZYMDate::plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber("1e"), TAG), std::runtime_error);
-  EXPECT_THROW(ZYMDate::plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber("99999999999"), TAG), boost::gregorian::bad_year);
+  EXPECT_THROW(ZYMDate::plus(dateOf(at(2026, 3, 1)), ZYMRationalNumber("99999999999"), TAG),
+               boost::gregorian::bad_year);
 }
 
 struct DifferenceCase {

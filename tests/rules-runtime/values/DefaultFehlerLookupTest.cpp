@@ -23,44 +23,56 @@ TEST_P(RuntimeTextTest, GivesTheTranslatedText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RuntimeTextTest,
-    ::testing::Values(
-        RuntimeTextCase{0, ""},
-        RuntimeTextCase{1, "Das Feld '$<fieldName>$' darf nur einen ganzzahligen Wert enthalten."},
-        RuntimeTextCase{2, "Das Feld '$<fieldName>$' muss vom Format '0<decimalSeparator><zeros>' mit "
-                           "genau <numberOfDecimalPlaces> Nachkommastellen sein. Leerzeichen oder "
-                           "<decimalSeparatorInvalid> sind nicht zulässig."},
-        RuntimeTextCase{4, "Das Feld '$<fieldName>$' muss eine Zahl mit <numberOfDecimalPlaces> bis "
-                           "<maxNumberOfDecimalPlaces> Nachkommastellen sein. Leerzeichen oder "
-                           "<decimalSeparatorInvalid> sind nicht zulässig."},
-        RuntimeTextCase{8, "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Wert 0 sowie positive "
-                           "Werte müssen ohne Vorzeichen eingetragen werden."},
-        RuntimeTextCase{14, "Das Feld '$<fieldName>$' darf maximal <numberOfDigitsBeforeDecimalPoint> "
-                            "Stellen und ein negatives Vorzeichen enthalten."},
-        RuntimeTextCase{21, "Der im Feld '$<fieldName>$' eingegebene Wert muss kleiner oder gleich "
-                            "<maxValue> sein."},
-        RuntimeTextCase{38, "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Betrag "
-                            "0<decimalSeparator>00 sowie positive Beträge müssen ohne Vorzeichen "
-                            "eingegeben werden."},
-        RuntimeTextCase{49, "'$<fieldName>$': Unzulässiges Zeichen: Es darf nur '<trueValue>' (für Ja) "
-                            "oder '<falseValue>' (für Nein) eingetragen werden."},
-        RuntimeTextCase{54, "'$<fieldName>$': Bitte geben Sie ein gültiges Datum <dateFormat> ein. "
-                            "'<dateString>' ist kein gültiges Datum, weil es den Tag "
-                            "'<dateStringDay>' im gewählten Monat nicht gibt."},
-        RuntimeTextCase{76, "'$<fieldName>$': Bitte geben Sie einen gültigen Datumsbereich "
-                            "<timeIntervalFormat> ein. Enddatum: '<dateString>' ist keine gültige "
-                            "Tagesangabe, weil <dateStringYear> kein Schaltjahr ist."},
-        RuntimeTextCase{77, "Das Feld '$<fieldName>$' befindet sich auf einem Vordruck mit ungültiger "
-                            "Nummer."},
-        RuntimeTextCase{91, "Für das Feld '<fieldPathName>' wurden <numberOfIndicesSpecified> Indices "
-                            "spezifiziert, aber <numberOfIndicesExpected> Indices erwartet."},
-        RuntimeTextCase{93, "Die Instanznummer für Kontext '<groupName>' wurde mit "
-                            "<groupIndexSpecified> spezifiziert, es sind aber maximal "
-                            "<maxGroupIndex> erlaubt."},
-        RuntimeTextCase{94, "'$<fieldName>$': Das Feld muss angegeben werden."},
-        RuntimeTextCase{96, "Sie haben angegeben, dass Sie Angaben für '$<fieldName>.Value$' machen "
-                            "möchten, haben aber außer der Angabe im Feld '$<fieldName>$' keine "
-                            "weiteren Angaben getätigt."},
-        RuntimeTextCase{97, "Das Feld '$Feld$' enthält einen ungültigen Wert."}));
+    ::testing::Values(RuntimeTextCase{0, ""},
+                      RuntimeTextCase{1, "Das Feld '$<fieldName>$' darf nur einen ganzzahligen Wert enthalten."},
+                      RuntimeTextCase{2,
+                                      "Das Feld '$<fieldName>$' muss vom Format '0<decimalSeparator><zeros>' mit "
+                                      "genau <numberOfDecimalPlaces> Nachkommastellen sein. Leerzeichen oder "
+                                      "<decimalSeparatorInvalid> sind nicht zulässig."},
+                      RuntimeTextCase{4,
+                                      "Das Feld '$<fieldName>$' muss eine Zahl mit <numberOfDecimalPlaces> bis "
+                                      "<maxNumberOfDecimalPlaces> Nachkommastellen sein. Leerzeichen oder "
+                                      "<decimalSeparatorInvalid> sind nicht zulässig."},
+                      RuntimeTextCase{8,
+                                      "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Wert 0 sowie positive "
+                                      "Werte müssen ohne Vorzeichen eingetragen werden."},
+                      RuntimeTextCase{14,
+                                      "Das Feld '$<fieldName>$' darf maximal <numberOfDigitsBeforeDecimalPoint> "
+                                      "Stellen und ein negatives Vorzeichen enthalten."},
+                      RuntimeTextCase{21,
+                                      "Der im Feld '$<fieldName>$' eingegebene Wert muss kleiner oder gleich "
+                                      "<maxValue> sein."},
+                      RuntimeTextCase{38,
+                                      "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Betrag "
+                                      "0<decimalSeparator>00 sowie positive Beträge müssen ohne Vorzeichen "
+                                      "eingegeben werden."},
+                      RuntimeTextCase{49,
+                                      "'$<fieldName>$': Unzulässiges Zeichen: Es darf nur '<trueValue>' (für Ja) "
+                                      "oder '<falseValue>' (für Nein) eingetragen werden."},
+                      RuntimeTextCase{54,
+                                      "'$<fieldName>$': Bitte geben Sie ein gültiges Datum <dateFormat> ein. "
+                                      "'<dateString>' ist kein gültiges Datum, weil es den Tag "
+                                      "'<dateStringDay>' im gewählten Monat nicht gibt."},
+                      RuntimeTextCase{76,
+                                      "'$<fieldName>$': Bitte geben Sie einen gültigen Datumsbereich "
+                                      "<timeIntervalFormat> ein. Enddatum: '<dateString>' ist keine gültige "
+                                      "Tagesangabe, weil <dateStringYear> kein Schaltjahr ist."},
+                      RuntimeTextCase{77,
+                                      "Das Feld '$<fieldName>$' befindet sich auf einem Vordruck mit ungültiger "
+                                      "Nummer."},
+                      RuntimeTextCase{91,
+                                      "Für das Feld '<fieldPathName>' wurden <numberOfIndicesSpecified> Indices "
+                                      "spezifiziert, aber <numberOfIndicesExpected> Indices erwartet."},
+                      RuntimeTextCase{93,
+                                      "Die Instanznummer für Kontext '<groupName>' wurde mit "
+                                      "<groupIndexSpecified> spezifiziert, es sind aber maximal "
+                                      "<maxGroupIndex> erlaubt."},
+                      RuntimeTextCase{94, "'$<fieldName>$': Das Feld muss angegeben werden."},
+                      RuntimeTextCase{96,
+                                      "Sie haben angegeben, dass Sie Angaben für '$<fieldName>.Value$' machen "
+                                      "möchten, haben aber außer der Angabe im Feld '$<fieldName>$' keine "
+                                      "weiteren Angaben getätigt."},
+                      RuntimeTextCase{97, "Das Feld '$Feld$' enthält einen ungültigen Wert."}));
 
 TEST(DefaultFehlerLookupTest, UnknownRuntimeIdsThrow) {
   for (const int id : {98, -1}) {
@@ -87,30 +99,29 @@ TEST_P(KeyTextTest, GivesTheTranslatedText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyTextTest,
-    ::testing::Values(
-        KeyTextCase{"ungueltigeEmail", 1, "Feld '$<fieldName>$': ungültige E-Mail-Adresse."},
-        KeyTextCase{"ungueltigeEmail", 705, "Feld '$<fieldName>$': ungültige E-Mail-Adresse."},
-        KeyTextCase{"ungueltigeEmail", -7, "Feld '$<fieldName>$': ungültige E-Mail-Adresse."},
-        KeyTextCase{"ungueltigeIBAN", 602,
-                    "Feld '$<fieldName>$': Ungültige IBAN: Der angegebene Ländercode ist ungültig "
-                    "oder wird aktuell im KELBON-Verfahren nicht unterstützt."},
-        KeyTextCase{"testIDNummer", 705,
-                    "Feld '$<fieldName>$' ist eine Test-Identifikationsnummer und nur für den "
-                    "Testbetrieb zugelassen."},
-        KeyTextCase{"ungueltigeDeutscheUStIDNr", 1101,
-                    "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen "
-                    "UStIDNr ist ungültig. In Deutschland muss die UStIDNr genau 9 Ziffern "
-                    "enthalten."},
-        KeyTextCase{"ungueltigesDatumMMJJ", 3,
-                    "Das Datum im Feld '$<fieldName>$' ist nicht gültig. (Erforderliches Format: "
-                    "MM.JJ)."},
-        KeyTextCase{"ungueltigesStrafAktenzeichen", 1803,
-                    "Feld '$<fieldName>$': Ungültiges Straf-Aktenzeichen."},
-        KeyTextCase{"ungueltigeIBANinternational", 2003,
-                    "Feld '$<fieldName>$': Ungültige IBAN (International): Die "
-                    "Prüfziffernberechnung zur angegebenen IBAN (International) führt zu einer "
-                    "abweichenden Prüfziffer."},
-        KeyTextCase{"keinSolcherKey", 0, ""}));
+    ::testing::Values(KeyTextCase{"ungueltigeEmail", 1, "Feld '$<fieldName>$': ungültige E-Mail-Adresse."},
+                      KeyTextCase{"ungueltigeEmail", 705, "Feld '$<fieldName>$': ungültige E-Mail-Adresse."},
+                      KeyTextCase{"ungueltigeEmail", -7, "Feld '$<fieldName>$': ungültige E-Mail-Adresse."},
+                      KeyTextCase{"ungueltigeIBAN", 602,
+                                  "Feld '$<fieldName>$': Ungültige IBAN: Der angegebene Ländercode ist ungültig "
+                                  "oder wird aktuell im KELBON-Verfahren nicht unterstützt."},
+                      KeyTextCase{"testIDNummer", 705,
+                                  "Feld '$<fieldName>$' ist eine Test-Identifikationsnummer und nur für den "
+                                  "Testbetrieb zugelassen."},
+                      KeyTextCase{"ungueltigeDeutscheUStIDNr", 1101,
+                                  "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen "
+                                  "UStIDNr ist ungültig. In Deutschland muss die UStIDNr genau 9 Ziffern "
+                                  "enthalten."},
+                      KeyTextCase{"ungueltigesDatumMMJJ", 3,
+                                  "Das Datum im Feld '$<fieldName>$' ist nicht gültig. (Erforderliches Format: "
+                                  "MM.JJ)."},
+                      KeyTextCase{"ungueltigesStrafAktenzeichen", 1803,
+                                  "Feld '$<fieldName>$': Ungültiges Straf-Aktenzeichen."},
+                      KeyTextCase{"ungueltigeIBANinternational", 2003,
+                                  "Feld '$<fieldName>$': Ungültige IBAN (International): Die "
+                                  "Prüfziffernberechnung zur angegebenen IBAN (International) führt zu einer "
+                                  "abweichenden Prüfziffer."},
+                      KeyTextCase{"keinSolcherKey", 0, ""}));
 
 class UnknownKeyTextTest : public ::testing::TestWithParam<KeyTextCase> {};
 
@@ -126,12 +137,9 @@ TEST_P(UnknownKeyTextTest, Throws) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnknownKeyTextTest,
     ::testing::Values(
-        KeyTextCase{"ungueltigeIBAN", 605,
-                    "Unbekannte Kombination aus errorKey 'ungueltigeIBAN' und fehlerId '605'\n"},
-        KeyTextCase{"feldLeer", 85,
-                    "Unbekannte Kombination aus errorKey 'feldLeer' und fehlerId '85'\n"},
-        KeyTextCase{"testIDNummer", 1,
-                    "Unbekannte Kombination aus errorKey 'testIDNummer' und fehlerId '1'\n"},
+        KeyTextCase{"ungueltigeIBAN", 605, "Unbekannte Kombination aus errorKey 'ungueltigeIBAN' und fehlerId '605'\n"},
+        KeyTextCase{"feldLeer", 85, "Unbekannte Kombination aus errorKey 'feldLeer' und fehlerId '85'\n"},
+        KeyTextCase{"testIDNummer", 1, "Unbekannte Kombination aus errorKey 'testIDNummer' und fehlerId '1'\n"},
         KeyTextCase{"", -1, "Unbekannte Kombination aus errorKey '' und fehlerId '-1'\n"}));
 
 TEST(UtilFehlerLookupTest, DropsALeadingFieldReference) {
@@ -142,8 +150,7 @@ TEST(UtilFehlerLookupTest, DropsALeadingFieldReference) {
   // Begins with "Feld" but holds no ':'.
   EXPECT_EQ(lookup.getText("testIDNummer", 705), defaultFehlerLookup.getText("testIDNummer", 705));
   // Holds a ':' but does not begin with "Feld".
-  EXPECT_EQ(lookup.getText("ungueltigesDatumMMJJ", 1),
-            defaultFehlerLookup.getText("ungueltigesDatumMMJJ", 1));
+  EXPECT_EQ(lookup.getText("ungueltigesDatumMMJJ", 1), defaultFehlerLookup.getText("ungueltigesDatumMMJJ", 1));
   EXPECT_EQ(lookup.getText("ungueltigesEinheitswertAktenzeichen", 0), "");
   EXPECT_THROW(lookup.getText("ungueltigeIBAN", 605), std::runtime_error);
 }

@@ -75,8 +75,7 @@ TEST_F(ErrorCatalogJsonTest, EntriesKeepTheirTextsAndFieldTypes) {
             "Das Feld '$<FeldSchluessel>$' darf nur einen ganzzahligen Wert enthalten.");
   const ptree& last = catalogue_.get_child("parameters").back().second;
   EXPECT_EQ(last.get<std::string>("name"), "<DezimalTrennerFalsch>");
-  EXPECT_EQ(last.get<std::string>("replacement"),
-            "Zeichen, das den nicht verwendeten Dezimaltrenner bezeichnet.");
+  EXPECT_EQ(last.get<std::string>("replacement"), "Zeichen, das den nicht verwendeten Dezimaltrenner bezeichnet.");
   // Entries of no particular field type carry null.
   EXPECT_NE(text_.find("\"fieldtype\": null"), std::string::npos);
 }

@@ -14,8 +14,7 @@ namespace {
 
 const std::string kPrefix = "Fehler beim Initialisieren der Fehlertexte: ";
 
-std::string entry(const std::string& idMember, int id, const std::string& key,
-                  const std::string& text) {
+std::string entry(const std::string& idMember, int id, const std::string& key, const std::string& text) {
   std::ostringstream out;
   out << "{";
   if (!idMember.empty()) out << "\"" << idMember << "\": " << id << ", ";
@@ -28,8 +27,7 @@ std::string entry(const std::string& idMember, int id, const std::string& key,
 std::string catalogue(int runtimeCount, const std::vector<std::string>& more = {}) {
   std::string entries;
   for (int id = 1; id <= runtimeCount; ++id) {
-    entries += (entries.empty() ? "" : ",") +
-               entry("runtimeFormalError", id, "", "Text " + std::to_string(id));
+    entries += (entries.empty() ? "" : ",") + entry("runtimeFormalError", id, "", "Text " + std::to_string(id));
   }
   for (const auto& e : more) entries += (entries.empty() ? "" : ",") + e;
   return "{\"formalErrors\": [" + entries + "], \"parameters\": []}";
@@ -52,10 +50,8 @@ TEST(ErrorTextStoreTest, FillingFailuresCarryThePrefix) {
       "der FehlerIdZuFehlertextMap sein";
   EXPECT_EQ(fillingFailure(catalogue(97, {entry(ft, 3, "k", "a"), entry(ft, 3, "k", "b")})),
             kPrefix + "Mehrmals verwendete feldTypVordefiniertFehlerId 3");
-  EXPECT_EQ(fillingFailure(catalogue(97, {entry(ft, -1, "k", "a"), entry(ft, 3, "k", "b")})),
-            kPrefix + mixed);
-  EXPECT_EQ(fillingFailure(catalogue(97, {entry(ft, 3, "k", "a"), entry(ft, -1, "k", "b")})),
-            kPrefix + mixed);
+  EXPECT_EQ(fillingFailure(catalogue(97, {entry(ft, -1, "k", "a"), entry(ft, 3, "k", "b")})), kPrefix + mixed);
+  EXPECT_EQ(fillingFailure(catalogue(97, {entry(ft, 3, "k", "a"), entry(ft, -1, "k", "b")})), kPrefix + mixed);
   EXPECT_EQ(fillingFailure(catalogue(97, {entry(ft, -1, "k", "a"), entry(ft, -1, "k", "b")})),
             kPrefix + "Mehrmals verwendete feldTypVordefiniertFehlerId -1");
   EXPECT_EQ(fillingFailure(catalogue(97, {entry("runtimeFormalError", 5, "", "x")})),
@@ -66,8 +62,7 @@ TEST(ErrorTextStoreTest, FillingFailuresCarryThePrefix) {
   EXPECT_EQ(fillingFailure(catalogue(96, {entry("", 0, "doc", "x")})),
             kPrefix + "Nicht für alle RuntimeFormalErrorEnum ist ein Eintrag vorhanden.");
   // Different keys may use the same id.
-  EXPECT_EQ(fillingFailure(catalogue(97, {entry(ft, 3, "k", "a"), entry(ft, 3, "l", "b")})),
-            "(no failure)");
+  EXPECT_EQ(fillingFailure(catalogue(97, {entry(ft, 3, "k", "a"), entry(ft, 3, "l", "b")})), "(no failure)");
 }
 
 TEST(ErrorTextStoreTest, ReaderFailuresCarryThePrefix) {
@@ -78,8 +73,7 @@ TEST(ErrorTextStoreTest, ReaderFailuresCarryThePrefix) {
     EXPECT_EQ(failure.rfind(kPrefix, 0), 0u) << failure;
     EXPECT_GT(failure.size(), kPrefix.size()) << json;
   }
-  EXPECT_NE(fillingFailure("{\"formalErrors\": [{\"errorKey\": \"\"}]}").find("errorText"),
-            std::string::npos);
+  EXPECT_NE(fillingFailure("{\"formalErrors\": [{\"errorKey\": \"\"}]}").find("errorText"), std::string::npos);
 }
 
 TEST(ErrorTextStoreTest, FailedFillingIsRetriedFromClearMaps) {
@@ -142,23 +136,22 @@ TEST_P(TranslateTest, RewritesPlaceholders) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TranslateTest,
-    ::testing::Values(
-        TranslationCase{"Das Feld '$<FeldName>$' enthält einen ungültigen Wert.",
-                        "Das Feld '$Feld$' enthält einen ungültigen Wert."},
-        TranslationCase{"Das Feld '$<FeldName>$' enthält einen ungültigen Wert. ",
-                        "Das Feld '$<fieldName>$' enthält einen ungültigen Wert. "},
-        TranslationCase{"$<FeldName>.Wert$ $<FeldName>$ $<FeldSchluessel>$",
-                        "$<fieldName>.Value$ $<fieldName>$ $<fieldName>$"},
-        TranslationCase{"$<FeldPfadname>$ $<KontextName>$ <FeldPfadname>",
-                        "<fieldPathName> <groupName> <FeldPfadname>"},
-        TranslationCase{"0<DezimalTrenner>00 0<DezimalTrenner><Nullen> <DezimalTrenner>",
-                        "0<decimalSeparator>00 0<decimalSeparator><zeros> <DezimalTrenner>"},
-        TranslationCase{"<AnzahlNachkommastellen>/<AnzahlNachkommastellenBis>",
-                        "<numberOfDecimalPlaces>/<maxNumberOfDecimalPlaces>"},
-        TranslationCase{"<Datumwert><DatumwertTag><DatumwertMonat><DatumwertJahr>",
-                        "<dateString><dateStringDay><dateStringMonth><dateStringYear>"},
-        TranslationCase{"<NullWert> <MinWert>..<MaxWert>", "0 <minValue>..<maxValue>"},
-        TranslationCase{"", ""}));
+    ::testing::Values(TranslationCase{"Das Feld '$<FeldName>$' enthält einen ungültigen Wert.",
+                                      "Das Feld '$Feld$' enthält einen ungültigen Wert."},
+                      TranslationCase{"Das Feld '$<FeldName>$' enthält einen ungültigen Wert. ",
+                                      "Das Feld '$<fieldName>$' enthält einen ungültigen Wert. "},
+                      TranslationCase{"$<FeldName>.Wert$ $<FeldName>$ $<FeldSchluessel>$",
+                                      "$<fieldName>.Value$ $<fieldName>$ $<fieldName>$"},
+                      TranslationCase{"$<FeldPfadname>$ $<KontextName>$ <FeldPfadname>",
+                                      "<fieldPathName> <groupName> <FeldPfadname>"},
+                      TranslationCase{"0<DezimalTrenner>00 0<DezimalTrenner><Nullen> <DezimalTrenner>",
+                                      "0<decimalSeparator>00 0<decimalSeparator><zeros> <DezimalTrenner>"},
+                      TranslationCase{"<AnzahlNachkommastellen>/<AnzahlNachkommastellenBis>",
+                                      "<numberOfDecimalPlaces>/<maxNumberOfDecimalPlaces>"},
+                      TranslationCase{"<Datumwert><DatumwertTag><DatumwertMonat><DatumwertJahr>",
+                                      "<dateString><dateStringDay><dateStringMonth><dateStringYear>"},
+                      TranslationCase{"<NullWert> <MinWert>..<MaxWert>", "0 <minValue>..<maxValue>"},
+                      TranslationCase{"", ""}));
 
 }  // namespace
 }  // namespace kelbonrules_54_0::detail

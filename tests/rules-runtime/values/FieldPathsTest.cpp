@@ -56,10 +56,8 @@ TEST_P(CopyRangeTest, ReplacesTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyRangeTest,
-                         ::testing::Values(CopyRangeCase{1, 2, {6}},
-                                           CopyRangeCase{0, 3, {5, 6, 7}},
-                                           CopyRangeCase{1, 5, {6, 7, 0, 0}},
-                                           CopyRangeCase{3, 5, {}},
+                         ::testing::Values(CopyRangeCase{1, 2, {6}}, CopyRangeCase{0, 3, {5, 6, 7}},
+                                           CopyRangeCase{1, 5, {6, 7, 0, 0}}, CopyRangeCase{3, 5, {}},
                                            CopyRangeCase{2, 2, {}}));
 
 TEST(FieldPathsTest, CopyRangeMayWriteIntoItsSource) {

@@ -30,27 +30,23 @@ TEST_P(ToLocalTimeTest, FollowsTheGermanRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToLocalTimeTest,
-    ::testing::Values(
-        LocalTimeCase{"BeforeSpringSwitch", "2026-03-29 00:59:59", "2026-03-29 01:59:59"},
-        LocalTimeCase{"AtSpringSwitch", "2026-03-29 01:00:00", "2026-03-29 03:00:00"},
-        LocalTimeCase{"BeforeAutumnSwitch", "2026-10-25 00:59:59", "2026-10-25 02:59:59"},
-        LocalTimeCase{"AtAutumnSwitch", "2026-10-25 01:00:00", "2026-10-25 02:00:00"},
-        LocalTimeCase{"RepeatedHourInSummer", "2026-10-25 00:30:00", "2026-10-25 02:30:00"},
-        LocalTimeCase{"RepeatedHourInWinter", "2026-10-25 01:30:00", "2026-10-25 02:30:00"},
-        LocalTimeCase{"Summer", "2026-07-01 12:00:00", "2026-07-01 14:00:00"},
-        LocalTimeCase{"Winter", "2026-01-15 08:15:30", "2026-01-15 09:15:30"},
-        LocalTimeCase{"IntoTheNewYear", "2026-12-31 23:30:00", "2027-01-01 00:30:00"},
-        LocalTimeCase{"SpringSwitchOfALeapYear", "2024-03-31 01:00:00", "2024-03-31 03:00:00"},
-        LocalTimeCase{"KeepsFractions", "2026-07-01 12:00:00.250", "2026-07-01 14:00:00.250"}),
+    ::testing::Values(LocalTimeCase{"BeforeSpringSwitch", "2026-03-29 00:59:59", "2026-03-29 01:59:59"},
+                      LocalTimeCase{"AtSpringSwitch", "2026-03-29 01:00:00", "2026-03-29 03:00:00"},
+                      LocalTimeCase{"BeforeAutumnSwitch", "2026-10-25 00:59:59", "2026-10-25 02:59:59"},
+                      LocalTimeCase{"AtAutumnSwitch", "2026-10-25 01:00:00", "2026-10-25 02:00:00"},
+                      LocalTimeCase{"RepeatedHourInSummer", "2026-10-25 00:30:00", "2026-10-25 02:30:00"},
+                      LocalTimeCase{"RepeatedHourInWinter", "2026-10-25 01:30:00", "2026-10-25 02:30:00"},
+                      LocalTimeCase{"Summer", "2026-07-01 12:00:00", "2026-07-01 14:00:00"},
+                      LocalTimeCase{"Winter", "2026-01-15 08:15:30", "2026-01-15 09:15:30"},
+                      LocalTimeCase{"IntoTheNewYear", "2026-12-31 23:30:00", "2027-01-01 00:30:00"},
+                      LocalTimeCase{"SpringSwitchOfALeapYear", "2024-03-31 01:00:00", "2024-03-31 03:00:00"},
+                      LocalTimeCase{"KeepsFractions", "2026-07-01 12:00:00.250", "2026-07-01 14:00:00.250"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LegalTimeTest, DateIsTheLocalDate) {
-  EXPECT_EQ(toLocalDate(time_from_string("2026-12-31 23:30:00")),
-            boost::gregorian::date(2027, 1, 1));
-  EXPECT_EQ(toLocalDate(time_from_string("2026-06-30 21:59:59")),
-            boost::gregorian::date(2026, 6, 30));
-  EXPECT_EQ(toLocalDate(time_from_string("2026-06-30 22:00:00")),
-            boost::gregorian::date(2026, 7, 1));
+  EXPECT_EQ(toLocalDate(time_from_string("2026-12-31 23:30:00")), boost::gregorian::date(2027, 1, 1));
+  EXPECT_EQ(toLocalDate(time_from_string("2026-06-30 21:59:59")), boost::gregorian::date(2026, 6, 30));
+  EXPECT_EQ(toLocalDate(time_from_string("2026-06-30 22:00:00")), boost::gregorian::date(2026, 7, 1));
 }
 
 TEST(LegalTimeTest, SpecialValuesStaySpecial) {
@@ -100,8 +96,7 @@ class MachineTimeZoneTest : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(MachineTimeZoneTest, ConversionIgnoresTheMachineZone) {
-  EXPECT_EQ(toLocalTime(time_from_string("2026-03-29 01:00:00")),
-            time_from_string("2026-03-29 03:00:00"));
+  EXPECT_EQ(toLocalTime(time_from_string("2026-03-29 01:00:00")), time_from_string("2026-03-29 03:00:00"));
   ScopedUtcTimeOverride clock(time_from_string("2026-10-25 00:59:59"));
   EXPECT_EQ(currentLocalTime(), time_from_string("2026-10-25 02:59:59"));
 }
@@ -115,8 +110,8 @@ TEST_P(MachineTimeZoneTest, SystemClockIsReadAsUtc) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, MachineTimeZoneTest,
-                         ::testing::Values("UTC0", "EST5EDT,M3.2.0,M11.1.0", "JST-9",
-                                           "America/Los_Angeles", "Pacific/Kiritimati"));
+                         ::testing::Values("UTC0", "EST5EDT,M3.2.0,M11.1.0", "JST-9", "America/Los_Angeles",
+                                           "Pacific/Kiritimati"));
 
 }  // namespace
 }  // namespace kelbonrules_54_0

@@ -29,26 +29,31 @@ TEST_P(WholeValueMatchTest, MatchesTheWholeSubjectOnly) {
   EXPECT_EQ(wholeMatch(GetParam().expression, GetParam().subject), GetParam().matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WholeValueMatchTest,
-    ::testing::Values(
-        MatchCase{"FourDigits", "[0-9]{4}", "1234", true},
-        MatchCase{"FiveDigits", "[0-9]{4}", "12345", false},
-        MatchCase{"LeadingBlank", "[0-9]{4}", " 1234", false},
-        MatchCase{"TrailingLineFeed", "[0-9]{4}", "1234\n", false},
-        MatchCase{"AnchorsAreHarmless", "^[0-9]{4}$", "1234", true},
-        MatchCase{"AnchorsAndLineFeed", "^[0-9]{4}$", "1234\n", false},
-        MatchCase{"AlternativeMustCoverAll", "a|ab", "ab", true},
-        MatchCase{"EmptyExpressionEmptySubject", "", "", true},
-        MatchCase{"EmptyExpressionOtherSubject", "", "x", false},
-        MatchCase{"NotCaseless", "[a-z]+", "abC", false},
-        MatchCase{"DotMatchesCodePoint", "Gr..e", "Gr\xC3\xBC\xC3\x9F" "e", true},
-        MatchCase{"DigitIsAsciiOnly", "\\d", "\xD9\xA3", false},  // ARABIC-INDIC DIGIT THREE
-        MatchCase{"DotStopsAtLineFeed", "a.b", "a\nb", false},
-        MatchCase{"ZeroByteBelongsToSubject", "a", std::string("a\0", 2), false},
-        MatchCase{"InvalidUtf8Subject", "[0-9]{4}", "12\xFC" "4", false},
-        MatchCase{"LoneInvalidByte", ".", "\xFC", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WholeValueMatchTest,
+                         ::testing::Values(MatchCase{"FourDigits", "[0-9]{4}", "1234", true},
+                                           MatchCase{"FiveDigits", "[0-9]{4}", "12345", false},
+                                           MatchCase{"LeadingBlank", "[0-9]{4}", " 1234", false},
+                                           MatchCase{"TrailingLineFeed", "[0-9]{4}", "1234\n", false},
+                                           MatchCase{"AnchorsAreHarmless", "^[0-9]{4}$", "1234", true},
+                                           MatchCase{"AnchorsAndLineFeed", "^[0-9]{4}$", "1234\n", false},
+                                           MatchCase{"AlternativeMustCoverAll", "a|ab", "ab", true},
+                                           MatchCase{"EmptyExpressionEmptySubject", "", "", true},
+                                           MatchCase{"EmptyExpressionOtherSubject", "", "x", false},
+                                           MatchCase{"NotCaseless", "[a-z]+", "abC", false},
+                                           MatchCase{"DotMatchesCodePoint", "Gr..e",
+                                                     "Gr\xC3\xBC\xC3\x9F"
+                                                     "e",
+                                                     true},
+                                           MatchCase{"DigitIsAsciiOnly", "\\d", "\xD9\xA3",
+                                                     false},  // ARABIC-INDIC DIGIT THREE
+                                           MatchCase{"DotStopsAtLineFeed", "a.b", "a\nb", false},
+                                           MatchCase{"ZeroByteBelongsToSubject", "a", std::string("a\0", 2), false},
+                                           MatchCase{"InvalidUtf8Subject", "[0-9]{4}",
+                                                     "12\xFC"
+                                                     "4",
+                                                     false},
+                                           MatchCase{"LoneInvalidByte", ".", "\xFC", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PatternTest, RefusedExpressionThrowsWithItsText) {
   for (const std::string expression : {"(", "[a-", "\xC3"}) {
@@ -61,9 +66,7 @@ TEST(PatternTest, RefusedExpressionThrowsWithItsText) {
   }
 }
 
-TEST(PatternTest, ExpressionEndsAtItsFirstZeroByte) {
-  EXPECT_TRUE(wholeMatch(std::string("ab\0c", 4), "ab"));
-}
+TEST(PatternTest, ExpressionEndsAtItsFirstZeroByte) { EXPECT_TRUE(wholeMatch(std::string("ab\0c", 4), "ab")); }
 
 TEST(PatternTest, GroupsOfTheLastMatch) {
   const Pattern bic = compilePattern("[a-zA-Z]{4}([a-zA-Z]{2})[0-9a-zA-Z]{2}([0-9a-zA-Z]{3})?", 0);

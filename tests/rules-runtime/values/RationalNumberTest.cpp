@@ -42,11 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"Zero", "0", "0", "1"}, ParseCase{"MinusZero", "-0", "0", "1"},
                       ParseCase{"Zeros", "000", "0", "1"}, ParseCase{"LoneSeparator", ".", "0", "1"},
                       ParseCase{"ZeroFraction", "-0,000", "0", "1"}, ParseCase{"CommaHalf", ",5", "1", "2"},
-                      ParseCase{"DotHalfTrailingZero", ".50", "1", "2"}, ParseCase{"TrailingSeparator", "12.", "12", "1"},
-                      ParseCase{"ZeroCents", "12,00", "12", "1"}, ParseCase{"NegativeQuarter", "-0,25", "-1", "4"},
-                      ParseCase{"LeadingZeros", "007.10", "71", "10"}, ParseCase{"Normalised", "20.50", "41", "2"},
-                      ParseCase{"ZerosAfterSeparator", "-.05", "-1", "20"}, ParseCase{"Amount", "190.00", "190", "1"},
-                      ParseCase{"Rate", "0.19", "19", "100"},
+                      ParseCase{"DotHalfTrailingZero", ".50", "1", "2"},
+                      ParseCase{"TrailingSeparator", "12.", "12", "1"}, ParseCase{"ZeroCents", "12,00", "12", "1"},
+                      ParseCase{"NegativeQuarter", "-0,25", "-1", "4"}, ParseCase{"LeadingZeros", "007.10", "71", "10"},
+                      ParseCase{"Normalised", "20.50", "41", "2"}, ParseCase{"ZerosAfterSeparator", "-.05", "-1", "20"},
+                      ParseCase{"Amount", "190.00", "190", "1"}, ParseCase{"Rate", "0.19", "19", "100"},
                       ParseCase{"EighteenDigits", "999999999999999999", "999999999999999999", "1"},
                       ParseCase{"BeyondSixtyFourBits", "123456789012345678901234567,5", "246913578024691357802469135",
                                 "2"},
@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseErrorCase{"Exponent", "1e3", "RationalNumber(\"1e3\"): unexpected character 'e' (U+0065) at index 1."},
         ParseErrorCase{"AfterLeadingSeparator", "-.0x",
                        "RationalNumber(\"-.0x\"): unexpected character 'x' (U+0078) at index 3."},
-        ParseErrorCase{"SignAfterMinus", "--1", "RationalNumber(\"--1\"): unexpected character '-' (U+002D) at index 1."},
+        ParseErrorCase{"SignAfterMinus", "--1",
+                       "RationalNumber(\"--1\"): unexpected character '-' (U+002D) at index 1."},
         ParseErrorCase{"Umlaut", "1\xC3\xA4",
                        "RationalNumber(\"1\\u00C3\\u00A4\"): unexpected character '\\u00C3' (U+FFFFFFC3) at index 1."},
         ParseErrorCase{"Tab", "2\t", "RationalNumber(\"2\\t\"): unexpected character '\\t' (U+0009) at index 1."},
@@ -129,10 +130,14 @@ struct ArithmeticCase {
 
 RationalNumber apply(const RationalNumber& left, char operation, const RationalNumber& right) {
   switch (operation) {
-    case '+': return left + right;
-    case '-': return left - right;
-    case '*': return left * right;
-    default: return left / right;
+    case '+':
+      return left + right;
+    case '-':
+      return left - right;
+    case '*':
+      return left * right;
+    default:
+      return left / right;
   }
 }
 
@@ -287,9 +292,11 @@ INSTANTIATE_TEST_SUITE_P(
         RoundingCase{"BelowHalfStaysDown", fraction("249", "100"), 1, 0, fraction("5", "2")},
         RoundingCase{"ExactStays", fraction("1", "4"), 2, 1, fraction("1", "4")},
         RoundingCase{"HalfCentUp", RationalNumber("0.005"), 2, 0, RationalNumber("0.01")},
-        RoundingCase{"ManyDecimals", fraction("1", "3"), 20, 2, fraction("33333333333333333333", "100000000000000000000")},
+        RoundingCase{"ManyDecimals", fraction("1", "3"), 20, 2,
+                     fraction("33333333333333333333", "100000000000000000000")},
         RoundingCase{"BigHalfUp", fraction("200000000000000000001", "2"), 0, 0, fraction("100000000000000000001")},
-        RoundingCase{"BigFloorNegative", fraction("-200000000000000000001", "2"), 0, 4, fraction("-100000000000000000001")},
+        RoundingCase{"BigFloorNegative", fraction("-200000000000000000001", "2"), 0, 4,
+                     fraction("-100000000000000000001")},
         RoundingCase{"ScaledBeyondSixtyFourBits", RationalNumber(INT64_MAX), 18, 0, RationalNumber(INT64_MAX)}),
     [](const auto& info) { return std::string(info.param.name); });
 

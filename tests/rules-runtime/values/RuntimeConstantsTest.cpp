@@ -34,16 +34,13 @@ TEST_P(NumberPatternTest, SeparatesPlusSignsFromNumbers) {
   EXPECT_EQ(matches(ZAHL_PATTERN_PUNKT, c.value), c.numberPunkt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumberPatternTest,
-                         ::testing::Values(NumberCase{"+5,00", true, false, false, false},
-                                           NumberCase{"+5.00", false, false, true, false},
-                                           NumberCase{"+5", true, false, true, false},
-                                           NumberCase{"-5,5", false, true, false, false},
-                                           NumberCase{"-5.5", false, false, false, true},
-                                           NumberCase{"17", false, true, false, true},
-                                           NumberCase{"5x5", false, false, false, false},
-                                           NumberCase{"5,", false, false, false, false},
-                                           NumberCase{"", false, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberPatternTest,
+    ::testing::Values(NumberCase{"+5,00", true, false, false, false}, NumberCase{"+5.00", false, false, true, false},
+                      NumberCase{"+5", true, false, true, false}, NumberCase{"-5,5", false, true, false, false},
+                      NumberCase{"-5.5", false, false, false, true}, NumberCase{"17", false, true, false, true},
+                      NumberCase{"5x5", false, false, false, false}, NumberCase{"5,", false, false, false, false},
+                      NumberCase{"", false, false, false, false}));
 
 TEST(RuntimeConstantsTest, RelativeIndexPlaceholderPattern) {
   const Pattern& pattern = relativeIndexPlaceholderPattern();

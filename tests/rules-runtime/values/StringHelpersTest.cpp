@@ -56,18 +56,15 @@ struct ToIntCase {
 
 class ToIntTest : public ::testing::TestWithParam<ToIntCase> {};
 
-TEST_P(ToIntTest, ReadsLikeStrtolAndSaturates) {
-  EXPECT_EQ(toInt(GetParam().text), GetParam().expected);
-}
+TEST_P(ToIntTest, ReadsLikeStrtolAndSaturates) { EXPECT_EQ(toInt(GetParam().text), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ToIntTest,
-    ::testing::Values(ToIntCase{"42", 42}, ToIntCase{"  -17xyz", -17}, ToIntCase{"+8", 8},
-                      ToIntCase{"", 0}, ToIntCase{"abc", 0}, ToIntCase{"12 34", 12},
-                      ToIntCase{"2147483647", INT_MAX}, ToIntCase{"2147483648", INT_MAX},
-                      ToIntCase{"-2147483648", INT_MIN}, ToIntCase{"-2147483649", INT_MIN},
-                      ToIntCase{"99999999999999999999999", INT_MAX},
-                      ToIntCase{"-99999999999999999999999", INT_MIN}));
+INSTANTIATE_TEST_SUITE_P(Cases, ToIntTest,
+                         ::testing::Values(ToIntCase{"42", 42}, ToIntCase{"  -17xyz", -17}, ToIntCase{"+8", 8},
+                                           ToIntCase{"", 0}, ToIntCase{"abc", 0}, ToIntCase{"12 34", 12},
+                                           ToIntCase{"2147483647", INT_MAX}, ToIntCase{"2147483648", INT_MAX},
+                                           ToIntCase{"-2147483648", INT_MIN}, ToIntCase{"-2147483649", INT_MIN},
+                                           ToIntCase{"99999999999999999999999", INT_MAX},
+                                           ToIntCase{"-99999999999999999999999", INT_MIN}));
 
 TEST(StringHelpersTest, CaseMappingTouchesAsciiOnly) {
   EXPECT_EQ(toLower("ABC-xyz \xC3\x84"), "abc-xyz \xC3\x84");
@@ -104,11 +101,8 @@ TEST_P(SplitTest, KeepsEmptyPieces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplitTest,
-                         ::testing::Values(SplitCase{"a,,b", {"a", "", "b"}},
-                                           SplitCase{"a,", {"a", ""}},
-                                           SplitCase{",a", {"", "a"}},
-                                           SplitCase{"", {""}},
-                                           SplitCase{"abc", {"abc"}}));
+                         ::testing::Values(SplitCase{"a,,b", {"a", "", "b"}}, SplitCase{"a,", {"a", ""}},
+                                           SplitCase{",a", {"", "a"}}, SplitCase{"", {""}}, SplitCase{"abc", {"abc"}}));
 
 TEST(StringHelpersTest, SplitAppendsToTheTarget) {
   Strings target{"x"};
@@ -149,15 +143,13 @@ TEST_P(EscapeStringTest, EscapesByteByByte) {
   EXPECT_EQ(escapeString(GetParam().text, GetParam().quote), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EscapeStringTest,
-    ::testing::Values(EscapeCase{"\t\\\"", '"', "\\t\\\\\\\""},
-                      EscapeCase{"\t\\\"", '\'', "\\t\\\\\""},
-                      EscapeCase{"it's", '\'', "it\\'s"},
-                      EscapeCase{"\a\b\n\v\f\r", '"', "\\a\\b\\n\\v\\f\\r"},
-                      EscapeCase{std::string("\x00\x1B\x7F", 3), '"', "\\u0000\\u001B\\u007F"},
-                      EscapeCase{"\xC3\xBC", '"', "\\u00C3\\u00BC"},
-                      EscapeCase{"1,5 ~", '"', "1,5 ~"}));
+INSTANTIATE_TEST_SUITE_P(Cases, EscapeStringTest,
+                         ::testing::Values(EscapeCase{"\t\\\"", '"', "\\t\\\\\\\""},
+                                           EscapeCase{"\t\\\"", '\'', "\\t\\\\\""}, EscapeCase{"it's", '\'', "it\\'s"},
+                                           EscapeCase{"\a\b\n\v\f\r", '"', "\\a\\b\\n\\v\\f\\r"},
+                                           EscapeCase{std::string("\x00\x1B\x7F", 3), '"', "\\u0000\\u001B\\u007F"},
+                                           EscapeCase{"\xC3\xBC", '"', "\\u00C3\\u00BC"},
+                                           EscapeCase{"1,5 ~", '"', "1,5 ~"}));
 
 }  // namespace
 }  // namespace kelbonrules_54_0

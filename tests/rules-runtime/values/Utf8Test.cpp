@@ -9,7 +9,9 @@
 namespace kelbonrules_54_0 {
 namespace {
 
-const std::string kGruesse = "Gr\xC3\xBC\xC3\x9F" "e";  // "Grüße", 7 bytes
+const std::string kGruesse =
+    "Gr\xC3\xBC\xC3\x9F"
+    "e";  // "Grüße", 7 bytes
 
 struct DecodeCase {
   const char* name;
@@ -32,22 +34,21 @@ TEST_P(DecodeAtTest, DecodesOneSequence) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DecodeAtTest,
-    ::testing::Values(DecodeCase{"Ascii", "A", true, 0x41, 1},
-                      DecodeCase{"TwoBytes", "\xC3\xBC", true, 0xFC, 2},
-                      DecodeCase{"ThreeBytes", "\xE2\x82\xAC", true, 0x20AC, 3},
-                      DecodeCase{"FourBytes", "\xF0\x9F\x98\x80", true, 0x1F600, 4},
-                      DecodeCase{"LargestCodePoint", "\xF4\x8F\xBF\xBF", true, 0x10FFFF, 4},
-                      DecodeCase{"Overlong", "\xC0\x80", false, 0, 0},
-                      DecodeCase{"OverlongThree", "\xE0\x80\xAF", false, 0, 0},
-                      DecodeCase{"Surrogate", "\xED\xA0\x80", false, 0, 0},
-                      DecodeCase{"NoContinuation", "\xC3\x41", false, 0, 0},
-                      DecodeCase{"AboveUnicode", "\xF4\x90\x80\x80", false, 0, 0},
-                      DecodeCase{"ContinuationAsLead", "\x80", false, 0, 0},
-                      DecodeCase{"FiveByteLead", "\xF8\x88\x80\x80\x80", false, 0, 0},
-                      DecodeCase{"Truncated", "\xE2\x82", false, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DecodeAtTest,
+                         ::testing::Values(DecodeCase{"Ascii", "A", true, 0x41, 1},
+                                           DecodeCase{"TwoBytes", "\xC3\xBC", true, 0xFC, 2},
+                                           DecodeCase{"ThreeBytes", "\xE2\x82\xAC", true, 0x20AC, 3},
+                                           DecodeCase{"FourBytes", "\xF0\x9F\x98\x80", true, 0x1F600, 4},
+                                           DecodeCase{"LargestCodePoint", "\xF4\x8F\xBF\xBF", true, 0x10FFFF, 4},
+                                           DecodeCase{"Overlong", "\xC0\x80", false, 0, 0},
+                                           DecodeCase{"OverlongThree", "\xE0\x80\xAF", false, 0, 0},
+                                           DecodeCase{"Surrogate", "\xED\xA0\x80", false, 0, 0},
+                                           DecodeCase{"NoContinuation", "\xC3\x41", false, 0, 0},
+                                           DecodeCase{"AboveUnicode", "\xF4\x90\x80\x80", false, 0, 0},
+                                           DecodeCase{"ContinuationAsLead", "\x80", false, 0, 0},
+                                           DecodeCase{"FiveByteLead", "\xF8\x88\x80\x80\x80", false, 0, 0},
+                                           DecodeCase{"Truncated", "\xE2\x82", false, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Utf8Test, DecodeAtEndSetsNpos) {
   std::uint64_t cursor = 1;
@@ -68,7 +69,9 @@ TEST(Utf8Test, DecodeAtWalksAText) {
 TEST(Utf8Test, LengthCountsCodePointsOrFallsBackToBytes) {
   EXPECT_EQ(utf8::length(""), 0);
   EXPECT_EQ(utf8::length(kGruesse), 5);
-  EXPECT_EQ(utf8::length("ab\xFF" "cd"), 5);
+  EXPECT_EQ(utf8::length("ab\xFF"
+                         "cd"),
+            5);
   EXPECT_EQ(utf8::length("\xC3\xBC\xC3"), 3);  // truncated last sequence
 }
 
@@ -86,26 +89,31 @@ TEST_P(SubstringTest, CutsByCodePoint) {
   EXPECT_EQ(utf8::substring(c.text, c.start, c.count), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SubstringTest,
-    ::testing::Values(SubstringCase{kGruesse, 2, 2, "\xC3\xBC\xC3\x9F"},
-                      SubstringCase{kGruesse, 0, 5, kGruesse},
-                      SubstringCase{kGruesse, 3, 100, "\xC3\x9F" "e"},
-                      SubstringCase{kGruesse, 1, utf8::npos, "r\xC3\xBC\xC3\x9F" "e"},
-                      SubstringCase{kGruesse, 9, 2, ""},
-                      SubstringCase{kGruesse, 1, 0, ""},
-                      SubstringCase{"", 0, 3, ""},
-                      SubstringCase{"ab\xFF" "cd", 0, 5, "ab\xEF\xBF\xBD"},
-                      SubstringCase{"a\xFF" "bcd", 2, 2, "\xEF\xBF\xBD"},
-                      SubstringCase{"abc\xFF", 0, 2, "ab"}));
+INSTANTIATE_TEST_SUITE_P(Cases, SubstringTest,
+                         ::testing::Values(SubstringCase{kGruesse, 2, 2, "\xC3\xBC\xC3\x9F"},
+                                           SubstringCase{kGruesse, 0, 5, kGruesse},
+                                           SubstringCase{kGruesse, 3, 100,
+                                                         "\xC3\x9F"
+                                                         "e"},
+                                           SubstringCase{kGruesse, 1, utf8::npos,
+                                                         "r\xC3\xBC\xC3\x9F"
+                                                         "e"},
+                                           SubstringCase{kGruesse, 9, 2, ""}, SubstringCase{kGruesse, 1, 0, ""},
+                                           SubstringCase{"", 0, 3, ""},
+                                           SubstringCase{"ab\xFF"
+                                                         "cd",
+                                                         0, 5, "ab\xEF\xBF\xBD"},
+                                           SubstringCase{"a\xFF"
+                                                         "bcd",
+                                                         2, 2, "\xEF\xBF\xBD"},
+                                           SubstringCase{"abc\xFF", 0, 2, "ab"}));
 
 TEST(Utf8Test, WriteCodePointPicksTheShortestForm) {
   std::ostringstream out;
   for (std::uint32_t cp : {0x41u, 0x7Fu, 0x80u, 0x7FFu, 0x800u, 0xFFFFu, 0x10000u, 0x10FFFFu}) {
     utf8::writeCodePoint(out, cp);
   }
-  EXPECT_EQ(out.str(),
-            "A\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF");
+  EXPECT_EQ(out.str(), "A\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF");
 }
 
 TEST(Utf8Test, WrittenCodePointsDecodeBack) {

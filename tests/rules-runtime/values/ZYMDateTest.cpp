@@ -36,18 +36,19 @@ TEST_P(PickTest, MaxAndMin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, PickTest,
-    ::testing::Values(
-        PickCase{"TwoDates", ZYMDate(day(2026, 3, 1), false, false), ZYMDate(day(2025, 3, 1), false, false),
-                 ZYMDate(day(2026, 3, 1), false, false), ZYMDate(day(2025, 3, 1), false, false)},
-        PickCase{"EmptyAndDate", ZYMDate::EMPTY, ZYMDate(day(2026, 3, 1), false, false),
-                 ZYMDate(day(2026, 3, 1), true, false), ZYMDate(day(2026, 3, 1), true, false)},
-        PickCase{"DateAndEmpty", ZYMDate(day(2026, 3, 1), false, false), ZYMDate::EMPTY,
-                 ZYMDate(day(2026, 3, 1), true, false), ZYMDate(day(2026, 3, 1), true, false)},
-        PickCase{"TwoEmpty", ZYMDate::EMPTY, ZYMDate::INVALID, ZYMDate(NO_TIME, true, false), ZYMDate(NO_TIME, true, false)},
-        PickCase{"NotEvaluableRight", ZYMDate(day(2026, 3, 1), true, false), ZYMDate::NOT_EVALUABLE,
-                 ZYMDate::NOT_EVALUABLE, ZYMDate::NOT_EVALUABLE},
-        PickCase{"NotEvaluableLeft", ZYMDate(day(2026, 3, 1), false, true), ZYMDate(day(2027, 3, 1), false, false),
-                 ZYMDate::NOT_EVALUABLE, ZYMDate::NOT_EVALUABLE}),
+    ::testing::Values(PickCase{"TwoDates", ZYMDate(day(2026, 3, 1), false, false),
+                               ZYMDate(day(2025, 3, 1), false, false), ZYMDate(day(2026, 3, 1), false, false),
+                               ZYMDate(day(2025, 3, 1), false, false)},
+                      PickCase{"EmptyAndDate", ZYMDate::EMPTY, ZYMDate(day(2026, 3, 1), false, false),
+                               ZYMDate(day(2026, 3, 1), true, false), ZYMDate(day(2026, 3, 1), true, false)},
+                      PickCase{"DateAndEmpty", ZYMDate(day(2026, 3, 1), false, false), ZYMDate::EMPTY,
+                               ZYMDate(day(2026, 3, 1), true, false), ZYMDate(day(2026, 3, 1), true, false)},
+                      PickCase{"TwoEmpty", ZYMDate::EMPTY, ZYMDate::INVALID, ZYMDate(NO_TIME, true, false),
+                               ZYMDate(NO_TIME, true, false)},
+                      PickCase{"NotEvaluableRight", ZYMDate(day(2026, 3, 1), true, false), ZYMDate::NOT_EVALUABLE,
+                               ZYMDate::NOT_EVALUABLE, ZYMDate::NOT_EVALUABLE},
+                      PickCase{"NotEvaluableLeft", ZYMDate(day(2026, 3, 1), false, true),
+                               ZYMDate(day(2027, 3, 1), false, false), ZYMDate::NOT_EVALUABLE, ZYMDate::NOT_EVALUABLE}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZYMDateTest, AsEmptyKeepsTimeAndNotEvaluable) {

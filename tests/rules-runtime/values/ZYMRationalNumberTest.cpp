@@ -69,12 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"EmptyWithoutFormat", ZYMString::EMPTY, nullptr, RationalNumber(0), {false, true, true, true}},
         FieldCase{"EmptyWithOtherFormat", ZYMString::EMPTY, &textFormat, RationalNumber(0), {false, true, true, true}},
         FieldCase{"NotEvaluable", ZYMString::NOT_EVALUABLE, nullptr, RationalNumber(0), {true, false, false, true}},
-        FieldCase{"EmptyFlagWithText", ZYMString("5", true, false), nullptr, RationalNumber(0),
-                  {false, true, true, false}},
-        FieldCase{"Filled", ZYMString("12,50", false, false), nullptr, RationalNumber("12.5"),
-                  {false, false, false, false}},
-        FieldCase{"NoTextNoFlags", ZYMString("", false, false), &textFormat, RationalNumber(0),
-                  {false, false, false, true}}),
+        FieldCase{
+            "EmptyFlagWithText", ZYMString("5", true, false), nullptr, RationalNumber(0), {false, true, true, false}},
+        FieldCase{
+            "Filled", ZYMString("12,50", false, false), nullptr, RationalNumber("12.5"), {false, false, false, false}},
+        FieldCase{
+            "NoTextNoFlags", ZYMString("", false, false), &textFormat, RationalNumber(0), {false, false, false, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZYMRationalNumberTest, FieldTextThatIsNoNumberThrows) {

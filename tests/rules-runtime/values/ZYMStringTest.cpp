@@ -46,20 +46,22 @@ class ConcatenationTest : public ::testing::TestWithParam<ConcatenationCase> {};
 
 TEST_P(ConcatenationTest, CombinesFlags) {
   const ConcatenationCase& c = GetParam();
-  const ZYMString sum = ZYMString("ab", c.leftEmpty, c.leftNotEvaluable) + ZYMString("cd", c.rightEmpty, c.rightNotEvaluable);
+  const ZYMString sum =
+      ZYMString("ab", c.leftEmpty, c.leftNotEvaluable) + ZYMString("cd", c.rightEmpty, c.rightNotEvaluable);
   EXPECT_EQ(sum.value(), "abcd");
   EXPECT_EQ(sum.isEmpty(), c.empty);
   EXPECT_EQ(sum.isNotEvaluable(), c.notEvaluable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, ConcatenationTest,
-                         ::testing::Values(ConcatenationCase{"NoFlags", false, false, false, false, false, false},
-                                           ConcatenationCase{"LeftEmpty", true, false, false, false, false, false},
-                                           ConcatenationCase{"RightEmpty", false, false, true, false, false, false},
-                                           ConcatenationCase{"BothEmpty", true, false, true, false, true, false},
-                                           ConcatenationCase{"LeftNotEvaluable", false, true, false, false, false, true},
-                                           ConcatenationCase{"RightNotEvaluable", false, false, false, true, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Flags, ConcatenationTest,
+    ::testing::Values(ConcatenationCase{"NoFlags", false, false, false, false, false, false},
+                      ConcatenationCase{"LeftEmpty", true, false, false, false, false, false},
+                      ConcatenationCase{"RightEmpty", false, false, true, false, false, false},
+                      ConcatenationCase{"BothEmpty", true, false, true, false, true, false},
+                      ConcatenationCase{"LeftNotEvaluable", false, true, false, false, false, true},
+                      ConcatenationCase{"RightNotEvaluable", false, false, false, true, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZYMStringTest, AppendingTextKeepsEmptyOnlyForEmptyText) {
   const ZYMString empty = ZYMString::EMPTY + std::string();

@@ -59,26 +59,23 @@ TEST(IBANVerifierTest, CodesOfBothIbanTypes) {
       {"XK051212012345678906", 602, 0},       // second international table
       {"AD1200012030200359100100", 0, 0},
       {"BR9700360305000010009795493P1", 602, 0},
-      {"US49123456789", 602, 0},              // no form known: check digits only
+      {"US49123456789", 602, 0},  // no form known: check digits only
       {"US48123456789", 602, 2003},
       {"DE87 123456781234567890", 601, 2001},
-      {"DE8712345678123456789", 603, 2002},   // one digit short
+      {"DE8712345678123456789", 603, 2002},  // one digit short
       {"D87123456781234567890", 601, 2001},
       {"", 601, 2001},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IBANVerifier::getInstance().check(c.value, nullptr), c.sepa) << c.value;
-    EXPECT_EQ(IBANinternationalVerifier::getInstance().check(c.value, nullptr), c.international)
-        << c.value;
+    EXPECT_EQ(IBANinternationalVerifier::getInstance().check(c.value, nullptr), c.international) << c.value;
   }
 }
 
 TEST(IBANVerifierTest, ConvertsNothing) {
   const std::string value = "DE87 1234";
-  for (const IFeldtypVordefiniert* verifier :
-       std::vector<const IFeldtypVordefiniert*>{&BICVerifier::getInstance(),
-                                                &IBANVerifier::getInstance(),
-                                                &IBANinternationalVerifier::getInstance()}) {
+  for (const IFeldtypVordefiniert* verifier : std::vector<const IFeldtypVordefiniert*>{
+           &BICVerifier::getInstance(), &IBANVerifier::getInstance(), &IBANinternationalVerifier::getInstance()}) {
     EXPECT_EQ(verifier->convertToInternal(value, nullptr), Konvertierung(value, ""));
     EXPECT_EQ(verifier->convertToExternal(value, nullptr), Konvertierung(value, ""));
   }
@@ -94,10 +91,10 @@ TEST(CheckMod97Test, MovesTheFirstCharactersAndReadsLetters) {
       {"DE87123456781234567890", 4, true},
       {"de87123456781234567890", 4, true},
       {"DE86123456781234567890", 4, false},
-      {"123456781234567890DE87", 0, true},   // nothing moved
-      {"1", 4, true},                        // shorter than the count
+      {"123456781234567890DE87", 0, true},  // nothing moved
+      {"1", 4, true},                       // shorter than the count
       {"98", 0, true},
-      {"", 4, false},                        // no digits: remainder 0
+      {"", 4, false},  // no digits: remainder 0
       {"DE87-123", 4, false},
       {"DE87\xC3\xA4", 4, false},
   };
@@ -136,20 +133,18 @@ void expectTable(const detail::IbanFormatTable& table, const std::map<std::strin
 }
 
 const std::map<std::string, int> sepaLengths = {
-    {"AD", 24}, {"AL", 28}, {"AT", 20}, {"BE", 16}, {"BG", 22}, {"CH", 21}, {"CY", 28},
-    {"CZ", 24}, {"DE", 22}, {"DK", 18}, {"EE", 20}, {"ES", 24}, {"FI", 18}, {"FR", 27},
-    {"GB", 22}, {"GI", 23}, {"GR", 27}, {"HR", 21}, {"HU", 28}, {"IE", 22}, {"IS", 26},
-    {"IT", 27}, {"LI", 21}, {"LT", 20}, {"LU", 20}, {"LV", 21}, {"MC", 27}, {"MD", 24},
-    {"ME", 22}, {"MK", 19}, {"MT", 31}, {"NL", 18}, {"NO", 15}, {"PL", 28}, {"PT", 25},
-    {"RO", 24}, {"SE", 24}, {"SI", 19}, {"SK", 24}, {"SM", 27}, {"VA", 22}};
+    {"AD", 24}, {"AL", 28}, {"AT", 20}, {"BE", 16}, {"BG", 22}, {"CH", 21}, {"CY", 28}, {"CZ", 24}, {"DE", 22},
+    {"DK", 18}, {"EE", 20}, {"ES", 24}, {"FI", 18}, {"FR", 27}, {"GB", 22}, {"GI", 23}, {"GR", 27}, {"HR", 21},
+    {"HU", 28}, {"IE", 22}, {"IS", 26}, {"IT", 27}, {"LI", 21}, {"LT", 20}, {"LU", 20}, {"LV", 21}, {"MC", 27},
+    {"MD", 24}, {"ME", 22}, {"MK", 19}, {"MT", 31}, {"NL", 18}, {"NO", 15}, {"PL", 28}, {"PT", 25}, {"RO", 24},
+    {"SE", 24}, {"SI", 19}, {"SK", 24}, {"SM", 27}, {"VA", 22}};
 
 const std::map<std::string, int> otherLengths = {
-    {"AD", 24}, {"AE", 23}, {"AL", 28}, {"AZ", 28}, {"BA", 20}, {"BH", 22}, {"BR", 29},
-    {"BY", 28}, {"CR", 22}, {"DO", 28}, {"FO", 18}, {"GE", 22}, {"GL", 18}, {"GT", 28},
-    {"IL", 23}, {"IQ", 23}, {"JO", 30}, {"KW", 30}, {"KZ", 20}, {"LB", 28}, {"LC", 32},
-    {"MD", 24}, {"ME", 22}, {"MK", 19}, {"MR", 27}, {"MU", 30}, {"PK", 24}, {"PS", 29},
-    {"QA", 29}, {"RS", 22}, {"SA", 24}, {"SC", 31}, {"ST", 25}, {"SV", 28}, {"TL", 23},
-    {"TN", 24}, {"TR", 26}, {"UA", 29}, {"VG", 24}, {"XK", 20}};
+    {"AD", 24}, {"AE", 23}, {"AL", 28}, {"AZ", 28}, {"BA", 20}, {"BH", 22}, {"BR", 29}, {"BY", 28},
+    {"CR", 22}, {"DO", 28}, {"FO", 18}, {"GE", 22}, {"GL", 18}, {"GT", 28}, {"IL", 23}, {"IQ", 23},
+    {"JO", 30}, {"KW", 30}, {"KZ", 20}, {"LB", 28}, {"LC", 32}, {"MD", 24}, {"ME", 22}, {"MK", 19},
+    {"MR", 27}, {"MU", 30}, {"PK", 24}, {"PS", 29}, {"QA", 29}, {"RS", 22}, {"SA", 24}, {"SC", 31},
+    {"ST", 25}, {"SV", 28}, {"TL", 23}, {"TN", 24}, {"TR", 26}, {"UA", 29}, {"VG", 24}, {"XK", 20}};
 
 TEST(BankCountryTablesTest, RowsAndLengths) {
   expectTable(detail::sepaIbanFormats(), sepaLengths);

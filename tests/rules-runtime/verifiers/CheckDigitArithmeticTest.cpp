@@ -19,9 +19,8 @@ struct DigitCase {
 
 TEST(CheckDigitArithmeticTest, DigitFunctions) {
   const std::vector<DigitCase> cases = {
-      {"lastDigit", lastDigit, 0, 0},     {"lastDigit", lastDigit, 27, 7},
-      {"crossSum", crossSum, 0, 0},       {"crossSum", crossSum, 9875, 29},
-      {"digitalRoot", digitalRoot, 9875, 2}, {"digitalRoot", digitalRoot, 9, 9},
+      {"lastDigit", lastDigit, 0, 0},     {"lastDigit", lastDigit, 27, 7},       {"crossSum", crossSum, 0, 0},
+      {"crossSum", crossSum, 9875, 29},   {"digitalRoot", digitalRoot, 9875, 2}, {"digitalRoot", digitalRoot, 9, 9},
       {"digitalRoot", digitalRoot, 0, 0},
   };
   for (const auto& c : cases) {
@@ -77,8 +76,7 @@ TEST(CheckDigitArithmeticTest, ProcedureByTwo) {
   };
   for (const auto& c : cases) {
     for (int expected = 0; expected <= 9; ++expected) {
-      EXPECT_EQ(matches2erCheckDigit(c.digits, expected, c.factors, c.summands),
-                expected == c.checkDigit)
+      EXPECT_EQ(matches2erCheckDigit(c.digits, expected, c.factors, c.summands), expected == c.checkDigit)
           << c.digits << " expected " << expected;
     }
   }

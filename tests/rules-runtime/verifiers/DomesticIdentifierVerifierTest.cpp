@@ -63,20 +63,14 @@ TEST(StrafAzVerifierTest, Codes) {
     int withUnknownOffice;
   };
   const std::vector<Case> cases = {
-      {"1234D567812345672", 0, 1803},
-      {"1234D567812345673", 1802, 1803},  // the tax office is tested first
-      {"0000D000000000001", 0, 1803},
-      {"9999D999999999995", 0, 1803},     // the product wraps around 2^64
-      {"9999D999999999999", 1802, 1803},
-      {"2801D000012345679", 0, 1803},
-      {"1234d567812345672", 1801, 1801},
-      {"1234D56781234567", 1801, 1801},
-      {"1234D5678123456722", 1801, 1801},
+      {"1234D567812345672", 0, 1803},    {"1234D567812345673", 1802, 1803},  // the tax office is tested first
+      {"0000D000000000001", 0, 1803},    {"9999D999999999995", 0, 1803},     // the product wraps around 2^64
+      {"9999D999999999999", 1802, 1803}, {"2801D000012345679", 0, 1803},     {"1234d567812345672", 1801, 1801},
+      {"1234D56781234567", 1801, 1801},  {"1234D5678123456722", 1801, 1801},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StrafAzVerifier::getInstance().check(c.value, &known), c.withKnownOffice) << c.value;
-    EXPECT_EQ(StrafAzVerifier::getInstance().check(c.value, &unknown), c.withUnknownOffice)
-        << c.value;
+    EXPECT_EQ(StrafAzVerifier::getInstance().check(c.value, &unknown), c.withUnknownOffice) << c.value;
   }
 }
 
@@ -96,8 +90,7 @@ TEST(BundesfinanzamtsnummerVerifierTest, Codes) {
   defdaten.finanzaemter = {2801};
   expectCodes(BundesfinanzamtsnummerVerifier::getInstance(), &defdaten,
               {{"2801", 0}, {"2802", 202}, {"281", 201}, {"28100", 201}, {"28a1", 201}, {"", 201}});
-  expectCodes(BundesfinanzamtsnummerVerifier::getInstance(), nullptr,
-              {{"2801", 0}, {"2802", 0}, {"281", 0}, {"", 0}});
+  expectCodes(BundesfinanzamtsnummerVerifier::getInstance(), nullptr, {{"2801", 0}, {"2802", 0}, {"281", 0}, {"", 0}});
 }
 
 TEST(LaenderkuerzelVerifierTest, Codes) {
@@ -126,12 +119,11 @@ TEST(DatumMMJJVerifierTest, Codes) {
 TEST(DatumTTMMJJVerifierTest, Codes) {
   expectCodes(DatumTTMMJJVerifier::getInstance(), nullptr,
               {
-                  {"29.02.20", 0},  {"29.02.00", 0},  {"28.02.21", 0},  {"29.02.21", 401},
-                  {"30.02.20", 401}, {"31.04.20", 401}, {"30.04.20", 0},  {"31.06.20", 401},
-                  {"31.09.20", 401}, {"31.11.20", 401}, {"30.11.20", 0},  {"31.12.20", 0},
-                  {"31.01.20", 0},  {"32.01.20", 401}, {"00.01.20", 401}, {"15.00.20", 401},
-                  {"15.13.20", 401}, {"31.13.20", 401}, {"15.10.20", 0},  {"1.01.20", 401},
-                  {"15.1.20", 401}, {"15.01.2020", 401}, {"", 401},
+                  {"29.02.20", 0},   {"29.02.00", 0},     {"28.02.21", 0},   {"29.02.21", 401}, {"30.02.20", 401},
+                  {"31.04.20", 401}, {"30.04.20", 0},     {"31.06.20", 401}, {"31.09.20", 401}, {"31.11.20", 401},
+                  {"30.11.20", 0},   {"31.12.20", 0},     {"31.01.20", 0},   {"32.01.20", 401}, {"00.01.20", 401},
+                  {"15.00.20", 401}, {"15.13.20", 401},   {"31.13.20", 401}, {"15.10.20", 0},   {"1.01.20", 401},
+                  {"15.1.20", 401},  {"15.01.2020", 401}, {"", 401},
               });
 }
 

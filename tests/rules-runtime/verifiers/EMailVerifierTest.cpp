@@ -23,16 +23,16 @@ TEST(EMailVerifierTest, Codes) {
       {"max.mustermann@example.de", 0},
       {"max@example.DE", 0},
       {"max@example.De", 0},
-      {"max@de", 0},                       // a single label that is itself a domain
+      {"max@de", 0},  // a single label that is itself a domain
       {"max@sub.example.co.uk", 0},
-      {".max..muster.@example.de", 0},     // dots anywhere in the local part
+      {".max..muster.@example.de", 0},  // dots anywhere in the local part
       {"o'neil+tag@example.de", 0},
       {"a!#$%&'*+/=?^_`{|}~-@example.de", 0},
-      {"max@xn--80asehdb.xn--p1ai", 0},    // internationalised, in ASCII form
+      {"max@xn--80asehdb.xn--p1ai", 0},  // internationalised, in ASCII form
       {"max@" + label63 + ".de", 0},
       {"max@example.localhost", 501},
       {"max@example.madeup", 501},
-      {"max@example", 501},                // a single label that is no domain
+      {"max@example", 501},  // a single label that is no domain
       {"max@-example.de", 501},
       {"max@example-.de", 501},
       {"max@" + label64 + ".de", 501},
@@ -42,7 +42,7 @@ TEST(EMailVerifierTest, Codes) {
       {"max mustermann@example.de", 501},
       {"max@beispiel.\xD1\x80\xD1\x84", 501},  // non-ASCII letters
       {"m\xC3\xA4x@example.de", 501},
-      {"max@example.de\xFC", 501},         // invalid UTF-8
+      {"max@example.de\xFC", 501},  // invalid UTF-8
       {"", 501},
   };
   for (const auto& c : cases) {
@@ -53,8 +53,7 @@ TEST(EMailVerifierTest, Codes) {
 TEST(TopLevelDomainsTest, EmbeddedListText) {
   const std::string& text = topLevelDomainListText();
   EXPECT_EQ(text.size(), 10066u);
-  EXPECT_EQ(text.substr(0, text.find('\n')),
-            "# Version 2021042200, Last Updated Thu Apr 22 07:07:01 2021 UTC");
+  EXPECT_EQ(text.substr(0, text.find('\n')), "# Version 2021042200, Last Updated Thu Apr 22 07:07:01 2021 UTC");
   EXPECT_NE(text.back(), '\n');
 }
 
@@ -67,8 +66,8 @@ TEST(TopLevelDomainsTest, LabelsOfTheEmbeddedList) {
     EXPECT_GE(label.size(), 2u);
     EXPECT_LE(label.size(), 24u);
     for (const char c : label) {
-      EXPECT_TRUE(std::islower(static_cast<unsigned char>(c)) ||
-                  std::isdigit(static_cast<unsigned char>(c)) || c == '-')
+      EXPECT_TRUE(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+                  c == '-')
           << label;
     }
     countryCodes += label.size() == 2 ? 1 : 0;

@@ -22,8 +22,7 @@ const std::string invalidFileNumber = "Sie haben ein ungültiges Aktenzeichen an
 // the numbers of the city states by the procedure by eleven.
 FakeDefdaten ewazDefdaten() {
   FakeDefdaten d;
-  d.laenderkuerzel = {"BW", "BY", "BE", "BB", "HB", "HH", "HE", "MV",
-                      "NI", "NW", "RP", "SL", "SN", "ST", "SH", "TH"};
+  d.laenderkuerzel = {"BW", "BY", "BE", "BB", "HB", "HH", "HE", "MV", "NI", "NW", "RP", "SL", "SN", "ST", "SH", "TH"};
   for (const int cityState : {11, 21, 22, 24}) {
     d.formate[cityState] = {};
     d.verfahren[cityState] = FakeVerfahren("11er-Verfahren", {0, 0, 0, 0, 0, 2, 9, 8, 7, 6, 5, 4});
@@ -39,34 +38,25 @@ struct CodeCase {
 TEST(EWAzVerifierTest, Codes) {
   const FakeDefdaten defdaten = ewazDefdaten();
   const std::vector<CodeCase> cases = {
-      {"2812434591234567893", 0},   // procedure 1
-      {"510151231567899", 0},       // procedure 4
-      {"9102412345678901233", 0},   // procedure 0
-      {"2313412345678901231", 0},   // procedure 2
-      {"3046412345678901236", 0},
-      {"2601412345678901236", 0},
-      {"1100012345675", 0},         // city states: the tax-number check
-      {"2171001234562", 0},
-      {"2171089812349", 0},
-      {"2216012345675", 0},
-      {"", 1601},
-      {"x812434591234567893", 1601},
-      {"1212434591234567893", 1601},  // no state 12
-      {"281243459123456789", 1601},   // 18 digits in state 28
-      {"28124345912345678930", 1601},
-      {"2812434591234567a93", 1601},
-      {"510151232567899", 1601},      // NW: position 8 must be 1 or 3
-      {"2171000012345", 1601},        // SH: district 1 to 898
-      {"2171089912341", 1601},
-      {"2802434591234567893", 1602},  // 2802 is not in the list of code 28
-      {"9912412345678901233", 1602},  // read as state 9; code 99 has no list
-      {"2812034591234567893", 1606},  // kind digit 0 instead of 4
-      {"2812534591234567893", 1606},
-      {"2812434591234567894", 1603},
-      {"510151231567898", 1603},
-      {"9102412345678901234", 1603},
-      {"2313412345678901232", 1603},
-      {"1100012345676", 1603},
+      {"2812434591234567893", 0},  // procedure 1
+      {"510151231567899", 0},      // procedure 4
+      {"9102412345678901233", 0},  // procedure 0
+      {"2313412345678901231", 0},  // procedure 2
+      {"3046412345678901236", 0},     {"2601412345678901236", 0},
+      {"1100012345675", 0},  // city states: the tax-number check
+      {"2171001234562", 0},           {"2171089812349", 0},
+      {"2216012345675", 0},           {"", 1601},
+      {"x812434591234567893", 1601},  {"1212434591234567893", 1601},  // no state 12
+      {"281243459123456789", 1601},                                   // 18 digits in state 28
+      {"28124345912345678930", 1601}, {"2812434591234567a93", 1601},
+      {"510151232567899", 1601},                                      // NW: position 8 must be 1 or 3
+      {"2171000012345", 1601},                                        // SH: district 1 to 898
+      {"2171089912341", 1601},        {"2802434591234567893", 1602},  // 2802 is not in the list of code 28
+      {"9912412345678901233", 1602},                                  // read as state 9; code 99 has no list
+      {"2812034591234567893", 1606},                                  // kind digit 0 instead of 4
+      {"2812534591234567893", 1606},  {"2812434591234567894", 1603},
+      {"510151231567898", 1603},      {"9102412345678901234", 1603},
+      {"2313412345678901232", 1603},  {"1100012345676", 1603},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EWAzVerifier::getInstance().check(c.value, &defdaten), c.expected) << c.value;
@@ -92,7 +82,7 @@ TEST(EWAzVerifierTest, CityStatesFailWithTheTaxNumberCheck) {
 struct ConversionCase {
   std::string displayed;  // as typed
   std::string internal;
-  std::string shown;      // the displayed form the verifier gives back
+  std::string shown;  // the displayed form the verifier gives back
 };
 
 TEST(EWAzVerifierTest, ConversionsBothWays) {
@@ -109,12 +99,9 @@ TEST(EWAzVerifierTest, ConversionsBothWays) {
   };
   const EWAzVerifier& verifier = EWAzVerifier::getInstance();
   for (const auto& c : cases) {
-    EXPECT_EQ(verifier.convertToInternal(c.displayed, &defdaten), Konvertierung(c.internal, ""))
-        << c.displayed;
-    EXPECT_EQ(verifier.convertToExternal(c.internal, &defdaten), Konvertierung(c.shown, ""))
-        << c.internal;
-    EXPECT_EQ(verifier.convertToInternal(c.shown, &defdaten), Konvertierung(c.internal, ""))
-        << c.shown;
+    EXPECT_EQ(verifier.convertToInternal(c.displayed, &defdaten), Konvertierung(c.internal, "")) << c.displayed;
+    EXPECT_EQ(verifier.convertToExternal(c.internal, &defdaten), Konvertierung(c.shown, "")) << c.internal;
+    EXPECT_EQ(verifier.convertToInternal(c.shown, &defdaten), Konvertierung(c.internal, "")) << c.shown;
   }
 }
 
@@ -123,17 +110,14 @@ TEST(EWAzVerifierTest, DisplayedValuesThatDoNotConvert) {
   const std::vector<std::string> values = {
       "12-345-9-123456-789-3@bw",  // abbreviations are capitals
       "12-345-9-123456-789-3",     // no abbreviation
-      "12-345-9-123456-789-3@",
-      "",
+      "12-345-9-123456-789-3@",    "",
       "12-345-9-123456-789-3@XY",
       "12-345-9-123456-789-3@BY",  // not the mask of Bavaria
-      "12--345-9-123456-789-3@BW",
-      "12_345-9-123456-789-3@BW",
+      "12--345-9-123456-789-3@BW", "12_345-9-123456-789-3@BW",
       "146-123-4567-890-123-6@BB",  // the typed office does not continue 30
   };
   for (const std::string& value : values) {
-    EXPECT_EQ(EWAzVerifier::getInstance().convertToInternal(value, &defdaten),
-              Konvertierung(value, invalidFileNumber))
+    EXPECT_EQ(EWAzVerifier::getInstance().convertToInternal(value, &defdaten), Konvertierung(value, invalidFileNumber))
         << value;
   }
   defdaten.laenderkuerzel.erase("BW");
@@ -170,8 +154,8 @@ TEST(EWAzVerifierTest, UnknownProcedureThrows) {
       EWAzVerifier::matchesCheckDigit("281234591234567893", verfahren);
       FAIL() << verfahren;
     } catch (const std::runtime_error& e) {
-      EXPECT_EQ(e.what(), "Es wird kein Prüfziffernverfahren mit der Bezeichnung \"" +
-                              std::to_string(verfahren) + "\" unterstützt.");
+      EXPECT_EQ(e.what(), "Es wird kein Prüfziffernverfahren mit der Bezeichnung \"" + std::to_string(verfahren) +
+                              "\" unterstützt.");
     }
   }
 }
@@ -200,9 +184,8 @@ TEST(EWAzTablesTest, StateLayoutsAgreeWithTheirMasks) {
     while (start <= land->maske.size()) {
       const std::size_t end = std::min(land->maske.find('|', start), land->maske.size());
       const std::string alternative = land->maske.substr(start, end - start);
-      const auto digits = static_cast<std::size_t>(
-          std::count_if(alternative.begin(), alternative.end(),
-                        [](char c) { return c == 'Z' || (c >= '0' && c <= '9'); }));
+      const auto digits = static_cast<std::size_t>(std::count_if(
+          alternative.begin(), alternative.end(), [](char c) { return c == 'Z' || (c >= '0' && c <= '9'); }));
       EXPECT_EQ(digits, static_cast<std::size_t>(land->stellenFinanzamt) + land->laenge - 5)
           << kuerzel << " " << alternative;
       EXPECT_EQ(alternative.substr(alternative.size() - 3), "@BB") << kuerzel;

@@ -61,7 +61,7 @@ struct VerfahrensAnfrage {
 };
 
 class FakeDefdaten : public IDefdatenSteuernummer {
-public:
+ public:
   std::map<int, FakeFormatierung> formate;
   std::set<unsigned> finanzaemter;
   std::map<int, FakeVerfahren> verfahren;  // by state code
@@ -82,8 +82,8 @@ public:
     return finanzaemter.count(finanzamtsnummer) != 0;
   }
 
-  const IPruefziffernverfahrenDefinition& getPruefziffernverfahren(
-      int bundesland, unsigned finanzamtsnummer, unsigned bezirk) const override {
+  const IPruefziffernverfahrenDefinition& getPruefziffernverfahren(int bundesland, unsigned finanzamtsnummer,
+                                                                   unsigned bezirk) const override {
     letzteVerfahrensAnfrage = VerfahrensAnfrage{bundesland, finanzamtsnummer, bezirk};
     const auto found = verfahren.find(bundesland);
     if (found == verfahren.end()) {
@@ -100,15 +100,13 @@ public:
     return found == negativmuster.end() ? keine : found->second;
   }
 
-  bool isLaenderkuerzelBekannt(const std::string& kuerzel) const override {
-    return laenderkuerzel.count(kuerzel) != 0;
-  }
+  bool isLaenderkuerzelBekannt(const std::string& kuerzel) const override { return laenderkuerzel.count(kuerzel) != 0; }
 
   bool isGueltigesEinheitswertFinanzamt(int finanzamtsnummer, int art) const override {
     return art == 0 && einheitswertFinanzaemter.count(finanzamtsnummer) != 0;
   }
 
-private:
+ private:
   static std::string unbekannt(int bundesland) {
     std::ostringstream text;
     text << "Unbekanntes Bundesland " << bundesland;

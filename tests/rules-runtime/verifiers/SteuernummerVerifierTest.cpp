@@ -20,13 +20,11 @@ using testing::FakeFormatierung;
 using testing::FakeVerfahren;
 using testing::VerfahrensAnfrage;
 
-const std::string invalidTaxNumber =
-    "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben.";
+const std::string invalidTaxNumber = "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben.";
 const std::string onlyValidTaxNumbers = "Konvertiere nur gültige Steuernummmern.";
 
-FakeFormatierung format(int stellenFinanzamt, std::string praefix = "",
-                        std::string trenner1 = "/", std::string trenner2 = "/",
-                        std::string trenner3 = "") {
+FakeFormatierung format(int stellenFinanzamt, std::string praefix = "", std::string trenner1 = "/",
+                        std::string trenner2 = "/", std::string trenner3 = "") {
   FakeFormatierung f;
   f.stellenFinanzamt = stellenFinanzamt;
   f.praefix = std::move(praefix);
@@ -40,15 +38,13 @@ FakeFormatierung format(int stellenFinanzamt, std::string praefix = "",
 // and 9123 known.
 FakeDefdaten standardDefdaten() {
   FakeDefdaten d;
-  d.formate = {{28, format(2)}, {23, format(2, "", " ", "-")}, {53, format(3, "", "", "")},
-               {91, format(3)}};
+  d.formate = {{28, format(2)}, {23, format(2, "", " ", "-")}, {53, format(3, "", "", "")}, {91, format(3)}};
   d.finanzaemter = {2812, 2312, 5312, 9116, 9123};
   d.verfahren = {
       {28, FakeVerfahren("11er-Verfahren", {0, 0, 0, 0, 0, 2, 9, 8, 7, 6, 5, 4})},
       {23, FakeVerfahren("modifiziertes 11er-Verfahren", {0, 0, 0, 0, 0, 2, 1, 2, 1, 2, 1, 2})},
       {53, FakeVerfahren("11er-Verfahren-NRW", {0, 0, 0, 0, 0, 3, 2, 1, 7, 6, 5, 4})},
-      {91, FakeVerfahren("2er-Verfahren", {0, 0, 0, 0, 0, 2, 1, 2, 1, 2, 1, 2},
-                         {0, 0, 0, 0, 0, 9, 8, 7, 6, 5, 4, 3})},
+      {91, FakeVerfahren("2er-Verfahren", {0, 0, 0, 0, 0, 2, 1, 2, 1, 2, 1, 2}, {0, 0, 0, 0, 0, 9, 8, 7, 6, 5, 4, 3})},
   };
   d.negativmuster = {{28, {{"2812099[0-9]{6}", "Bezirk 099 ist gesperrt"}}}};
   return d;
@@ -62,26 +58,18 @@ struct CodeCase {
 TEST(SteuernummerVerifierTest, CodesWithDefinitionData) {
   const FakeDefdaten defdaten = standardDefdaten();
   const std::vector<CodeCase> cases = {
-      {"2812034567890", 0},
-      {"2312012345674", 0},    // modified procedure by eleven
-      {"5312012345675", 0},    // procedure by eleven of NRW
-      {"9116012345670", 0},    // procedure by two
-      {"2812034567891", 1005},
-      {"2312012345675", 1005},
-      {"5312012345676", 1005},
-      {"9116012345671", 1005},
-      {"2812134567890", 1001},  // fifth digit not 0
-      {"281203456789", 1001},
-      {"28120345678901", 1001},
-      {"2812O34567890", 1001},
-      {"2802034567890", 1002},  // tax office unknown, before anything else
-      {"2802000567890", 1002},
-      {"2812000056789", 1003},  // district 000
-      {"2812099123456", 1004},  // negative pattern of state 28
+      {"2812034567890", 0},    {"2312012345674", 0},  // modified procedure by eleven
+      {"5312012345675", 0},                           // procedure by eleven of NRW
+      {"9116012345670", 0},                           // procedure by two
+      {"2812034567891", 1005}, {"2312012345675", 1005},  {"5312012345676", 1005},
+      {"9116012345671", 1005}, {"2812134567890", 1001},  // fifth digit not 0
+      {"281203456789", 1001},  {"28120345678901", 1001}, {"2812O34567890", 1001},
+      {"2802034567890", 1002},                           // tax office unknown, before anything else
+      {"2802000567890", 1002}, {"2812000056789", 1003},  // district 000
+      {"2812099123456", 1004},                           // negative pattern of state 28
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(SteuernummerVerifier::getInstance().check(c.value, &defdaten), c.expected)
-        << c.value;
+    EXPECT_EQ(SteuernummerVerifier::getInstance().check(c.value, &defdaten), c.expected) << c.value;
   }
 }
 
@@ -90,8 +78,7 @@ TEST(SteuernummerVerifierTest, ProcedureRemaindersThatAdmitNoCheckDigit) {
   // Procedure by eleven with remainder 1, procedure of NRW with remainder 10.
   for (const std::string base : {"281200010001", "531200010005"}) {
     for (char digit = '0'; digit <= '9'; ++digit) {
-      EXPECT_EQ(SteuernummerVerifier::getInstance().check(base + digit, &defdaten), 1005)
-          << base + digit;
+      EXPECT_EQ(SteuernummerVerifier::getInstance().check(base + digit, &defdaten), 1005) << base + digit;
     }
   }
 }
@@ -123,8 +110,7 @@ TEST(SteuernummerVerifierTest, DefinitionDataThatRejectsEveryNumberOfAState) {
   }
 }
 
-void expectRuntimeError(const FakeDefdaten& defdaten, const std::string& value,
-                        const std::string& message) {
+void expectRuntimeError(const FakeDefdaten& defdaten, const std::string& value, const std::string& message) {
   try {
     SteuernummerVerifier::getInstance().check(value, &defdaten);
     FAIL() << "no exception for " << value;
@@ -136,8 +122,7 @@ void expectRuntimeError(const FakeDefdaten& defdaten, const std::string& value,
 TEST(SteuernummerVerifierTest, InconsistentDefinitionDataThrows) {
   FakeDefdaten badPattern = standardDefdaten();
   badPattern.negativmuster[28] = {{"(", ""}};
-  expectRuntimeError(badPattern, "2812034567890",
-                     "Das Negativmuster \"(\" hat eine ungueltige Syntax.");
+  expectRuntimeError(badPattern, "2812034567890", "Das Negativmuster \"(\" hat eine ungueltige Syntax.");
 
   FakeDefdaten elevenFactors = standardDefdaten();
   elevenFactors.verfahren[28].faktoren.pop_back();
@@ -148,8 +133,7 @@ TEST(SteuernummerVerifierTest, InconsistentDefinitionDataThrows) {
   // A summand for the check digit too: one summand more than factors.
   FakeDefdaten thirteenSummands = standardDefdaten();
   thirteenSummands.verfahren[91].summanden.push_back(0);
-  EXPECT_THROW(SteuernummerVerifier::getInstance().check("9116012345670", &thirteenSummands),
-               std::runtime_error);
+  EXPECT_THROW(SteuernummerVerifier::getInstance().check("9116012345670", &thirteenSummands), std::runtime_error);
 
   FakeDefdaten noFormat = standardDefdaten();
   noFormat.formate.erase(28);
@@ -167,15 +151,13 @@ TEST(BundessteuernummerVerifierTest, Codes) {
   for (const std::string value : {"9116012345678", "9126012345678", "abc"}) {
     EXPECT_EQ(verifier.check(value, nullptr), 0) << value;
   }
-  EXPECT_EQ(verifier.convertToInternal("9116012345678", &defdaten),
-            Konvertierung("9116012345678", ""));
+  EXPECT_EQ(verifier.convertToInternal("9116012345678", &defdaten), Konvertierung("9116012345678", ""));
 }
 
 TEST(BundessteuernummerVerifierTest, ProcedureLookupHasNoTaxOffice) {
   const FakeDefdaten defdaten = standardDefdaten();
   ASSERT_EQ(BundessteuernummerVerifier::getInstance().check("9116012345670", &defdaten), 0);
-  EXPECT_EQ(defdaten.letzteVerfahrensAnfrage,
-            (VerfahrensAnfrage{91, std::numeric_limits<unsigned>::max(), 123}));
+  EXPECT_EQ(defdaten.letzteVerfahrensAnfrage, (VerfahrensAnfrage{91, std::numeric_limits<unsigned>::max(), 123}));
 }
 
 struct ConversionCase {
@@ -194,19 +176,17 @@ TEST(SteuernummerVerifierTest, ConvertToInternal) {
       {"12/345/67890@", ""},
       {"12/345/67890@2x", ""},
       {"12/345/67890@+28", ""},
-      {"12/345/67890@99", ""},               // the definition data knows no state 99
+      {"12/345/67890@99", ""},  // the definition data knows no state 99
       {"12-345-67890@28", ""},
       {"12/345/6789@28", ""},
       {"12/345/67890@2828", ""},
-      {"223/456/78901@91", ""},              // the typed office does not continue the code
+      {"223/456/78901@91", ""},  // the typed office does not continue the code
       {"12/345/67890@@28", ""},
   };
   for (const auto& c : cases) {
-    const Konvertierung expected = c.internal.empty() ? Konvertierung(c.displayed, invalidTaxNumber)
-                                                      : Konvertierung(c.internal, "");
-    EXPECT_EQ(SteuernummerVerifier::getInstance().convertToInternal(c.displayed, &defdaten),
-              expected)
-        << c.displayed;
+    const Konvertierung expected =
+        c.internal.empty() ? Konvertierung(c.displayed, invalidTaxNumber) : Konvertierung(c.internal, "");
+    EXPECT_EQ(SteuernummerVerifier::getInstance().convertToInternal(c.displayed, &defdaten), expected) << c.displayed;
   }
 }
 
@@ -221,12 +201,9 @@ TEST(SteuernummerVerifierTest, ConvertToExternal) {
       {"", "2812134567890"},
   };
   for (const auto& c : cases) {
-    const Konvertierung expected = c.displayed.empty()
-                                       ? Konvertierung(c.internal, onlyValidTaxNumbers)
-                                       : Konvertierung(c.displayed, "");
-    EXPECT_EQ(SteuernummerVerifier::getInstance().convertToExternal(c.internal, &defdaten),
-              expected)
-        << c.internal;
+    const Konvertierung expected =
+        c.displayed.empty() ? Konvertierung(c.internal, onlyValidTaxNumbers) : Konvertierung(c.displayed, "");
+    EXPECT_EQ(SteuernummerVerifier::getInstance().convertToExternal(c.internal, &defdaten), expected) << c.internal;
   }
 }
 
@@ -238,8 +215,7 @@ TEST(SteuernummerVerifierTest, ValidNumbersSurviveTheWayThereAndBack) {
     ASSERT_EQ(verifier.check(internal, &defdaten), 0) << internal;
     const Konvertierung displayed = verifier.convertToExternal(internal, &defdaten);
     ASSERT_EQ(displayed.second, "");
-    EXPECT_EQ(verifier.convertToInternal(displayed.first, &defdaten), Konvertierung(internal, ""))
-        << displayed.first;
+    EXPECT_EQ(verifier.convertToInternal(displayed.first, &defdaten), Konvertierung(internal, "")) << displayed.first;
   }
 }
 
@@ -265,10 +241,9 @@ TEST(SteuernummerVerifierTest, ConversionsFailLoudlyOnMissingInput) {
     verifier.convertToInternal("1234567890", &defdaten);
     FAIL() << "no exception";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(e.what(),
-              std::string("Der uebergebene String \"1234567890\" muss neben der Steuernummer in "
-                          "Oberflaechendarstellung, getrennt durch das Zeichen '@', auch die "
-                          "Bundeslandnummer enthalten."));
+    EXPECT_EQ(e.what(), std::string("Der uebergebene String \"1234567890\" muss neben der Steuernummer in "
+                                    "Oberflaechendarstellung, getrennt durch das Zeichen '@', auch die "
+                                    "Bundeslandnummer enthalten."));
   }
 }
 
@@ -277,8 +252,7 @@ TEST(SteuernummerVerifierTest, DisplayFormatThatIsNoValidExpression) {
   defdaten.formate[28].praefix = "(";
   EXPECT_EQ(SteuernummerVerifier::getInstance().convertToInternal("(12/345/67890@28", &defdaten),
             Konvertierung("(12/345/67890@28", invalidTaxNumber));
-  EXPECT_THROW(SteuernummerVerifier::getInstance().getCompiledScreenPattern(defdaten.formate[28]),
-               std::runtime_error);
+  EXPECT_THROW(SteuernummerVerifier::getInstance().getCompiledScreenPattern(defdaten.formate[28]), std::runtime_error);
 }
 
 TEST(SteuernummerVerifierTest, ScreenPatternsAreCompiledOncePerExpression) {
@@ -300,12 +274,10 @@ TEST(SteuernummerVerifierTest, ConcurrentConversions) {
       // Each thread meets a format of its own among shared ones.
       FakeFormatierung own = format(2, "", "/", "/", std::string(t + 1, '-'));
       for (int i = 0; i < 200; ++i) {
-        const auto converted =
-            SteuernummerVerifier::getInstance().convertToInternal("12/345/67890@28", &defdaten);
+        const auto converted = SteuernummerVerifier::getInstance().convertToInternal("12/345/67890@28", &defdaten);
         failures[t] += converted.first == "2812034567890" ? 0 : 1;
         const std::string displayed = "12/345/6789" + std::string(t + 1, '-') + "0@28";
-        PatternMatcher matcher(SteuernummerVerifier::getInstance().getCompiledScreenPattern(own),
-                               displayed);
+        PatternMatcher matcher(SteuernummerVerifier::getInstance().getCompiledScreenPattern(own), displayed);
         failures[t] += matcher.matches() ? 0 : 1;
       }
     });

@@ -26,7 +26,7 @@ std::string nationalPartCaseName(const testing::TestParamInfo<NationalPartCase>&
 
 // Fixes the clock at 1 July 2026 for the forms that read today's year.
 class NationalPartTest : public testing::TestWithParam<NationalPartCase> {
-private:
+ private:
   ScopedUtcTimeOverride clock{
       boost::posix_time::ptime(boost::gregorian::date(2026, 7, 1), boost::posix_time::hours(10))};
 };

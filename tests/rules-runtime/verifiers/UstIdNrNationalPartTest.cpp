@@ -6,8 +6,8 @@
 namespace kelbonrules_54_0 {
 
 void PrintTo(const NationalPartCase& row, std::ostream* out) {
-  *out << row.country << " \"" << row.part << "\" (" << (row.valid ? "valid" : "invalid")
-       << ", UStIdNr " << row.ustIdNrCode << ")";
+  *out << row.country << " \"" << row.part << "\" (" << (row.valid ? "valid" : "invalid") << ", UStIdNr "
+       << row.ustIdNrCode << ")";
 }
 
 std::string nationalPartCaseName(const testing::TestParamInfo<NationalPartCase>& info) {
@@ -26,16 +26,14 @@ std::string nationalPartCaseName(const testing::TestParamInfo<NationalPartCase>&
 
 TEST_P(NationalPartTest, CountryValidatorJudgesThePart) {
   const NationalPartCase& row = GetParam();
-  const IUstIdNrValidator* validator =
-      UstIdNrValidatorRegistry::getInstance().getValidator(row.country);
+  const IUstIdNrValidator* validator = UstIdNrValidatorRegistry::getInstance().getValidator(row.country);
   ASSERT_NE(validator, nullptr);
   EXPECT_EQ(validator->isValid(row.part), row.valid);
 }
 
 TEST_P(NationalPartTest, VerifierAnswersItsCode) {
   const NationalPartCase& row = GetParam();
-  EXPECT_EQ(UStIdNrVerifier::getInstance().check(std::string(row.country) + row.part, nullptr),
-            row.ustIdNrCode);
+  EXPECT_EQ(UStIdNrVerifier::getInstance().check(std::string(row.country) + row.part, nullptr), row.ustIdNrCode);
 }
 
 }  // namespace kelbonrules_54_0

@@ -22,8 +22,8 @@ TEST(UstIdNrValidatorBase, ReadsSignedDigitsWithinTheRange) {
 }
 
 TEST(UstIdNrValidatorBase, RefusesEverythingElse) {
-  for (const char* text : {"", "+", "-", " 1", "1 ", "1.234", "1,234", "--1", "+-1", "0x1", "1A",
-                           "2147483648", "-2147483649", "99999999999999999999"}) {
+  for (const char* text : {"", "+", "-", " 1", "1 ", "1.234", "1,234", "--1", "+-1", "0x1", "1A", "2147483648",
+                           "-2147483649", "99999999999999999999"}) {
     EXPECT_EQ(Base::readInt(text), std::nullopt) << '"' << text << '"';
   }
   EXPECT_EQ(Base::readInt64("9223372036854775808"), std::nullopt);

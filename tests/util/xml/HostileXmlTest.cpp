@@ -22,8 +22,7 @@ namespace {
 using ::testing::EndsWith;
 using ::testing::StartsWith;
 
-constexpr const char* kRefusal =
-    ". Nachricht: \"Eine Dokumenttypdeklaration (DOCTYPE) ist nicht zulaessig\"";
+constexpr const char* kRefusal = ". Nachricht: \"Eine Dokumenttypdeklaration (DOCTYPE) ist nicht zulaessig\"";
 
 // A local file that the documents point at, watched for any opening.
 class HostileXmlTest : public ::testing::Test {
@@ -80,9 +79,8 @@ class HostileXmlTest : public ::testing::Test {
 };
 
 TEST_F(HostileXmlTest, ExternalEntityOnALocalFile) {
-  expectRefused(
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE r [\n  <!ENTITY x SYSTEM \"" + uri() +
-      "\">\n]>\n<r>&x;</r>");
+  expectRefused("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE r [\n  <!ENTITY x SYSTEM \"" + uri() +
+                "\">\n]>\n<r>&x;</r>");
   expectRefused("<!DOCTYPE r [<!ENTITY x SYSTEM \"" + path + "\">]><r a=\"&x;\">&x;</r>");
 }
 

@@ -71,8 +71,7 @@ TEST(TransformXmlTest, ReplacesTheContentOfEveryElementAtThePath) {
   EXPECT_EQ(transformXml("<r><v>old</v></r>", "/r/v", "new"), "<r><v>new</v></r>");
   EXPECT_EQ(transformXml("<r><v/></r>", "/r/v", "new"), "<r><v>new</v></r>");
   EXPECT_EQ(transformXml("<r><v></v></r>", "/r/v", "new"), "<r><v>new</v></r>");
-  EXPECT_EQ(transformXml("<r><p:v xmlns:p=\"u\"/></r>", "/r/v", "<n/>"),
-            "<r><p:v xmlns:p=\"u\"><n/></p:v></r>");
+  EXPECT_EQ(transformXml("<r><p:v xmlns:p=\"u\"/></r>", "/r/v", "<n/>"), "<r><p:v xmlns:p=\"u\"><n/></p:v></r>");
   EXPECT_EQ(transformXml("<?xml version=\"1.0\"?>\n<r>\n <w>old</w>\n</r>\n", "/r/v", "new"),
             "<?xml version=\"1.0\"?>\n<r>\n <w>old</w>\n</r>\n");
   EXPECT_EQ(transformXml("<r v=\"old\"/>", "/r/@v", "new"), "<r v=\"old\"/>");

@@ -23,8 +23,7 @@ TEST_P(XmlEncodingHandlerTest, ChecksTheDeclaredEncoding) {
   if (c.passes) {
     EXPECT_NO_THROW(handler.XMLDecl(u"1.0", c.declared.c_str(), u"", u"UTF-8"));
   } else {
-    EXPECT_THROW(handler.XMLDecl(u"1.0", c.declared.c_str(), u"", u"UTF-8"),
-                 WrongEncodingException);
+    EXPECT_THROW(handler.XMLDecl(u"1.0", c.declared.c_str(), u"", u"UTF-8"), WrongEncodingException);
   }
   EXPECT_EQ(handler.getEncoding(), c.encoding);
   EXPECT_EQ(handler.isEncodingDeclared(), c.encodingDeclared);
@@ -35,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Declarations, XmlEncodingHandlerTest,
                                            EncodingCase{"UTF-8", u" Utf-8 ", true, " Utf-8 ", true},
                                            EncodingCase{"utf-8\t", u"UTF-8", true, "UTF-8", true},
                                            EncodingCase{"UTF-8", u"UTF8", false, "UTF8", true},
-                                           EncodingCase{"UTF-8", u"ISO-8859-15", false,
-                                                        "ISO-8859-15", true},
+                                           EncodingCase{"UTF-8", u"ISO-8859-15", false, "ISO-8859-15", true},
                                            EncodingCase{"UTF-8", u"", true, "UTF-8", false},
                                            EncodingCase{"", u"ISO-8859-15", true, "UTF-8", true},
                                            EncodingCase{"", u"", true, "UTF-8", false}));
@@ -47,9 +45,7 @@ TEST(WrongEncodingExceptionTest, NamesBothEncodings) {
     handler.XMLDecl(u"1.0", u"ISO-8859-15", nullptr, nullptr);
     FAIL() << "no exception";
   } catch (const WrongEncodingException& e) {
-    EXPECT_STREQ(
-        e.what(),
-        "Falsches Encoding der XML-Daten: \"ISO-8859-15\". Erwartetes Encoding ist \"UTF-8\"");
+    EXPECT_STREQ(e.what(), "Falsches Encoding der XML-Daten: \"ISO-8859-15\". Erwartetes Encoding ist \"UTF-8\"");
   }
 }
 

@@ -116,9 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StartTagCase{"TabAfterName", "<r><a\tk=\"1\">k=\"bad\"</a></r>", {"1"}},
         StartTagCase{"LineBreakAfterName", "<r><a\r\nk='1'>k='bad'</a></r>", {"1"}},
-        StartTagCase{"VersionAfterLineBreak",
-                     "<r><a k=\"1\"\n  version=\"11\">version=\"bad\"</a></r>",
-                     {"1", "11"}},
+        StartTagCase{"VersionAfterLineBreak", "<r><a k=\"1\"\n  version=\"11\">version=\"bad\"</a></r>", {"1", "11"}},
         StartTagCase{"BlanksAroundEquals", "<r><a k \t= \n'1' version\t=\"2\"/></r>", {"1", "2"}},
         StartTagCase{"OtherQuotesAndMarkupInValues",
                      "<r><a k=\"it's > 1\" version='say \"2\"'>x</a></r>",
@@ -176,8 +174,7 @@ TEST(XmlQueryReaderTest, ReadingOneValueReportsFailures) {
 
 TEST(XmlQueryReaderTest, StopPathEndsTheParseAtTheStartTag) {
   const std::string doc = "<r><a/><b x=\"1\"><c/></b><d/></r>";
-  const XmlResultSet result =
-      query(doc, queryOf({"/r/a", "/r/b/@x", "/r/b/c", "/r/d", "/r/b"}), "/r/b");
+  const XmlResultSet result = query(doc, queryOf({"/r/a", "/r/b/@x", "/r/b/c", "/r/d", "/r/b"}), "/r/b");
   EXPECT_EQ(result.getStatus(), 0);
   EXPECT_EQ(result.getCount(0), 1u);
   for (std::size_t row = 1; row < 5; ++row) {
@@ -194,8 +191,7 @@ TEST(XmlQueryReaderTest, BrokenDocumentKeepsTheRowsReadSoFar) {
   block.addChild(XPathQuery("NutzdatenTicket[1]", kAll));
   const XmlResultSet result = query(doc, XPathQuery::forQuery(block));
   EXPECT_EQ(result.getStatus(), XmlResultSet::kStatusParseError);
-  EXPECT_THAT(result.getErrorText(),
-              StartsWith("Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte "));
+  EXPECT_THAT(result.getErrorText(), StartsWith("Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte "));
   EXPECT_THAT(result.getErrorText(), HasSubstr(". Nachricht: \""));
   ASSERT_EQ(result.getCount(0), 1u);
   EXPECT_EQ(result.getSubResult(0).getValue("NutzdatenTicket[1]"), "1");
@@ -225,8 +221,7 @@ TEST(XmlQueryReaderTest, ChecksTheExpectedEncoding) {
   const std::string latin = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><a>x</a></r>";
   const XmlResultSet wrong = query(latin, queryOf({"/r/a"}), "", "UTF-8");
   EXPECT_EQ(wrong.getStatus(), XmlResultSet::kStatusEncoding);
-  EXPECT_EQ(wrong.getErrorText(),
-            "Falsches Encoding der XML-Daten: \"ISO-8859-1\". Erwartetes Encoding ist \"UTF-8\"");
+  EXPECT_EQ(wrong.getErrorText(), "Falsches Encoding der XML-Daten: \"ISO-8859-1\". Erwartetes Encoding ist \"UTF-8\"");
   EXPECT_FALSE(wrong.hasMatch(0));
   EXPECT_TRUE(wrong.isEncodingDeclared());
 
@@ -338,13 +333,11 @@ INSTANTIATE_TEST_SUITE_P(
     Subtrees, UnmatchableSubtreeTest,
     ::testing::Values(
         // The first b cannot match b[2] but still counts as a sibling.
-        SkipCase{"SkippedSiblingCounts", "<r><b><c>no</c></b><b><c>v</c></b><b/></r>",
-                 queryOf({"r/b[2]/c", "r/b[3]"})},
+        SkipCase{"SkippedSiblingCounts", "<r><b><c>no</c></b><b><c>v</c></b><b/></r>", queryOf({"r/b[2]/c", "r/b[3]"})},
         // Same-named elements inside a skipped subtree are no siblings.
         SkipCase{"InnerNamesNotCounted", "<r><x><a>in</a><a/></x><a>1</a><a>2</a></r>",
                  queryOf({"/r[1]/a[2]", "/r/a"})},
-        SkipCase{"NamespacesAroundSkipped",
-                 "<r xmlns:p=\"u\"><x xmlns:q=\"w\"><y xmlns=\"z\"/></x><z k=\"1\"/></r>",
+        SkipCase{"NamespacesAroundSkipped", "<r xmlns:p=\"u\"><x xmlns:q=\"w\"><y xmlns=\"z\"/></x><z k=\"1\"/></r>",
                  queryOf({"/r", "/r/z", "/r/z/@k"})},
         SkipCase{"AttributesOfLiveElements", "<r a=\"1\"><s b=\"2\"><t c=\"3\"/></s></r>",
                  queryOf({"r/@a", "r/s/@b", "r/s/t/@c", "r/s/@c", "r/@b"})},
@@ -362,8 +355,7 @@ TEST(XmlQueryReaderTest, InvalidPositionFailsBeforeParsing) {
   EXPECT_THROW(query(doc, queryOf({"/r/a[x]"})), boost::bad_lexical_cast);
   EXPECT_THROW(query(doc, queryOf({"/r"}), "/r[]"), boost::bad_lexical_cast);
   auto context = XmlParserContext::create();
-  EXPECT_THROW(queryXml(doc.data(), doc.size(), queryOf({"/r[y]"}), "", &context),
-               boost::bad_lexical_cast);
+  EXPECT_THROW(queryXml(doc.data(), doc.size(), queryOf({"/r[y]"}), "", &context), boost::bad_lexical_cast);
   // The failed call left the context unused: the next one starts the document.
   EXPECT_TRUE(queryXml(doc.data(), doc.size(), queryOf({"/r"}), "", &context).hasMatch(0));
 }
@@ -371,14 +363,13 @@ TEST(XmlQueryReaderTest, InvalidPositionFailsBeforeParsing) {
 TEST(XmlQueryReaderTest, ContextContinuesTheDocumentInALaterCall) {
   const std::string doc = "<r><a>1</a><b k=\"2\"><a>3</a></b><a>4</a></r>";
   std::unique_ptr<XmlParserContext> context;
-  const XmlResultSet first =
-      queryXml(doc.data(), doc.size(), queryOf({"/r/a", "/r/b"}), "/r/b", &context);
+  const XmlResultSet first = queryXml(doc.data(), doc.size(), queryOf({"/r/a", "/r/b"}), "/r/b", &context);
   ASSERT_TRUE(context);
   EXPECT_THAT(first.getRaws(0), ElementsAre("1"));
   EXPECT_FALSE(first.hasMatch(1));
 
-  const XmlResultSet second = queryXml(
-      doc.data(), doc.size(), queryOf({"/r/a[2]", "/r/b", "/r/b/a", "/r/b/@k"}), "", &context);
+  const XmlResultSet second =
+      queryXml(doc.data(), doc.size(), queryOf({"/r/a[2]", "/r/b", "/r/b/a", "/r/b/@k"}), "", &context);
   EXPECT_EQ(second.getStatus(), 0);
   EXPECT_THAT(second.getRaws(0), ElementsAre("4"));  // positions count from the start
   EXPECT_THAT(second.getRaws(1), ElementsAre("<a>3</a>"));

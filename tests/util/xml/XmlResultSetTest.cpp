@@ -31,10 +31,10 @@ class XmlResultSetTest : public ::testing::Test {
     Row r;
     r.xpath = std::make_shared<const std::string>(xpath);
     for (const std::string& match : matches) {
-      r.matches.push_back({part(match),
-                           std::make_shared<const XmlResultSet::NamespaceMap>(
-                               XmlResultSet::NamespaceMap{{"p", "urn:" + match}}),
-                           Slice(buffer).substr(0, 0)});
+      r.matches.push_back(
+          {part(match),
+           std::make_shared<const XmlResultSet::NamespaceMap>(XmlResultSet::NamespaceMap{{"p", "urn:" + match}}),
+           Slice(buffer).substr(0, 0)});
     }
     return r;
   }
@@ -43,9 +43,9 @@ class XmlResultSetTest : public ::testing::Test {
 };
 
 TEST_F(XmlResultSetTest, ReadsRawAndDecodedValues) {
-  const XmlResultSet result({row("NutzdatenTicket[1]", {"x &amp; y"}),
-                             row("Zusatz/Info", {"a<!--c-->b", "&lt;!--c--&gt;z", "plain"})},
-                            "UTF-8", true);
+  const XmlResultSet result(
+      {row("NutzdatenTicket[1]", {"x &amp; y"}), row("Zusatz/Info", {"a<!--c-->b", "&lt;!--c--&gt;z", "plain"})},
+      "UTF-8", true);
   ASSERT_FALSE(result.hasError());
   EXPECT_TRUE(result.isEncodingDeclared());
   const char* data = nullptr;
@@ -72,8 +72,7 @@ TEST_F(XmlResultSetTest, CommentWrittenWithReferencesIsRemovedToo) {
 TEST_F(XmlResultSetTest, ParseExceptionNamesTheValue) {
   const XmlResultSet result({row("NutzdatenTicket[1]", {"&#;"})}, "UTF-8", false);
   for (const auto& read : std::vector<std::function<std::string()>>{
-           [&] { return result.getValue("NutzdatenTicket[1]"); },
-           [&] { return result.getValue(0); }}) {
+           [&] { return result.getValue("NutzdatenTicket[1]"); }, [&] { return result.getValue(0); }}) {
     try {
       read();
       FAIL() << "no exception";
@@ -141,12 +140,11 @@ TEST_F(XmlResultSetTest, CopyOutlivesTheOriginal) {
 TEST_F(XmlResultSetTest, UnknownEncodingKeepsTheRows) {
   const XmlResultSet result({row("v", {"plain"})}, "NO-SUCH-ENCODING", false);
   EXPECT_EQ(result.getStatus(), XmlResultSet::kStatusEncoding);
-  EXPECT_EQ(result.getErrorText(),
-            "Konnte Transcoder fuer \"NO-SUCH-ENCODING\" nicht initialisieren");
+  EXPECT_EQ(result.getErrorText(), "Konnte Transcoder fuer \"NO-SUCH-ENCODING\" nicht initialisieren");
   EXPECT_EQ(result.getValue("v"), "plain");
   // A given status stays whatever the transcoder.
-  const XmlResultSet failed(XmlResultSet::kStatusParseError, "broken", {row("v", {"plain"})},
-                            "NO-SUCH-ENCODING", false);
+  const XmlResultSet failed(XmlResultSet::kStatusParseError, "broken", {row("v", {"plain"})}, "NO-SUCH-ENCODING",
+                            false);
   EXPECT_EQ(failed.getStatus(), XmlResultSet::kStatusParseError);
   EXPECT_EQ(failed.getErrorText(), "broken");
   EXPECT_TRUE(failed.hasMatch("v"));

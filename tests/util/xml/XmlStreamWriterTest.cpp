@@ -36,10 +36,9 @@ TEST_F(XmlStreamWriterTest, IndentsWithTabsAndCrLf) {
   writer.writeStartElement("d");
   writer.writeEndElement();
   writer.writeEndDocument();
-  EXPECT_EQ(
-      out,
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r>\r\n\t<a>x</a>\r\n\t<b>\r\n\t\t<c k=\"1\"/>"
-      "\r\n\t</b>\r\n\t<d></d>\r\n</r>");
+  EXPECT_EQ(out,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r>\r\n\t<a>x</a>\r\n\t<b>\r\n\t\t<c k=\"1\"/>"
+            "\r\n\t</b>\r\n\t<d></d>\r\n</r>");
 }
 
 TEST_F(XmlStreamWriterTest, WithoutIndentationTheDocumentIsOneLine) {
@@ -82,14 +81,12 @@ TEST_F(XmlStreamWriterTest, PrefixesOfRegisteredNamespaces) {
   flat.writeEmptyElement("urn:p", "y");
   flat.writeEmptyElement("z", "urn:unused", "w");
   flat.writeEndDocument();
-  EXPECT_EQ(
-      out,
-      "<p:r xmlns=\"urn:d\" p:a=\"1\" b=\"2\" q:c=\"3\" d=\"4\" xmlns:p=\"urn:p\"><x>t</x><p:y/>"
-      "<z:w/></p:r>");
+  EXPECT_EQ(out,
+            "<p:r xmlns=\"urn:d\" p:a=\"1\" b=\"2\" q:c=\"3\" d=\"4\" xmlns:p=\"urn:p\"><x>t</x><p:y/>"
+            "<z:w/></p:r>");
   expectWriterError([&] { flat.writeStartElement("urn:other", "r"); }, "Namensraum nicht gefunden");
   flat.setPrefix("", "urn:empty");
-  expectWriterError([&] { flat.writeTextElement("urn:empty", "r", "x"); },
-                    "Namensraum nicht gefunden");
+  expectWriterError([&] { flat.writeTextElement("urn:empty", "r", "x"); }, "Namensraum nicht gefunden");
 }
 
 TEST_F(XmlStreamWriterTest, EmptyTextGivesAnEmptyElementClosedByTheNextOperation) {

@@ -8,10 +8,7 @@
 namespace vimo::util::xml {
 
 inline void PrintTo(const XPathStep& step, std::ostream* out) {
-  *out << (step.kind == XPathStep::Attribute    ? "@"
-           : step.kind == XPathStep::Descendant ? "//"
-                                                : "")
-       << step.name;
+  *out << (step.kind == XPathStep::Attribute ? "@" : step.kind == XPathStep::Descendant ? "//" : "") << step.name;
   if (step.index != -1) {
     *out << "[" << step.index << "]";
   }

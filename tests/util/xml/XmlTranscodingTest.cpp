@@ -57,8 +57,7 @@ TEST_F(XmlTranscodingTest, ConvertsFromUtf8) {
   const XmlChBuffer name = fromUtf8("UTF-8", transcoder);
   EXPECT_EQ(std::u16string(name.get()), u"UTF-8");
   EXPECT_EQ(name.get()[5], 0);
-  EXPECT_EQ(std::u16string(fromUtf8(std::string("\xC3\xA4\xF0\x9F\x98\x80"), transcoder).get()),
-            u"\u00E4\U0001F600");
+  EXPECT_EQ(std::u16string(fromUtf8(std::string("\xC3\xA4\xF0\x9F\x98\x80"), transcoder).get()), u"\u00E4\U0001F600");
   EXPECT_EQ(std::u16string(fromUtf8("", 0, transcoder).get()), u"");
 }
 

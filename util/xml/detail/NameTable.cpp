@@ -24,10 +24,7 @@ const NameTable::Name& NameTable::intern(const char16_t* text) {
   auto found = names.find(key);
   if (found == names.end()) {
     const auto id = static_cast<std::uint32_t>(names.size());
-    found = names
-                .emplace(std::u16string(key),
-                         Name{toUtf8(text, transcoder, TranscodeFailure::Lenient), id})
-                .first;
+    found = names.emplace(std::u16string(key), Name{toUtf8(text, transcoder, TranscodeFailure::Lenient), id}).first;
   }
   if (text != nullptr) {
     slot = Slot{text, &found->first, &found->second};

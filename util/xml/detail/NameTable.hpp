@@ -14,7 +14,7 @@ namespace vimo::util::xml::detail {
 
 // Grows with the distinct names of the document; entries stay in place.
 class NameTable {
-public:
+ public:
   struct Name {
     std::string utf8;  // lenient conversion of the parser's text
     std::uint32_t id;  // 0, 1, 2, ... in the order first seen
@@ -26,12 +26,10 @@ public:
 
   std::size_t size() const { return names.size(); }
 
-private:
+ private:
   struct Hash {
     using is_transparent = void;
-    std::size_t operator()(std::u16string_view text) const {
-      return std::hash<std::u16string_view>{}(text);
-    }
+    std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
   };
   struct Equal {
     using is_transparent = void;

@@ -8,9 +8,7 @@ bool declaresDocumentType(std::string_view prolog) {
     if (rest.starts_with("<!DOCTYPE")) {
       return true;
     }
-    const std::string_view end = rest.starts_with("<!--") ? "-->"
-                                 : rest.starts_with("<?") ? "?>"
-                                                          : ">";
+    const std::string_view end = rest.starts_with("<!--") ? "-->" : rest.starts_with("<?") ? "?>" : ">";
     const std::size_t close = prolog.find(end, at + 2);
     if (close == std::string_view::npos) {
       return false;

@@ -82,15 +82,13 @@ void QueryMatcher::build(const XPathQuery& query, QueryNode& node) {
   }
 }
 
-bool QueryMatcher::record(const CurrentPath& path, XmlResultSet::Slice content,
-                          XmlResultSet::Slice element,
+bool QueryMatcher::record(const CurrentPath& path, XmlResultSet::Slice content, XmlResultSet::Slice element,
                           const XmlResultSet::NamespaceMap& namespaces) {
   return record(root, path, content, element, namespaces);
 }
 
 bool QueryMatcher::record(QueryNode& node, const CurrentPath& path, XmlResultSet::Slice content,
-                          XmlResultSet::Slice element,
-                          const XmlResultSet::NamespaceMap& namespaces) {
+                          XmlResultSet::Slice element, const XmlResultSet::NamespaceMap& namespaces) {
   bool matched = false;
   for (QueryNode& child : node.children) {
     switch (matchChild(child, node, path)) {
@@ -107,8 +105,7 @@ bool QueryMatcher::record(QueryNode& node, const CurrentPath& path, XmlResultSet
   return matched;
 }
 
-bool QueryMatcher::recordMatch(QueryNode& node, XmlResultSet::Slice content,
-                               XmlResultSet::Slice element,
+bool QueryMatcher::recordMatch(QueryNode& node, XmlResultSet::Slice content, XmlResultSet::Slice element,
                                const XmlResultSet::NamespaceMap& namespaces) {
   if (node.row == nullptr) {
     link(node);
@@ -118,8 +115,7 @@ bool QueryMatcher::recordMatch(QueryNode& node, XmlResultSet::Slice content,
     return false;
   }
   row.matches.push_back(XmlResultSet::Match{
-      content, namespaces.empty() ? nullptr : std::make_shared<const XmlResultSet::NamespaceMap>(namespaces),
-      element});
+      content, namespaces.empty() ? nullptr : std::make_shared<const XmlResultSet::NamespaceMap>(namespaces), element});
   if (!node.children.empty()) {
     // A match without matches inside still gets its (empty) list.
     if (row.subRows.size() < row.matches.size()) {
@@ -131,9 +127,8 @@ bool QueryMatcher::recordMatch(QueryNode& node, XmlResultSet::Slice content,
   return true;
 }
 
-bool QueryMatcher::recordEntered(std::size_t depth, const XPathStep* attribute,
-                                 XmlResultSet::Slice content, XmlResultSet::Slice element,
-                                 const XmlResultSet::NamespaceMap& namespaces) {
+bool QueryMatcher::recordEntered(std::size_t depth, const XPathStep* attribute, XmlResultSet::Slice content,
+                                 XmlResultSet::Slice element, const XmlResultSet::NamespaceMap& namespaces) {
   // The live nodes of the element's level match its whole path; in a plain
   // tree a node is reached by the tree walk exactly when it matches fully
   // and is not shadowed.

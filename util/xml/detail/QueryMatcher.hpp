@@ -86,8 +86,8 @@ class QueryMatcher {
 
  private:
   void build(const XPathQuery& query, QueryNode& node);
-  bool record(QueryNode& node, const CurrentPath& path, XmlResultSet::Slice content,
-              XmlResultSet::Slice element, const XmlResultSet::NamespaceMap& namespaces);
+  bool record(QueryNode& node, const CurrentPath& path, XmlResultSet::Slice content, XmlResultSet::Slice element,
+              const XmlResultSet::NamespaceMap& namespaces);
   bool recordMatch(QueryNode& node, XmlResultSet::Slice content, XmlResultSet::Slice element,
                    const XmlResultSet::NamespaceMap& namespaces);
   void link(QueryNode& node);

@@ -12,7 +12,7 @@ namespace vimo::util::xml::detail {
 // so that counting takes no look-up by text and, once the document's names
 // and depth have been seen, no allocation.
 class SiblingCounters {
-public:
+ public:
   // Counts an element with the name id as a child of the open element whose
   // key is `parent` (unique per element; 0 for the document level) and
   // returns its position, from 1.
@@ -22,7 +22,7 @@ public:
   // The innermost open element closes: its children's counters go.
   void close();
 
-private:
+ private:
   // Per name id: (parent key, count) of the open elements that have children
   // of that name, innermost last.
   std::vector<std::vector<std::pair<std::uint64_t, std::int64_t>>> byName;

@@ -23,9 +23,9 @@ std::vector<XPath> parsePaths(const TransformationSet& transformations) {
 
 }  // namespace
 
-XmlReaderHandler::XmlReaderHandler(ParserState& state, std::string_view input,
-                                   const XPathQuery& query, const std::string& stopXPath,
-                                   TransformationSet& transformations, std::string* output)
+XmlReaderHandler::XmlReaderHandler(ParserState& state, std::string_view input, const XPathQuery& query,
+                                   const std::string& stopXPath, TransformationSet& transformations,
+                                   std::string* output)
     : transcoder(state.transcoder),
       state(state),
       stepStart(state.lastOffset),
@@ -50,8 +50,8 @@ void XmlReaderHandler::finishOutput() {
   }
 }
 
-void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localName,
-                                    const XMLCh* const, const xercesc::Attributes& attributes) {
+void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const,
+                                    const xercesc::Attributes& attributes) {
   if (state.skippedDepth > 0) {
     ++state.skippedDepth;
     return;
@@ -100,8 +100,8 @@ bool XmlReaderHandler::recordAttributes(const xercesc::Attributes& attributes) {
     XPathStep step{state.names.intern(attributes.getLocalName(i)).utf8, -1, XPathStep::Attribute};
     bool matched = false;
     if (skipUnmatchable) {
-      matched = matcher.recordEntered(state.path.steps.size(), &step, *value, input.substr(0, 0),
-                                      state.prefixScopes.back());
+      matched =
+          matcher.recordEntered(state.path.steps.size(), &step, *value, input.substr(0, 0), state.prefixScopes.back());
     } else {
       state.path.push(std::move(step));
       matched = matcher.record(state.path, *value, input.substr(0, 0), state.prefixScopes.back());
@@ -114,8 +114,7 @@ bool XmlReaderHandler::recordAttributes(const xercesc::Attributes& attributes) {
   return false;
 }
 
-void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const,
-                                  const XMLCh* const qName) {
+void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qName) {
   if (state.skippedDepth > 1) {
     --state.skippedDepth;
     return;
@@ -126,15 +125,13 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const,
   const OpenElement open = state.openElements.back();
   state.openElements.pop_back();
   state.prefixScopes.pop_back();
-  const std::size_t contentLength =
-      stepStart > open.contentStart ? stepStart - open.contentStart : 0;
+  const std::size_t contentLength = stepStart > open.contentStart ? stepStart - open.contentStart : 0;
   const auto content = [&] { return slice(open.contentStart, contentLength); };
   const auto whole = [&] { return slice(open.elementStart, sourceOffset() - open.elementStart); };
   bool matched = false;
   if (skipUnmatchable) {
     if (state.skippedDepth == 0 && matcher.mayMatchElement()) {
-      matched = matcher.recordEntered(state.path.steps.size(), nullptr, content(), whole(),
-                                      state.prefixScopes.back());
+      matched = matcher.recordEntered(state.path.steps.size(), nullptr, content(), whole(), state.prefixScopes.back());
     }
     matcher.leave();
     state.skippedDepth = 0;
@@ -166,15 +163,11 @@ void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
   state.prefixScopes.back().erase(utf8(prefix));
 }
 
-void XmlReaderHandler::setDocumentLocator(const xercesc::Locator* const documentLocator) {
-  locator = documentLocator;
-}
+void XmlReaderHandler::setDocumentLocator(const xercesc::Locator* const documentLocator) { locator = documentLocator; }
 
 void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exception) { throw exception; }
 
-void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
-  refuseDocumentType();
-}
+void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) { refuseDocumentType(); }
 
 void XmlReaderHandler::checkProlog() const {
   if (declaresDocumentType(input.substr(0, std::min(sourceOffset(), input.size())))) {
@@ -183,17 +176,14 @@ void XmlReaderHandler::checkProlog() const {
 }
 
 void XmlReaderHandler::refuseDocumentType() const {
-  const XmlChBuffer message =
-      fromUtf8("Eine Dokumenttypdeklaration (DOCTYPE) ist nicht zulaessig", transcoder);
+  const XmlChBuffer message = fromUtf8("Eine Dokumenttypdeklaration (DOCTYPE) ist nicht zulaessig", transcoder);
   if (locator != nullptr) {
     throw xercesc::SAXParseException(message.get(), *locator);
   }
   throw xercesc::SAXParseException(message.get(), nullptr, nullptr, 0, 0);
 }
 
-std::size_t XmlReaderHandler::sourceOffset() const {
-  return static_cast<std::size_t>(state.reader->getSrcOffset());
-}
+std::size_t XmlReaderHandler::sourceOffset() const { return static_cast<std::size_t>(state.reader->getSrcOffset()); }
 
 XmlResultSet::Slice XmlReaderHandler::slice(std::size_t offset, std::size_t length) const {
   // Offsets come from the parser's reading of the first call's buffer; a
@@ -220,9 +210,8 @@ void XmlReaderHandler::transformAtEndTag(const XMLCh* qName) {
     if (!isFullMatch(transformPaths[i], state.path.steps)) {
       continue;
     }
-    const std::string content = outputPosition < stepStart
-                                    ? std::string(slice(outputPosition, stepStart - outputPosition))
-                                    : std::string();
+    const std::string content =
+        outputPosition < stepStart ? std::string(slice(outputPosition, stepStart - outputPosition)) : std::string();
     const std::string result = entries[i].function->apply(content);
     if (outputPosition <= stepStart) {
       // Start and end tag: the output ends with the start tag (or an earlier

@@ -32,9 +32,8 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   // Parses every XPath of the query, the stop path and the transformation
   // paths; throws boost::bad_lexical_cast for an invalid position. output may
   // be null.
-  XmlReaderHandler(ParserState& state, std::string_view input, const XPathQuery& query,
-                   const std::string& stopXPath, TransformationSet& transformations,
-                   std::string* output);
+  XmlReaderHandler(ParserState& state, std::string_view input, const XPathQuery& query, const std::string& stopXPath,
+                   TransformationSet& transformations, std::string* output);
 
   // Called with the source offset before each parse step.
   void beginStep(std::size_t offset) { stepStart = offset; }
@@ -49,8 +48,7 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
 
   void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                     const xercesc::Attributes& attributes) override;
-  void endElement(const XMLCh* const uri, const XMLCh* const localName,
-                  const XMLCh* const qName) override;
+  void endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) override;
   void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
   void endPrefixMapping(const XMLCh* const prefix) override;
   void setDocumentLocator(const xercesc::Locator* const locator) override;
@@ -58,8 +56,7 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   void fatalError(const xercesc::SAXParseException& exception) override;
   // Refuses every document type declaration with a SAXParseException, before
   // its internal subset is read or anything external is opened.
-  void startDTD(const XMLCh* const name, const XMLCh* const publicId,
-                const XMLCh* const systemId) override;
+  void startDTD(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
 
  private:
   [[noreturn]] void refuseDocumentType() const;
