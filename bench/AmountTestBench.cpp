@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "rules-runtime/meta/FormatDefinitionZahl.hpp"
+#include "rules-runtime/formats/FormatDefinitionZahl.hpp"
 #include "rules-runtime/values/Comparisons.hpp"
 #include "rules-runtime/values/ZYMRationalNumber.hpp"
 #include "rules-runtime/values/ZYMString.hpp"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "rules-runtime/core/IFormatDefinition.hpp"
-#include "rules-runtime/meta/FormatDefinitionDaten.hpp"
+#include "rules-runtime/formats/FormatDefinitionDaten.hpp"
 
 namespace kelbonrules_54_0 {
 

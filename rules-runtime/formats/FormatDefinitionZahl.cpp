@@ -1,4 +1,4 @@
-#include "rules-runtime/meta/FormatDefinitionZahl.hpp"
+#include "rules-runtime/formats/FormatDefinitionZahl.hpp"
 
 namespace kelbonrules_54_0 {
 
