@@ -21,7 +21,7 @@ int usbOf(const std::string& name, const std::vector<int>& fullIndices) {
 }  // namespace
 
 RtInternalIdentifier::RtInternalIdentifier(std::string&& name, std::vector<int>&& indices, int usb)
-    : usb_(usb), indices_(std::move(indices)), name_(std::move(name)) {}
+    : usb_(usb), indices_(std::move(indices)), name_(std::move(name)), nameHash_(detail::hashText(name_)) {}
 
 RtInternalIdentifier::RtInternalIdentifier(std::string&& name, std::vector<int>&& indices, int usb,
                                            std::string&& valueColumn, const SemanticIndexSpec& spec)
@@ -29,7 +29,8 @@ RtInternalIdentifier::RtInternalIdentifier(std::string&& name, std::vector<int>&
       indices_(std::move(indices)),
       name_(std::move(name)),
       semanticIndex_(spec),
-      valueColumn_(std::move(valueColumn)) {}
+      valueColumn_(std::move(valueColumn)),
+      nameHash_(detail::hashText(name_)) {}
 
 RtInternalIdentifier::RtInternalIdentifier(std::string&& name, const std::vector<int>& fullIndices,
                                            std::string&& valueColumn, const SemanticIndexSpec& spec)
@@ -37,7 +38,8 @@ RtInternalIdentifier::RtInternalIdentifier(std::string&& name, const std::vector
       indices_(fullIndices.begin() + 1, fullIndices.end()),
       name_(std::move(name)),
       semanticIndex_(spec),
-      valueColumn_(std::move(valueColumn)) {}
+      valueColumn_(std::move(valueColumn)),
+      nameHash_(detail::hashText(name_)) {}
 
 std::vector<int> RtInternalIdentifier::getFullIndices() const {
   std::vector<int> full;
@@ -68,10 +70,13 @@ bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const {
 }
 
 std::uint64_t RtInternalIdentifier::hash() const {
-  std::uint64_t seed = detail::hashCombine(0, detail::hashText(name_));
+  std::uint64_t seed = detail::hashCombine(0, nameHash_);
   seed = detail::hashCombine(seed, detail::hashInt32Range(indices_.begin(), indices_.end()));
   seed = detail::hashCombine(seed, detail::hashInt32(usb_));
-  return detail::hashCombine(seed, detail::hashUInt64(semanticIndex_.hash()));
+  // Most identifiers have no semantic index, whose hash is 0.
+  static constexpr std::uint64_t kNoSpecHash = detail::hashUInt64(0);
+  const std::uint64_t specHash = semanticIndex_.isNone() ? kNoSpecHash : detail::hashUInt64(semanticIndex_.hash());
+  return detail::hashCombine(seed, specHash);
 }
 
 }  // namespace kelbonrules_54_0

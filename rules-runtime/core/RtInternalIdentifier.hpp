@@ -22,8 +22,9 @@ namespace kelbonrules_54_0 {
 // vector is the Usb followed by the indices.
 //
 // The value column takes no part in equality, order or hash: two identifiers
-// that differ only there are the same key. A value type; nothing throws
-// except where stated and std::bad_alloc.
+// that differ only there are the same key. A value type; a moved-from
+// identifier may only be assigned or destroyed. Nothing throws except where
+// stated and std::bad_alloc.
 class RtInternalIdentifier {
  public:
   // A NONE spec and no value column.
@@ -70,6 +71,9 @@ class RtInternalIdentifier {
   std::string name_;
   SemanticIndexSpec semanticIndex_;
   std::string valueColumn_;
+  // H(name_), taken once: the name never changes, and hashing its bytes one
+  // by one is the dearest part of a lookup in the data store.
+  std::uint64_t nameHash_;
 };
 
 }  // namespace kelbonrules_54_0
@@ -77,7 +81,7 @@ class RtInternalIdentifier {
 // Hash containers of identifiers use the identifier's own hash.
 template <>
 struct std::hash<kelbonrules_54_0::RtInternalIdentifier> {
-  std::size_t operator()(const kelbonrules_54_0::RtInternalIdentifier& identifier) const noexcept {
+  std::size_t operator()(const kelbonrules_54_0::RtInternalIdentifier& identifier) const {
     return static_cast<std::size_t>(identifier.hash());
   }
 };

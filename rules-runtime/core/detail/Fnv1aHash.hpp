@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace kelbonrules_54_0::detail {
@@ -14,33 +13,50 @@ inline constexpr std::uint64_t FNV_PRIME = 0x100000001b3ULL;
 // The golden-ratio constant that hash_combine and the semantic spec add.
 inline constexpr std::uint64_t HASH_GOLDEN = 0x9e3779b9ULL;
 
-inline std::uint64_t fnv1aBytes(const unsigned char* bytes, std::size_t count) {
-  std::uint64_t hash = FNV_OFFSET_BASIS;
-  for (std::size_t i = 0; i < count; ++i) {
-    hash ^= bytes[i];
-    hash *= FNV_PRIME;
-  }
-  return hash;
-}
+inline constexpr std::uint64_t fnv1aStep(std::uint64_t hash, unsigned char byte) { return (hash ^ byte) * FNV_PRIME; }
 
 // H: over the bytes of a text.
 inline std::uint64_t hashText(std::string_view text) {
-  return fnv1aBytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  std::uint64_t hash = FNV_OFFSET_BASIS;
+  for (const char c : text) hash = fnv1aStep(hash, static_cast<unsigned char>(c));
+  return hash;
 }
 
-// H4: over the 4 bytes of a 32-bit value, in memory order.
+// The first count bytes of value, least significant first: the memory order
+// of the little-endian targets the hashes were fixed on.
+inline constexpr std::uint64_t fnv1aLittleEndian(std::uint64_t value, int count) {
+  std::uint64_t hash = FNV_OFFSET_BASIS;
+  for (int i = 0; i < count; ++i) hash = fnv1aStep(hash, static_cast<unsigned char>(value >> (8 * i)));
+  return hash;
+}
+
+inline constexpr std::uint64_t computeHashInt32(std::int32_t value) {
+  return fnv1aLittleEndian(static_cast<std::uint32_t>(value), 4);
+}
+
+// H4 of the values that indices and Usb numbers mostly take, so that the
+// hash of an identifier costs a load per index instead of four dependent
+// multiplications.
+inline constexpr std::int32_t SMALL_INT32_FIRST = -8;
+inline constexpr std::int32_t SMALL_INT32_COUNT = 512;
+struct SmallInt32Hashes {
+  std::uint64_t hashes[SMALL_INT32_COUNT];
+};
+inline constexpr SmallInt32Hashes SMALL_INT32_HASHES = [] {
+  SmallInt32Hashes table{};
+  for (std::int32_t i = 0; i < SMALL_INT32_COUNT; ++i) table.hashes[i] = computeHashInt32(SMALL_INT32_FIRST + i);
+  return table;
+}();
+
+// H4: over the 4 bytes of a 32-bit value.
 inline std::uint64_t hashInt32(std::int32_t value) {
-  unsigned char bytes[sizeof value];
-  std::memcpy(bytes, &value, sizeof value);
-  return fnv1aBytes(bytes, sizeof bytes);
+  const std::uint32_t slot = static_cast<std::uint32_t>(value) - static_cast<std::uint32_t>(SMALL_INT32_FIRST);
+  return slot < static_cast<std::uint32_t>(SMALL_INT32_COUNT) ? SMALL_INT32_HASHES.hashes[slot]
+                                                              : computeHashInt32(value);
 }
 
-// H8: over the 8 bytes of a 64-bit value, in memory order.
-inline std::uint64_t hashUInt64(std::uint64_t value) {
-  unsigned char bytes[sizeof value];
-  std::memcpy(bytes, &value, sizeof value);
-  return fnv1aBytes(bytes, sizeof bytes);
-}
+// H8: over the 8 bytes of a 64-bit value.
+inline constexpr std::uint64_t hashUInt64(std::uint64_t value) { return fnv1aLittleEndian(value, 8); }
 
 // seed XOR (h + golden + (seed << 6) + (seed >> 2)), in unsigned 64 bits. Kept
 // in this form on every platform, so hashes do not change with the Boost

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -106,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HashCase{"reference_spec",
                                internal("Kz83", {1, INDEX_SEMANTIC, 1}, 3, SemanticIndexSpec(internal("Kz09", {1, 1}))),
                                0x58fc46e29c6aeefdULL},
-                      HashCase{"empty", internal("", {}, 0), 0x0416b1b23da9960cULL}),
+                      HashCase{"empty", internal("", {}, 0), 0x0416b1b23da9960cULL},
+                      HashCase{"large_and_negative_indices",
+                               internal("Kz09", {-9, -8, 503, 504, 100000, std::numeric_limits<int>::min()},
+                                        std::numeric_limits<int>::max()),
+                               0x1aeee76e5b8beaf7ULL}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct FullIndicesCase {
