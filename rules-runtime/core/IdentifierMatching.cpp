@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "rules-runtime/core/IMetaDataValidierung.hpp"
 #include "rules-runtime/core/SpecialIndices.hpp"
 
 namespace kelbonrules_54_0 {
@@ -22,6 +23,29 @@ bool matchesIgnoringZeros(const RtExternalIdentifier& pattern, const RtInternalI
   const std::vector<int>& actual = identifier.getIndices();
   for (std::size_t level = 0; level < wanted.size(); ++level) {
     if (wanted[level] != INDEX_ANY && wanted[level] != actual[level]) return false;
+  }
+  return true;
+}
+
+bool matchesWithSingleRows(const RtExternalIdentifier& pattern, const RtInternalIdentifier& identifier,
+                           const IMetaDataValidierung& view) {
+  if (!sameFieldAndUsb(pattern, identifier)) return false;
+  const std::vector<int>& wanted = pattern.getIndices();
+  const std::vector<int>& actual = identifier.getIndices();
+  // Asked only when needed: most matches never look at the model.
+  const std::vector<long>* maxIndices = nullptr;
+  for (std::size_t level = 0; level < wanted.size(); ++level) {
+    const int p = wanted[level];
+    const int q = actual[level];
+    if (p == INDEX_ANY || p == q) continue;
+    if (p != FIRST_REPETITION || q != INDEX_ANY) return false;
+    if (maxIndices == nullptr) {
+      // The view's field lookup throws a bare pointer for an unknown name,
+      // which no handler of the rules would catch.
+      if (!view.isFeld(identifier.getName())) return false;
+      maxIndices = &view.getMaxIndices(view.getMetaFeld(identifier.getName()));
+    }
+    if (level >= maxIndices->size() || (*maxIndices)[level] != 1) return false;
   }
   return true;
 }

@@ -7,9 +7,19 @@
 
 namespace kelbonrules_54_0 {
 
+class IMetaDataValidierung;
+
 // True when the names are equal, the index counts are equal, the pattern's
 // Usb is INDEX_ANY or the identifier's, and every pattern index is INDEX_ANY
 // or the identifier's index at that level. Two empty index vectors match.
 bool matchesIgnoringZeros(const RtExternalIdentifier& pattern, const RtInternalIdentifier& identifier);
+
+// As matchesIgnoringZeros, but a pattern index 1 also matches an identifier
+// index INDEX_ANY at a level whose "MaxIndices" entry of the field is 1 (a
+// level with a single row). A name the view knows no field of, or a level
+// beyond the field's "MaxIndices", has no single row. Passes on what the
+// view throws.
+bool matchesWithSingleRows(const RtExternalIdentifier& pattern, const RtInternalIdentifier& identifier,
+                           const IMetaDataValidierung& view);
 
 }  // namespace kelbonrules_54_0
