@@ -39,12 +39,7 @@ bool matchesWithSingleRows(const RtExternalIdentifier& pattern, const RtInternal
     const int q = actual[level];
     if (p == INDEX_ANY || p == q) continue;
     if (p != FIRST_REPETITION || q != INDEX_ANY) return false;
-    if (maxIndices == nullptr) {
-      // The view's field lookup throws a bare pointer for an unknown name,
-      // which no handler of the rules would catch.
-      if (!view.isFeld(identifier.getName())) return false;
-      maxIndices = &view.getMaxIndices(view.getMetaFeld(identifier.getName()));
-    }
+    if (maxIndices == nullptr) maxIndices = &view.getMaxIndices(view.getMetaFeld(identifier.getName()));
     if (level >= maxIndices->size() || (*maxIndices)[level] != 1) return false;
   }
   return true;

@@ -16,9 +16,9 @@ bool matchesIgnoringZeros(const RtExternalIdentifier& pattern, const RtInternalI
 
 // As matchesIgnoringZeros, but a pattern index 1 also matches an identifier
 // index INDEX_ANY at a level whose "MaxIndices" entry of the field is 1 (a
-// level with a single row). A name the view knows no field of, or a level
-// beyond the field's "MaxIndices", has no single row. Passes on what the
-// view throws.
+// level with a single row); a level beyond the field's "MaxIndices" has no
+// single row. The view is asked only for such a level; its
+// std::invalid_argument for a name that is no field passes through.
 bool matchesWithSingleRows(const RtExternalIdentifier& pattern, const RtInternalIdentifier& identifier,
                            const IMetaDataValidierung& view);
 

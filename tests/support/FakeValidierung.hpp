@@ -91,12 +91,9 @@ class FakeValidierung : public IMetaDataValidierung {
   bool isIndexField(const std::string&) const override { return false; }
   bool hasIndexFields() const override { return false; }
   bool isExplicitlyMandatory(const std::string&) const override { return false; }
-  // Like the model's view, an unknown name throws a pointer.
   const IMetaFeld* getMetaFeld(const std::string& name) const override {
     ++metaFeldLookups;
-    const auto found = fields_.find(name);
-    if (found == fields_.end()) throw new std::invalid_argument("The set of fields does not contain <" + name + ">.");
-    return found->second.field.get();
+    return require(name).field.get();
   }
   std::set<std::string> getContainerEntries(const std::string&) const override { return {}; }
   std::set<std::string> getSubContainerPaths(const std::string&) const override { return {}; }
@@ -115,7 +112,7 @@ class FakeValidierung : public IMetaDataValidierung {
 
   const Field& require(const std::string& name) const {
     const auto found = fields_.find(name);
-    if (found == fields_.end()) throw std::invalid_argument("no field " + name);
+    if (found == fields_.end()) throw std::invalid_argument("The set of fields does not contain <" + name + ">.");
     return found->second;
   }
 

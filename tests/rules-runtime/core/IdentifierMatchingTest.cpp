@@ -1,5 +1,6 @@
 #include "rules-runtime/core/IdentifierMatching.hpp"
 
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"other_level_count", external("Kz09", {1, 2}), internal("Kz09", {1, 2, 1}), false},
         MatchCase{"level_within_limits", external("Kz10", {1, 1}), internal("Kz10", {0, 1}), true},
         MatchCase{"level_beyond_limits", external("Kz10", {1, 1}), internal("Kz10", {1, 0}), false},
-        MatchCase{"unknown_field", external("Kz99", {1}), internal("Kz99", {0}), false}),
+        MatchCase{"unknown_field_never_asked", external("Kz99", {1}), internal("Kz99", {1}), true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MatchesWithSingleRowsTest, AsksTheModelOnlyForAWildcardMetByRowOne) {
@@ -75,6 +76,7 @@ TEST_F(MatchesWithSingleRowsTest, AsksTheModelOnlyForAWildcardMetByRowOne) {
   EXPECT_EQ(view_.metaFeldLookups, 0);
   EXPECT_TRUE(matchesWithSingleRows(external("Kz09", {1, 2, 1}), internal("Kz09", {0, 2, 0}), view_));
   EXPECT_EQ(view_.metaFeldLookups, 1);
+  EXPECT_THROW(matchesWithSingleRows(external("Kz99", {1}), internal("Kz99", {0}), view_), std::invalid_argument);
 }
 
 }  // namespace
