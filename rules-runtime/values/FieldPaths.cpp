@@ -22,6 +22,12 @@ std::string pathPrefix(const std::string& path, std::uint64_t n) {
   }
 }
 
+std::string firstPathSegment(const std::string& path) {
+  if (path.empty()) throw std::out_of_range("invalid string position");
+  const std::string::size_type end = path.find('/', 1);
+  return path.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+}
+
 std::string prependSlash(std::string path) { return path.insert(0, 1, '/'); }
 
 bool isBelowPath(const std::string& path, const std::string& other) {

@@ -16,6 +16,11 @@ int pathDepth(const std::string& path);
 // leading '/' never counts); the whole path when there is no such '/'. So
 // "/a/b/c" gives "/a" for n = 0 and "/a/b" for n = 1.
 std::string pathPrefix(const std::string& path, std::uint64_t n);
+// The first segment of a path: from its second byte up to, not including,
+// the next '/' (the whole rest when none follows), so "/a/b" and "/a" both
+// give "a". The first byte is dropped whatever it is. Throws std::out_of_range
+// "invalid string position" for "".
+std::string firstPathSegment(const std::string& path);
 // "/" followed by path.
 std::string prependSlash(std::string path);
 // True when other begins with path followed by '/' (path itself when it

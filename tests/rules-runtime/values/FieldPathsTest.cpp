@@ -27,6 +27,32 @@ TEST(FieldPathsTest, PathPrefixCutsBeforeTheNextStep) {
   EXPECT_EQ(pathPrefix("", 0), "");
 }
 
+struct SegmentCase {
+  std::string path;
+  std::string expected;
+};
+
+class FirstPathSegmentTest : public ::testing::TestWithParam<SegmentCase> {};
+
+TEST_P(FirstPathSegmentTest, TakesTheTextUpToTheSecondSlash) {
+  EXPECT_EQ(firstPathSegment(GetParam().path), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstPathSegmentTest,
+                         ::testing::Values(SegmentCase{"/Anmeldungssteuern/Steuerfall", "Anmeldungssteuern"},
+                                           SegmentCase{"/Anmeldungssteuern", "Anmeldungssteuern"},
+                                           SegmentCase{"Kz09/Kz10", "z09"}, SegmentCase{"/", ""},
+                                           SegmentCase{"//a", ""}));
+
+TEST(FieldPathsTest, FirstPathSegmentOfNothingIsOutOfRange) {
+  try {
+    firstPathSegment("");
+    ADD_FAILURE() << "no exception";
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "invalid string position");
+  }
+}
+
 TEST(FieldPathsTest, PrependSlash) {
   EXPECT_EQ(prependSlash("a/b"), "/a/b");
   EXPECT_EQ(prependSlash(""), "/");

@@ -1,0 +1,82 @@
+#include "rules-runtime/core/RtInternalIdentifier.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "rules-runtime/core/detail/Fnv1aHash.hpp"
+
+namespace kelbonrules_54_0 {
+
+namespace {
+
+int usbOf(const std::string& name, const std::vector<int>& fullIndices) {
+  if (fullIndices.empty()) {
+    throw std::invalid_argument("Der Bezeichner '" + name +
+                                "' kann nicht aus einem leeren Indexvektor gebildet werden.");
+  }
+  return fullIndices.front();
+}
+
+}  // namespace
+
+RtInternalIdentifier::RtInternalIdentifier(std::string&& name, std::vector<int>&& indices, int usb)
+    : usb_(usb), indices_(std::move(indices)), name_(std::move(name)), nameHash_(detail::hashText(name_)) {}
+
+RtInternalIdentifier::RtInternalIdentifier(std::string&& name, std::vector<int>&& indices, int usb,
+                                           std::string&& valueColumn, const SemanticIndexSpec& spec)
+    : usb_(usb),
+      indices_(std::move(indices)),
+      name_(std::move(name)),
+      semanticIndex_(spec),
+      valueColumn_(std::move(valueColumn)),
+      nameHash_(detail::hashText(name_)) {}
+
+RtInternalIdentifier::RtInternalIdentifier(std::string&& name, const std::vector<int>& fullIndices,
+                                           std::string&& valueColumn, const SemanticIndexSpec& spec)
+    : usb_(usbOf(name, fullIndices)),
+      indices_(fullIndices.begin() + 1, fullIndices.end()),
+      name_(std::move(name)),
+      semanticIndex_(spec),
+      valueColumn_(std::move(valueColumn)),
+      nameHash_(detail::hashText(name_)) {}
+
+std::vector<int> RtInternalIdentifier::getFullIndices() const {
+  std::vector<int> full;
+  full.reserve(indices_.size() + 1);
+  full.push_back(usb_);
+  full.insert(full.end(), indices_.begin(), indices_.end());
+  return full;
+}
+
+std::unique_ptr<RtInternalIdentifier> RtInternalIdentifier::clone() const {
+  return std::make_unique<RtInternalIdentifier>(*this);
+}
+
+bool RtInternalIdentifier::operator==(const RtInternalIdentifier& other) const {
+  return name_ == other.name_ && usb_ == other.usb_ && indices_ == other.indices_ &&
+         semanticIndex_ == other.semanticIndex_;
+}
+
+bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const {
+  if (name_.size() != other.name_.size()) return name_.size() < other.name_.size();
+  if (indices_.size() != other.indices_.size()) return indices_.size() < other.indices_.size();
+  if (usb_ != other.usb_) return usb_ < other.usb_;
+  const auto [mine, theirs] = std::mismatch(indices_.begin(), indices_.end(), other.indices_.begin());
+  if (mine != indices_.end()) return *mine < *theirs;
+  // Equal lengths, so compare() orders by the unsigned bytes alone.
+  if (const int byName = name_.compare(other.name_); byName != 0) return byName < 0;
+  return semanticIndex_ < other.semanticIndex_;
+}
+
+std::uint64_t RtInternalIdentifier::hash() const {
+  std::uint64_t seed = detail::hashCombine(0, nameHash_);
+  seed = detail::hashCombine(seed, detail::hashInt32Range(indices_.begin(), indices_.end()));
+  seed = detail::hashCombine(seed, detail::hashInt32(usb_));
+  // Most identifiers have no semantic index, whose hash is 0.
+  static constexpr std::uint64_t kNoSpecHash = detail::hashUInt64(0);
+  const std::uint64_t specHash = semanticIndex_.isNone() ? kNoSpecHash : detail::hashUInt64(semanticIndex_.hash());
+  return detail::hashCombine(seed, specHash);
+}
+
+}  // namespace kelbonrules_54_0

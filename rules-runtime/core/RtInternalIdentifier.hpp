@@ -1,0 +1,87 @@
+// The identifier of one field or group occurrence inside the rules runtime:
+// the key of the data store and the place of a rule hit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rules-runtime/core/SemanticIndexSpec.hpp"
+
+namespace kelbonrules_54_0 {
+
+// A field occurrence: the field's unique name (for a group its container
+// path, beginning with '/'), its Usb number (INDEX_NONE when the field has no
+// sheet number, INDEX_ANY as wildcard), one repetition index per level of its
+// path (first level first, the field's own row last), a semantic index for an
+// INDEX_SEMANTIC level, and the value column of the field's enumeration table
+// through which the value is read ("" for the value itself). The full index
+// vector is the Usb followed by the indices.
+//
+// The value column takes no part in equality, order or hash: two identifiers
+// that differ only there are the same key. A value type; a moved-from
+// identifier may only be assigned or destroyed. Nothing throws except where
+// stated and std::bad_alloc.
+class RtInternalIdentifier {
+ public:
+  // A NONE spec and no value column.
+  RtInternalIdentifier(std::string&& name, std::vector<int>&& indices, int usb);
+  RtInternalIdentifier(std::string&& name, std::vector<int>&& indices, int usb, std::string&& valueColumn,
+                       const SemanticIndexSpec& spec);
+  // The Usb is the first entry of fullIndices, the indices are the rest.
+  // Throws std::invalid_argument when fullIndices is empty.
+  RtInternalIdentifier(std::string&& name, const std::vector<int>& fullIndices, std::string&& valueColumn,
+                       const SemanticIndexSpec& spec);
+  RtInternalIdentifier(const RtInternalIdentifier&) = default;
+  RtInternalIdentifier(RtInternalIdentifier&&) noexcept = default;
+  RtInternalIdentifier& operator=(const RtInternalIdentifier&) = default;
+  RtInternalIdentifier& operator=(RtInternalIdentifier&&) noexcept = default;
+  virtual ~RtInternalIdentifier() = default;
+
+  int getUsb() const { return usb_; }
+  void setUsb(int usb) { usb_ = usb; }
+  const std::vector<int>& getIndices() const { return indices_; }
+  void setIndices(std::vector<int> indices) { indices_ = std::move(indices); }
+  const std::string& getName() const { return name_; }
+  const SemanticIndexSpec& getSemanticIndexSpec() const { return semanticIndex_; }
+  const std::string& getValueColumn() const { return valueColumn_; }
+  // A new vector: the Usb followed by the indices.
+  std::vector<int> getFullIndices() const;
+
+  // A heap copy owned by the caller.
+  std::unique_ptr<RtInternalIdentifier> clone() const;
+
+  // Same name, Usb, indices and semantic index.
+  bool operator==(const RtInternalIdentifier& other) const;
+  bool operator!=(const RtInternalIdentifier& other) const { return !(*this == other); }
+  // The data store's key order, a strict weak order: the shorter name first
+  // (by length only), then fewer indices, the smaller Usb, the indices level
+  // by level, the name byte-wise, and last the semantic index.
+  bool operator<(const RtInternalIdentifier& other) const;
+  // hash_combine from seed 0 over H(name), the hash range of the indices
+  // (each by H4), H4(usb) and H8(the semantic index's hash).
+  std::uint64_t hash() const;
+
+ private:
+  int usb_;
+  std::vector<int> indices_;
+  std::string name_;
+  SemanticIndexSpec semanticIndex_;
+  std::string valueColumn_;
+  // H(name_), taken once: the name never changes, and hashing its bytes one
+  // by one is the dearest part of a lookup in the data store.
+  std::uint64_t nameHash_;
+};
+
+}  // namespace kelbonrules_54_0
+
+// Hash containers of identifiers use the identifier's own hash.
+template <>
+struct std::hash<kelbonrules_54_0::RtInternalIdentifier> {
+  std::size_t operator()(const kelbonrules_54_0::RtInternalIdentifier& identifier) const {
+    return static_cast<std::size_t>(identifier.hash());
+  }
+};

@@ -1,0 +1,86 @@
+// Printers and short builders for the identifier types, so that failed
+// expectations show identifiers and tables stay readable.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "rules-runtime/core/LayerSpec.hpp"
+#include "rules-runtime/core/RtExternalIdentifier.hpp"
+#include "rules-runtime/core/RtInternalIdentifier.hpp"
+#include "rules-runtime/core/SemanticIndexSpec.hpp"
+#include "rules-runtime/core/SpecialIndices.hpp"
+
+namespace kelbonrules_54_0 {
+
+inline void printIndices(const std::vector<int>& indices, std::ostream* out) {
+  *out << '(';
+  for (std::size_t i = 0; i < indices.size(); ++i) *out << (i ? ", " : "") << indices[i];
+  *out << ')';
+}
+
+void PrintTo(const RtInternalIdentifier& identifier, std::ostream* out);
+
+inline void PrintTo(const SemanticIndexSpec& spec, std::ostream* out) {
+  if (spec.isValue()) {
+    *out << "VALUE '" << spec.getValue() << '\'';
+  } else if (spec.isReference()) {
+    *out << "REFERENCE ";
+    if (spec.getReference() == nullptr) {
+      *out << "null";
+    } else {
+      PrintTo(*spec.getReference(), out);
+    }
+  } else {
+    *out << "NONE";
+  }
+}
+
+inline void PrintTo(const RtInternalIdentifier& identifier, std::ostream* out) {
+  *out << '\'' << identifier.getName() << "' usb " << identifier.getUsb() << ' ';
+  printIndices(identifier.getIndices(), out);
+  if (!identifier.getSemanticIndexSpec().isNone()) {
+    *out << ' ';
+    PrintTo(identifier.getSemanticIndexSpec(), out);
+  }
+  if (!identifier.getValueColumn().empty()) *out << " column '" << identifier.getValueColumn() << '\'';
+}
+
+inline void PrintTo(const RtExternalIdentifier& identifier, std::ostream* out) {
+  *out << '\'' << identifier.getName() << "' usb " << identifier.getUsb() << ' ';
+  printIndices(identifier.getIndices(), out);
+}
+
+inline void PrintTo(const std::optional<RtInternalIdentifier>& identifier, std::ostream* out) {
+  if (identifier) {
+    PrintTo(*identifier, out);
+  } else {
+    *out << "no identifier";
+  }
+}
+
+inline void PrintTo(const LayerSpec& spec, std::ostream* out) {
+  *out << '(' << spec.getFirst() << ", " << spec.getLast() << ')';
+}
+
+// An internal identifier with a NONE spec and no value column.
+inline RtInternalIdentifier internal(std::string name, std::vector<int> indices, int usb = INDEX_NONE) {
+  return RtInternalIdentifier(std::move(name), std::move(indices), usb);
+}
+
+// An internal identifier with a spec and a value column.
+inline RtInternalIdentifier internal(std::string name, std::vector<int> indices, int usb, SemanticIndexSpec spec,
+                                     std::string valueColumn = "") {
+  return RtInternalIdentifier(std::move(name), std::move(indices), usb, std::move(valueColumn), spec);
+}
+
+inline RtExternalIdentifier external(std::string name, std::vector<int> indices, int usb = INDEX_NONE) {
+  return RtExternalIdentifier(std::move(name), std::move(indices), usb);
+}
+
+inline SemanticIndexSpec valueSpec(std::string value) { return SemanticIndexSpec(std::move(value)); }
+
+}  // namespace kelbonrules_54_0
