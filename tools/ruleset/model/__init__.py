@@ -1,8 +1,9 @@
 """The form's meta model as data: the data kind, the containers, the allowed
 code-point ranges, the format records and the field table.
 
-Other parts of the rule set (the rules) name fields through FIELD_BY_UNIQUE_NAME;
-a field's `levels` is the number of repetition indices its selectors carry.
+Other parts of the rule set (the rules) name fields through FIELD_BY_UNIQUE_NAME
+and containers through CONTAINER_BY_PATH; the `levels` of either is the number
+of repetition indices its selectors carry after the Usb.
 """
 
 from .datakind import CONTAINER_TERMINATOR, CONTAINERS, DATA_KIND, LEGAL_CHAR_RANGES

@@ -71,6 +71,12 @@ class Container:
         """The parent's path; "" for a top-level container."""
         return self.path.rsplit("/", 1)[0]
 
+    @property
+    def levels(self):
+        """Path levels of the container, root first: the number of repetition
+        indices a group selector of it names after the Usb."""
+        return self.path.count("/")
+
 
 @dataclass(frozen=True)
 class ZahlFormat:
