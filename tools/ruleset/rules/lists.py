@@ -4,6 +4,12 @@ The error and hint lists run once per root occurrence, the document-level
 list once per run before them. The all-rules list is the error list followed
 by the hint list; the document-level list of all rules is the document-level
 error list.
+
+A list function calls its entries in order, each as
+  t = ctrl.startTimer(slot); mvk_<name>(rs, ctrl, index);
+  ctrl.logRuleTime("mvk_<name>", index[0], t);
+with index {0} in the two document-level lists and {i} of the root occurrence
+in the others.
 """
 
 from .shapes import RuleList
