@@ -43,6 +43,10 @@ CONTAINERS = (
     Container("/Anmeldungssteuern/EOP"),
 )
 
+# The record after the rows, whose null path ends the table: its members are
+# zero or null except these.
+CONTAINER_TERMINATOR = {"max_index": -1, "max_usb": -1}
+
 # Inclusive (low, high) code-point ranges, ascending.
 LEGAL_CHAR_RANGES = (
     (0x000A, 0x000A),  # line feed

@@ -6,11 +6,15 @@ the format record, EingefuegtKennzeichen, VordruckZeilennummer, and the
 field record is the same in every row (see records.Field).
 """
 
-from .records import DATUM, ENUMERATION, JA, STRING, VORDEFINIERT, ZAHL, Field, SbKz
+from .records import DATUM, ENUMERATION, JA, KEIN_FORMAT, STRING, VORDEFINIERT, ZAHL, Field, SbKz
 
 # The containers in the order in which namesakes take the suffixes "_0", "_1", ...
 NAMESAKE_ORDER = ("DatenLieferant", "Berater", "Mandant", "Unternehmer", "Dauerfristverlaengerung",
                   "Umsatzsteuersondervorauszahlung", "Kamsobogen")
+
+# The record after the rows, whose null path ends the table: its members are
+# zero, false or null except these.
+TERMINATOR = {"type_code": KEIN_FORMAT, "hierarchy_level_4_usb_mapping": -1, "custom_error_message_for_required": ""}
 
 _ROOT = "/Anmeldungssteuern"
 _STEUERFALL = _ROOT + "/Steuerfall"

@@ -6,7 +6,7 @@ derive broken copies with dataclasses.replace without touching the data.
 """
 
 from dataclasses import dataclass, field
-from typing import Optional, Tuple
+from typing import Dict, Optional, Tuple
 
 # Type codes of a field record: which format record it points to.
 ZAHL = 0
@@ -215,4 +215,6 @@ class Model:
     legal_char_ranges: Tuple[Tuple[int, int], ...]
     formats: Tuple[object, ...]
     fields: Tuple[Field, ...]
-    namesake_order: Tuple[str, ...] = field(default=())
+    namesake_order: Tuple[str, ...] = ()
+    container_terminator: Dict[str, object] = field(default_factory=dict)
+    field_terminator: Dict[str, object] = field(default_factory=dict)

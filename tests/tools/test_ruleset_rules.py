@@ -1,19 +1,13 @@
-#!/usr/bin/env python3
 """The rule data hold the rule set's invariants, and the checker finds each
 kind of broken row."""
 
 import dataclasses
-import pathlib
-import sys
 import unittest
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-
-from ruleset.model import MODEL  # noqa: E402
-from ruleset.rules import FAMILIES, RULES, check, lists  # noqa: E402
-from ruleset.rules.chain import Field, Group, Op, Presence, PresenceKind, CompareString, TextOf, All  # noqa: E402
-from ruleset.rules.chain import call_of, walk  # noqa: E402
-from ruleset.rules.shapes import Rule, RuleList, Severity  # noqa: E402
+from ruleset.model import MODEL
+from ruleset.rules import FAMILIES, RULES, check, lists
+from ruleset.rules.chain import All, CompareString, Field, Group, Op, Presence, PresenceKind, TextOf, call_of, walk
+from ruleset.rules.shapes import Rule, RuleList, Severity
 
 BY_NAME = {rule.name: rule for rule in RULES}
 
@@ -267,7 +261,3 @@ class RuleDataTest(unittest.TestCase):
             check.assert_valid(rules, MODEL)
         self.assertIn("has severity 0", str(raised.exception))
         self.assertIn("'11085155 ' is no message number", str(raised.exception))
-
-
-if __name__ == "__main__":
-    unittest.main()
