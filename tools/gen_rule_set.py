@@ -21,6 +21,8 @@ from ruleset import cpp
 from ruleset.model import MODEL
 from ruleset.model.check import ModelError, check_model
 from ruleset.model.emit import emit_model
+from ruleset.rules import RULES
+from ruleset.rules.check import RuleDataError, assert_valid
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
@@ -35,10 +37,12 @@ class Part:
 
 PARTS = (
     Part("model", lambda: check_model(MODEL), lambda: emit_model(MODEL)),
+    # The rules emit nothing yet: their C++ waits for the runtime's value API.
+    Part("rules", lambda: assert_valid(RULES, MODEL), lambda: {}),
 )
 
 # What the checks of the parts raise for broken data.
-DATA_ERRORS = (ModelError,)
+DATA_ERRORS = (ModelError, RuleDataError)
 
 
 class DataError(Exception):
