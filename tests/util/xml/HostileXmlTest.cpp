@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/util/xml/CountingMemoryManager.hpp"
+#include "tests/support/CountingMemoryManager.hpp"
 #include "util/xml/XmlQueryReader.hpp"
 
 namespace vimo::util::xml {
@@ -53,7 +53,7 @@ class HostileXmlTest : public ::testing::Test {
   // Queries the document and checks that it is refused within a small,
   // fixed amount of parser memory, without touching the file.
   void expectRefused(const std::string& doc) {
-    auto& memory = testing::parserMemory();
+    auto& memory = testsupport::parserMemory();
     const std::size_t before = memory.heldBytes();
     memory.resetPeak();
     XPathQuery query;
