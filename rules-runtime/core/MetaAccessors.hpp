@@ -1,0 +1,30 @@
+// Typed reads of single properties of the model and of fields.
+#pragma once
+
+#include <string>
+
+namespace kelbonrules_54_0 {
+
+class IMetaEntity;
+class IMetaFeld;
+
+// Each reads its key through getWert and returns a copy. A missing value or a
+// value of another type throws boost::bad_any_cast; an unaccepted key throws
+// SchluesselNichtDefiniertException.
+
+// The model's "AnhaengeNamespace" text.
+std::string getAnhaengeNamespace(const IMetaEntity& model);
+// The model's "AnhaengeVersion" text.
+std::string getAnhaengeVersion(const IMetaEntity& model);
+// The model's "DVLNamespace" text.
+std::string getDVLNamespace(const IMetaEntity& model);
+// The model's "qXMLRootElementName" text.
+std::string getQXMLRootElementName(const IMetaEntity& model);
+// The model's "qXMLSchemaSpecificationVersion" text.
+std::string getQXMLSchemaSpecificationVersion(const IMetaEntity& model);
+// The model's "qXMLRootGroupLevelAsRoot" flag.
+bool isQXMLRootGroupLevelAsRoot(const IMetaEntity& model);
+// The field's "TransientField" flag.
+bool isTransientField(const IMetaFeld& field);
+
+}  // namespace kelbonrules_54_0
