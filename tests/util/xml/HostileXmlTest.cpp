@@ -3,17 +3,12 @@
 // refused before any of it is processed.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
 #include "tests/support/CountingMemoryManager.hpp"
+#include "tests/support/WatchedFile.hpp"
 #include "util/xml/XmlQueryReader.hpp"
 
 namespace vimo::util::xml {
@@ -27,29 +22,6 @@ constexpr const char* kRefusal = ". Nachricht: \"Eine Dokumenttypdeklaration (DO
 // A local file that the documents point at, watched for any opening.
 class HostileXmlTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/kamso_hostile_XXXXXX";
-    const int fd = ::mkstemp(name);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
-    path = name;
-    std::ofstream(path) << "<!ENTITY secret \"geheim\">geheim";
-    watch = ::inotify_init1(IN_NONBLOCK);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(::inotify_add_watch(watch, path.c_str(), IN_OPEN | IN_ACCESS), 0);
-  }
-
-  void TearDown() override {
-    ::close(watch);
-    std::remove(path.c_str());
-  }
-
-  bool fileWasOpened() const {
-    char events[4096];
-    const ssize_t read = ::read(watch, events, sizeof events);
-    return read > 0 || (read < 0 && errno != EAGAIN);
-  }
-
   // Queries the document and checks that it is refused within a small,
   // fixed amount of parser memory, without touching the file.
   void expectRefused(const std::string& doc) {
@@ -67,15 +39,15 @@ class HostileXmlTest : public ::testing::Test {
     EXPECT_FALSE(result.hasMatch(1));
     EXPECT_LT(memory.peakBytes() - before, std::size_t{4} << 20);
     EXPECT_EQ(memory.heldBytes(), before);
-    EXPECT_FALSE(fileWasOpened());
+    EXPECT_FALSE(file.wasOpened());
     EXPECT_THROW(readXmlValue(doc, "/r"), std::runtime_error);
-    EXPECT_FALSE(fileWasOpened());
+    EXPECT_FALSE(file.wasOpened());
   }
 
-  std::string uri() const { return "file://" + path; }
+  std::string uri() const { return file.uri(); }
 
-  std::string path;
-  int watch = -1;
+  testsupport::WatchedFile file{"<!ENTITY secret \"geheim\">geheim"};
+  const std::string& path = file.path();
 };
 
 TEST_F(HostileXmlTest, ExternalEntityOnALocalFile) {
@@ -115,7 +87,7 @@ TEST_F(HostileXmlTest, UndeclaredEntityIsAParseError) {
   const std::string doc = "<r>&secret;</r>";
   const XmlResultSet result = queryXml(doc.data(), doc.size(), XPathQuery::forXPath("/r"));
   EXPECT_EQ(result.getStatus(), XmlResultSet::kStatusParseError);
-  EXPECT_FALSE(fileWasOpened());
+  EXPECT_FALSE(file.wasOpened());
 }
 
 }  // namespace
