@@ -11,6 +11,7 @@
 #include "tests/rules-runtime/xml/AllocationCounting.hpp"
 #include "tests/rules-runtime/xml/ReaderTesting.hpp"
 #include "tests/support/CountingMemoryManager.hpp"
+#include "tests/support/HostileDocuments.hpp"
 #include "tests/support/PayloadDocument.hpp"
 #include "tests/support/WatchedFile.hpp"
 #include "util/xml/DocumentTypeRefusal.hpp"
@@ -76,17 +77,7 @@ TEST_F(ReaderHostileTest, ExternalDtdAndParameterEntity) {
 }
 
 TEST_F(ReaderHostileTest, NestedEntityExpansion) {
-  // Expanded, the reference would be 10^9 times "lol".
-  std::string payload = "<?xml version=\"1.0\"?>\n<!DOCTYPE R [\n <!ENTITY lol0 \"lol\">\n";
-  for (int level = 1; level <= 9; ++level) {
-    payload += " <!ENTITY lol" + std::to_string(level) + " \"";
-    for (int i = 0; i < 10; ++i) {
-      payload += "&lol" + std::to_string(level - 1) + ";";
-    }
-    payload += "\">\n";
-  }
-  payload += "]>\n<R version=\"1\"><L>&lol9;</L></R>";
-  expectRefused(payload, kRefused);
+  expectRefused(vimo::testsupport::nestedEntityDocument("R", "<R version=\"1\"><L>&lol9;</L></R>"), kRefused);
 }
 
 TEST_F(ReaderHostileTest, EmptyDocumentTypeDeclaration) {

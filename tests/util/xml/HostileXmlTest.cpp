@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/CountingMemoryManager.hpp"
+#include "tests/support/HostileDocuments.hpp"
 #include "tests/support/WatchedFile.hpp"
 #include "util/xml/XmlQueryReader.hpp"
 
@@ -63,17 +64,7 @@ TEST_F(HostileXmlTest, ExternalDtdAndParameterEntity) {
 }
 
 TEST_F(HostileXmlTest, NestedEntityExpansion) {
-  // Expanded, the reference would be 10^9 times "lol".
-  std::string doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n <!ENTITY lol0 \"lol\">\n";
-  for (int level = 1; level <= 9; ++level) {
-    doc += " <!ENTITY lol" + std::to_string(level) + " \"";
-    for (int i = 0; i < 10; ++i) {
-      doc += "&lol" + std::to_string(level - 1) + ";";
-    }
-    doc += "\">\n";
-  }
-  doc += "]>\n<r>&lol9;</r>";
-  expectRefused(doc);
+  expectRefused(testsupport::nestedEntityDocument("r", "<r>&lol9;</r>"));
 }
 
 TEST_F(HostileXmlTest, EmptyDeclarationIsRefusedToo) { expectRefused("<!DOCTYPE r><r/>"); }
