@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 #include <xercesc/sax2/Attributes.hpp>
@@ -27,6 +28,8 @@ struct ReadCase {
   std::vector<XMLSize_t> maxima;      // one read per entry
   std::vector<std::string> expected;  // what each read delivers
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 
 class SequenceReadTest : public ::testing::TestWithParam<ReadCase> {};
 

@@ -1,8 +1,9 @@
-// Recording sinks of the payload reader and the text forms in which tests
-// compare what reached them.
+// Recording sinks of the payload reader, the text forms in which tests
+// compare what reached them and printers of the identifiers.
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,18 @@ inline std::string identifierText(const IIdentifier& identifier) {
   return text;
 }
 
+}  // namespace kelbonrules_54_0::testing
+
+namespace kelbonrules_54_0 {
+
+inline void PrintTo(const QXMLIdentifierImpl& identifier, std::ostream* out) {
+  *out << testing::identifierText(identifier);
+}
+
+}  // namespace kelbonrules_54_0
+
+namespace kelbonrules_54_0::testing {
+
 // An identifier of any name, indices and Usb.
 class TestIdentifier : public IIdentifier {
  public:
@@ -48,6 +61,8 @@ class TestIdentifier : public IIdentifier {
   std::vector<int> indices_;
   int usb_;
 };
+
+inline void PrintTo(const TestIdentifier& identifier, std::ostream* out) { *out << identifierText(identifier); }
 
 // Keeps every value in the order of the calls, as "identifier=value".
 class RecordingDaten : public IDaten {

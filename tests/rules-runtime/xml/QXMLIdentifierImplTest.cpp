@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct OrderCase {
   QXMLIdentifierImpl right;
   Relation relation;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.name; }
 
 class IdentifierOrderTest : public ::testing::TestWithParam<OrderCase> {};
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +43,8 @@ struct ValuesCase {
   std::string payload;
   std::vector<std::string> values;  // "path[indices]=value" in the order of addWert
 };
+
+void PrintTo(const ValuesCase& c, std::ostream* out) { *out << c.name; }
 
 class ReaderValuesTest : public ::testing::TestWithParam<ValuesCase> {};
 
@@ -150,6 +153,8 @@ struct ControlCase {
   std::optional<std::string> anhaengeVersion;
   std::vector<std::string> errors;  // codes, in order
 };
+
+void PrintTo(const ControlCase& c, std::ostream* out) { *out << c.name; }
 
 class ReaderControlTest : public ::testing::TestWithParam<ControlCase> {};
 
@@ -289,6 +294,8 @@ struct SideDataCase {
   std::vector<std::string> rabeCalls;
 };
 
+void PrintTo(const SideDataCase& c, std::ostream* out) { *out << c.name; }
+
 class ReaderSideDataTest : public ::testing::TestWithParam<SideDataCase> {};
 
 TEST_P(ReaderSideDataTest, PassesAliasAndRabeAttributesOfLeaves) {
@@ -377,6 +384,8 @@ struct SinkFailureCase {
   std::string message;  // after the prefix
 };
 
+void PrintTo(const SinkFailureCase& c, std::ostream* out) { *out << c.name; }
+
 class ReaderSinkFailureTest : public ::testing::TestWithParam<SinkFailureCase> {};
 
 // A sink's exception ends the read as a failed parse, never as a success.
@@ -433,6 +442,8 @@ struct TraceCase {
   testing::TestIdentifier identifier;
   std::string text;
 };
+
+void PrintTo(const TraceCase& c, std::ostream* out) { *out << c.name; }
 
 class ReaderTraceFormTest : public ::testing::TestWithParam<TraceCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <xercesc/util/XMLException.hpp>
 
@@ -14,6 +15,8 @@ struct TextCase {
   std::u16string utf16;
   std::string utf8;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
 class TranscoderRoundTripTest : public ::testing::TestWithParam<TextCase> {
  protected:
