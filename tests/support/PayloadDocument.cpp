@@ -14,7 +14,9 @@ std::string makePayload(std::size_t leaves) {
     }
     out += "      <";
     out += kPayloadFields[field];
-    out += ">" + std::to_string(1000 + leaf * 37 % 9000) + ",44</";
+    out += '>';
+    out += std::to_string(1000 + leaf * 37 % 9000);
+    out += ",44</";
     out += kPayloadFields[field];
     out += ">\n";
     if (field + 1 == kPayloadLeavesPerGroup || leaf + 1 == leaves) {
