@@ -6,8 +6,6 @@
 // the payload size.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +13,9 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "bench/BaselineTiming.hpp"
 #include "rules-runtime/xml/QXMLReader.hpp"
 #include "tests/support/PayloadDocument.hpp"
 #include "tests/support/PayloadSinks.hpp"
@@ -25,22 +23,8 @@
 namespace {
 
 namespace xc = xercesc;
-using Clock = std::chrono::steady_clock;
 
-// The library never initialises the parser; this program does, once.
-const struct ParserLifetime {
-  ParserLifetime() { xc::XMLPlatformUtils::Initialize(); }
-  ~ParserLifetime() { xc::XMLPlatformUtils::Terminate(); }
-} parserLifetime;
-
-const std::string& payloadOf(std::size_t leaves) {
-  static std::map<std::size_t, std::string> payloads;
-  auto [at, added] = payloads.try_emplace(leaves);
-  if (added) {
-    at->second = vimo::testsupport::makePayload(leaves);
-  }
-  return at->second;
-}
+const kamso::bench::ParserLifetime parserLifetime;
 
 void bareParse(const std::string& payload) {
   std::unique_ptr<xc::SAX2XMLReader> parser(xc::XMLReaderFactory::createXMLReader());
@@ -58,34 +42,19 @@ void bareParse(const std::string& payload) {
 
 void BM_PayloadReaderAgainstBareParse(benchmark::State& state) {
   const auto leaves = static_cast<std::size_t>(state.range(0));
-  const std::string& payload = payloadOf(leaves);
+  const std::string& payload = kamso::bench::documentOfSize(leaves, vimo::testsupport::makePayload);
   const kelbonrules_54_0::QXMLReader reader(1);
-  Clock::duration bare{};
-  Clock::duration read{};
-  for (auto _ : state) {
-    vimo::testsupport::ControlInfo control;
-    vimo::testsupport::CountingDaten daten;
-    vimo::testsupport::SilentLogger logger;
-    std::vector<kelbonrules_54_0::ReadError> errors;
-    kelbonrules_54_0::ReaderSinks sinks{&control, &daten, nullptr, nullptr, nullptr};
-    const auto start = Clock::now();
-    bareParse(payload);
-    const auto middle = Clock::now();
-    reader.read(payload, &sinks, &logger, &errors);
-    const auto end = Clock::now();
-    if (daten.values != leaves || !errors.empty()) {
-      state.SkipWithError("the reader did not read every leaf");
-      break;
-    }
-    bare += middle - start;
-    read += end - middle;
-    state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
-  }
-  const double iterations = static_cast<double>(state.iterations());
-  state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / iterations;
-  state.counters["reader_us"] = std::chrono::duration<double, std::micro>(read).count() / iterations;
-  state.counters["ratio"] = std::chrono::duration<double>(read).count() / std::chrono::duration<double>(bare).count();
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * payload.size()));
+  kamso::bench::timeAgainstBaseline(
+      state, payload.size(), "reader", [&] { bareParse(payload); },
+      [&]() -> std::string {
+        vimo::testsupport::ControlInfo control;
+        vimo::testsupport::CountingDaten daten;
+        vimo::testsupport::SilentLogger logger;
+        std::vector<kelbonrules_54_0::ReadError> errors;
+        kelbonrules_54_0::ReaderSinks sinks{&control, &daten, nullptr, nullptr, nullptr};
+        reader.read(payload, &sinks, &logger, &errors);
+        return daten.values == leaves && errors.empty() ? "" : "the reader did not read every leaf";
+      });
 }
 
 BENCHMARK(BM_PayloadReaderAgainstBareParse)
