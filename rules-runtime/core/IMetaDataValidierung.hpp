@@ -90,7 +90,8 @@ class IMetaDataValidierung {
   virtual bool hasIndexFields() const = 0;
   // Whether the field is mandatory by itself; the field must exist.
   virtual bool isExplicitlyMandatory(const std::string& pathOrUniqueName) const = 0;
-  // The field with this path or unique name; throws when there is none.
+  // The field with this path or unique name; std::invalid_argument "The set
+  // of fields does not contain <name>." when there is none.
   virtual const IMetaFeld* getMetaFeld(const std::string& pathOrUniqueName) const = 0;
 
   // Unique names of the container's fields together with the paths of its
