@@ -3,17 +3,13 @@
 // refused before any of it is processed.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
-#include "tests/util/xml/CountingMemoryManager.hpp"
+#include "tests/support/CountingMemoryManager.hpp"
+#include "tests/support/HostileDocuments.hpp"
+#include "tests/support/WatchedFile.hpp"
 #include "util/xml/XmlQueryReader.hpp"
 
 namespace vimo::util::xml {
@@ -27,33 +23,10 @@ constexpr const char* kRefusal = ". Nachricht: \"Eine Dokumenttypdeklaration (DO
 // A local file that the documents point at, watched for any opening.
 class HostileXmlTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/kamso_hostile_XXXXXX";
-    const int fd = ::mkstemp(name);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
-    path = name;
-    std::ofstream(path) << "<!ENTITY secret \"geheim\">geheim";
-    watch = ::inotify_init1(IN_NONBLOCK);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(::inotify_add_watch(watch, path.c_str(), IN_OPEN | IN_ACCESS), 0);
-  }
-
-  void TearDown() override {
-    ::close(watch);
-    std::remove(path.c_str());
-  }
-
-  bool fileWasOpened() const {
-    char events[4096];
-    const ssize_t read = ::read(watch, events, sizeof events);
-    return read > 0 || (read < 0 && errno != EAGAIN);
-  }
-
   // Queries the document and checks that it is refused within a small,
   // fixed amount of parser memory, without touching the file.
   void expectRefused(const std::string& doc) {
-    auto& memory = testing::parserMemory();
+    auto& memory = testsupport::parserMemory();
     const std::size_t before = memory.heldBytes();
     memory.resetPeak();
     XPathQuery query;
@@ -67,15 +40,15 @@ class HostileXmlTest : public ::testing::Test {
     EXPECT_FALSE(result.hasMatch(1));
     EXPECT_LT(memory.peakBytes() - before, std::size_t{4} << 20);
     EXPECT_EQ(memory.heldBytes(), before);
-    EXPECT_FALSE(fileWasOpened());
+    EXPECT_FALSE(file.wasOpened());
     EXPECT_THROW(readXmlValue(doc, "/r"), std::runtime_error);
-    EXPECT_FALSE(fileWasOpened());
+    EXPECT_FALSE(file.wasOpened());
   }
 
-  std::string uri() const { return "file://" + path; }
+  std::string uri() const { return file.uri(); }
 
-  std::string path;
-  int watch = -1;
+  testsupport::WatchedFile file{"<!ENTITY secret \"geheim\">geheim"};
+  const std::string& path = file.path();
 };
 
 TEST_F(HostileXmlTest, ExternalEntityOnALocalFile) {
@@ -91,17 +64,7 @@ TEST_F(HostileXmlTest, ExternalDtdAndParameterEntity) {
 }
 
 TEST_F(HostileXmlTest, NestedEntityExpansion) {
-  // Expanded, the reference would be 10^9 times "lol".
-  std::string doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n <!ENTITY lol0 \"lol\">\n";
-  for (int level = 1; level <= 9; ++level) {
-    doc += " <!ENTITY lol" + std::to_string(level) + " \"";
-    for (int i = 0; i < 10; ++i) {
-      doc += "&lol" + std::to_string(level - 1) + ";";
-    }
-    doc += "\">\n";
-  }
-  doc += "]>\n<r>&lol9;</r>";
-  expectRefused(doc);
+  expectRefused(testsupport::nestedEntityDocument("r", "<r>&lol9;</r>"));
 }
 
 TEST_F(HostileXmlTest, EmptyDeclarationIsRefusedToo) { expectRefused("<!DOCTYPE r><r/>"); }
@@ -115,7 +78,7 @@ TEST_F(HostileXmlTest, UndeclaredEntityIsAParseError) {
   const std::string doc = "<r>&secret;</r>";
   const XmlResultSet result = queryXml(doc.data(), doc.size(), XPathQuery::forXPath("/r"));
   EXPECT_EQ(result.getStatus(), XmlResultSet::kStatusParseError);
-  EXPECT_FALSE(fileWasOpened());
+  EXPECT_FALSE(file.wasOpened());
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <xercesc/framework/XMLPScanToken.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
+#include "util/xml/NameTable.hpp"
+#include "util/xml/SiblingCounters.hpp"
 #include "util/xml/detail/CurrentPath.hpp"
-#include "util/xml/detail/NameTable.hpp"
-#include "util/xml/detail/SiblingCounters.hpp"
 #include "util/xml/XmlTranscoding.hpp"
 
 namespace vimo::util::xml::detail {

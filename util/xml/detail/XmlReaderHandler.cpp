@@ -5,8 +5,8 @@
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 
+#include "util/xml/DocumentTypeRefusal.hpp"
 #include "util/xml/XmlTranscoding.hpp"
-#include "util/xml/detail/PrologScan.hpp"
 #include "util/xml/detail/RawAttributeScan.hpp"
 
 namespace vimo::util::xml::detail {
@@ -167,20 +167,14 @@ void XmlReaderHandler::setDocumentLocator(const xercesc::Locator* const document
 
 void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exception) { throw exception; }
 
-void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) { refuseDocumentType(); }
+void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+  xml::refuseDocumentType(locator);
+}
 
 void XmlReaderHandler::checkProlog() const {
   if (declaresDocumentType(input.substr(0, std::min(sourceOffset(), input.size())))) {
-    refuseDocumentType();
+    xml::refuseDocumentType(locator);
   }
-}
-
-void XmlReaderHandler::refuseDocumentType() const {
-  const XmlChBuffer message = fromUtf8("Eine Dokumenttypdeklaration (DOCTYPE) ist nicht zulaessig", transcoder);
-  if (locator != nullptr) {
-    throw xercesc::SAXParseException(message.get(), *locator);
-  }
-  throw xercesc::SAXParseException(message.get(), nullptr, nullptr, 0, 0);
 }
 
 std::size_t XmlReaderHandler::sourceOffset() const { return static_cast<std::size_t>(state.reader->getSrcOffset()); }

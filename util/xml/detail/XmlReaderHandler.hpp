@@ -59,7 +59,6 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   void startDTD(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
 
  private:
-  [[noreturn]] void refuseDocumentType() const;
   std::size_t sourceOffset() const;
   XmlResultSet::Slice slice(std::size_t offset, std::size_t length) const;
   // Records the attributes of the current start tag; true when the parse

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace vimo::util::xml::detail {
+namespace vimo::util::xml {
 
 // One counter per (open element, child name) that has occurred, kept per name
 // so that counting takes no look-up by text and, once the document's names
@@ -31,4 +31,4 @@ class SiblingCounters {
   std::size_t depth = 0;
 };
 
-}  // namespace vimo::util::xml::detail
+}  // namespace vimo::util::xml

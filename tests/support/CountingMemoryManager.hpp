@@ -1,5 +1,6 @@
 // A memory manager for the XML parser that counts the bytes it holds, so that
-// tests can bound the parser's memory on hostile documents.
+// tests can bound the parser's memory on hostile documents. Shared by the test
+// programs of both XML readers.
 #pragma once
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 #include <new>
 #include <xercesc/framework/MemoryManager.hpp>
 
-namespace vimo::util::xml::testing {
+namespace vimo::testsupport {
 
 class CountingMemoryManager : public xercesc::MemoryManager {
  public:
@@ -48,10 +49,10 @@ class CountingMemoryManager : public xercesc::MemoryManager {
   std::atomic<std::size_t> peak{0};
 };
 
-// The manager that TestMain hands to the parser.
+// The manager that a test program's main hands to the parser.
 inline CountingMemoryManager& parserMemory() {
   static CountingMemoryManager manager;
   return manager;
 }
 
-}  // namespace vimo::util::xml::testing
+}  // namespace vimo::testsupport

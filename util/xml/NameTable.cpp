@@ -1,6 +1,6 @@
-#include "util/xml/detail/NameTable.hpp"
+#include "util/xml/NameTable.hpp"
 
-namespace vimo::util::xml::detail {
+namespace vimo::util::xml {
 
 namespace {
 
@@ -32,4 +32,4 @@ const NameTable::Name& NameTable::intern(const char16_t* text) {
   return found->second;
 }
 
-}  // namespace vimo::util::xml::detail
+}  // namespace vimo::util::xml

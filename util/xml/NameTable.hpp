@@ -10,7 +10,7 @@
 
 #include "util/xml/XmlTranscoding.hpp"
 
-namespace vimo::util::xml::detail {
+namespace vimo::util::xml {
 
 // Grows with the distinct names of the document; entries stay in place.
 class NameTable {
@@ -51,4 +51,4 @@ class NameTable {
   std::array<Slot, kSlots> slots{};
 };
 
-}  // namespace vimo::util::xml::detail
+}  // namespace vimo::util::xml

@@ -1,6 +1,6 @@
-#include "util/xml/detail/SiblingCounters.hpp"
+#include "util/xml/SiblingCounters.hpp"
 
-namespace vimo::util::xml::detail {
+namespace vimo::util::xml {
 
 std::int64_t SiblingCounters::count(std::uint32_t name, std::uint64_t parent) {
   if (name >= byName.size()) {
@@ -33,4 +33,4 @@ void SiblingCounters::close() {
   --depth;
 }
 
-}  // namespace vimo::util::xml::detail
+}  // namespace vimo::util::xml

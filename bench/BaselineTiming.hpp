@@ -1,0 +1,69 @@
+// What the XML benchmarks share: the parser's lifetime, documents made once
+// per size, and the timing of a measured call against its baseline in the
+// same loop.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <xercesc/util/PlatformUtils.hpp>
+
+namespace kamso::bench {
+
+// The library never initialises the parser; a benchmark program does, once,
+// with one static object of this type.
+struct ParserLifetime {
+  ParserLifetime() { xercesc::XMLPlatformUtils::Initialize(); }
+  ~ParserLifetime() { xercesc::XMLPlatformUtils::Terminate(); }
+  ParserLifetime(const ParserLifetime&) = delete;
+  ParserLifetime& operator=(const ParserLifetime&) = delete;
+};
+
+// The document of the given size, made by make(size) on first use.
+inline const std::string& documentOfSize(std::size_t size, std::string (*make)(std::size_t)) {
+  static std::map<std::pair<std::string (*)(std::size_t), std::size_t>, std::string> documents;
+  auto [at, added] = documents.try_emplace({make, size});
+  if (added) {
+    at->second = make(size);
+  }
+  return at->second;
+}
+
+// Runs baseline() and then measured() in every iteration and reports the
+// measured time as the iteration's manual time, with the counters
+// "bare_us", "<measuredName>_us" and "ratio" (measured over baseline) and
+// bytes_per_second over `bytes`. measured returns "" or the error that ends
+// the benchmark.
+template <typename Baseline, typename Measured>
+void timeAgainstBaseline(benchmark::State& state, std::size_t bytes, const std::string& measuredName, Baseline baseline,
+                         Measured measured) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration bare{};
+  Clock::duration timed{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    baseline();
+    const auto middle = Clock::now();
+    const std::string error = measured();
+    const auto end = Clock::now();
+    if (!error.empty()) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    bare += middle - start;
+    timed += end - middle;
+    state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / iterations;
+  state.counters[measuredName + "_us"] = std::chrono::duration<double, std::micro>(timed).count() / iterations;
+  state.counters["ratio"] = std::chrono::duration<double>(timed).count() / std::chrono::duration<double>(bare).count();
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+}  // namespace kamso::bench

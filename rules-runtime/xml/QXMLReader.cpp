@@ -1,0 +1,112 @@
+#include "rules-runtime/xml/QXMLReader.hpp"
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "rules-runtime/core/ILogger.hpp"
+#include "rules-runtime/core/KelbonRulesException.hpp"
+#include "rules-runtime/xml/MemBufSequenceInputSource.hpp"
+#include "rules-runtime/xml/detail/QXMLNutzdatenHandler.hpp"
+#include "rules-runtime/xml/detail/ReadTrace.hpp"
+#include "util/xml/DocumentTypeRefusal.hpp"
+
+namespace kelbonrules_54_0 {
+
+namespace {
+
+constexpr char kOpenWrapper[] = "<Nutzdaten>";
+constexpr char kCloseWrapper[] = "</Nutzdaten>";
+
+std::unique_ptr<xercesc::SAX2XMLReader> createParser() {
+  std::unique_ptr<xercesc::SAX2XMLReader> parser(
+      xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager, nullptr));
+  parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+  parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+  parser->setFeature(xercesc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
+  parser->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
+  return parser;
+}
+
+void addText(MemBufSequenceInputSource& source, const char* text, std::size_t length) {
+  source.addBuffer(reinterpret_cast<const XMLByte*>(text), length);
+}
+
+}  // namespace
+
+QXMLReader::QXMLReader(std::string defaultArt, std::string rootElementName, bool rootInPath,
+                       std::string rootContainerName, bool wrapInNutzdaten, bool readRabeDaten)
+    : defaultArt_(std::move(defaultArt)),
+      rootElementName_(std::move(rootElementName)),
+      rootInPath_(rootInPath),
+      rootContainerName_(std::move(rootContainerName)),
+      wrapInNutzdaten_(wrapInNutzdaten),
+      readRabeDaten_(readRabeDaten) {}
+
+QXMLReader::QXMLReader(bool rootInPath, bool readRabeDaten)
+    : QXMLReader("", "", rootInPath, "", false, readRabeDaten) {}
+
+QXMLReader::QXMLReader(bool rootInPath) : QXMLReader(rootInPath, false) {}
+
+QXMLReader::~QXMLReader() = default;
+
+std::string QXMLReader::nestingRefusedMessage() {
+  return "Die Nutzdaten sind tiefer als " + std::to_string(kMaxNestingDepth) + " Ebenen verschachtelt";
+}
+
+void QXMLReader::read(const std::string& nutzdaten, ReaderSinks* sinks, ILogger* logger,
+                      std::vector<ReadError>* errors) const {
+  if (nutzdaten.empty()) {
+    throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
+  }
+  const std::unique_ptr<xercesc::SAX2XMLReader> parser = createParser();
+  detail::QXMLNutzdatenHandler handler(
+      *sinks, detail::HandlerSettings{defaultArt_, rootElementName_, rootInPath_, rootContainerName_, readRabeDaten_},
+      *logger, *errors);
+  parser->setContentHandler(&handler);
+  parser->setErrorHandler(&handler);
+  parser->setLexicalHandler(&handler);
+
+  MemBufSequenceInputSource source(systemId_);
+  if (wrapInNutzdaten_) {
+    addText(source, kOpenWrapper, sizeof kOpenWrapper - 1);
+  }
+  addText(source, nutzdaten.data(), nutzdaten.size());
+  if (wrapInNutzdaten_) {
+    addText(source, kCloseWrapper, sizeof kCloseWrapper - 1);
+  }
+
+  bool failed = false;
+  std::string errorText;
+  try {
+    // A declaration without subsets reaches no handler of the parser.
+    if (vimo::util::xml::declaresDocumentType(nutzdaten)) {
+      vimo::util::xml::refuseDocumentType(nullptr);
+    }
+    parser->parse(source);
+  } catch (const xercesc::XMLException& e) {
+    failed = true;
+    errorText = handler.transcoder().toUtf8(e.getMessage());
+  } catch (const xercesc::SAXParseException& e) {
+    failed = true;
+    errorText = handler.transcoder().toUtf8(e.getMessage());
+  } catch (...) {
+    failed = true;
+    errorText = "Unexpected Exception\n";
+  }
+  if (!failed && logger->isInfoEnabled()) {
+    logger->info(detail::readTraceLine(*sinks->steuerungsInformation, *sinks->daten));
+  }
+  if (failed) {
+    // A caught failure without a text is a failure all the same.
+    throw XMLException("", "", "", "Fehler beim Parsen des qXMLs: " + (errorText.empty() ? kNoMessage : errorText));
+  }
+}
+
+}  // namespace kelbonrules_54_0
