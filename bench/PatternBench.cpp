@@ -52,13 +52,19 @@ double nanosPerCall(Op op) {
          kCalls;
 }
 
-// Nanoseconds per iteration of the benchmark loop on this thread.
+// Nanoseconds per iteration of the benchmark loop on this thread. The loop
+// runs as one batch, timed inside, so that the waits for the other threads
+// at its start and end are left out, as the library's own timer does.
 template <typename Op>
 double timeLoop(benchmark::State& state, Op op) {
-  return elapsedNanos([&] {
-           for (auto _ : state) op();
-         }) /
-         static_cast<double>(state.iterations());
+  const benchmark::IterationCount count = state.max_iterations;
+  double nanos = 0;
+  while (state.KeepRunningBatch(count)) {
+    nanos = elapsedNanos([&] {
+      for (benchmark::IterationCount i = 0; i < count; ++i) op();
+    });
+  }
+  return nanos / static_cast<double>(count);
 }
 
 // Times the benchmark loop of one thread and reports the ratio to baseline.
@@ -68,11 +74,12 @@ void runAgainst(benchmark::State& state, double baselineNanos, const char* count
 }
 
 // Reports vs_one_thread for a benchmark registered with Threads(1) before
-// Threads(n): the one-thread run keeps its time in reference, and each thread
-// of a later run adds its share of that throughput; the counter sums the
-// shares. Without a one-thread run first (a filter), fallbackNanos stands in.
+// Threads(n): the one-thread runs keep their best time in reference (the run
+// least disturbed by other work on the machine), and each thread of a later
+// run adds its share of that throughput; the counter sums the shares. Without
+// a one-thread run first (a filter), fallbackNanos stands in.
 void reportScaling(benchmark::State& state, double nanos, double& reference, double fallbackNanos) {
-  if (state.threads() == 1) reference = nanos;
+  if (state.threads() == 1 && (reference == 0 || nanos < reference)) reference = nanos;
   const double oneThread = reference > 0 ? reference : fallbackNanos;
   state.counters["vs_one_thread"] = benchmark::Counter(oneThread / nanos);
 }
