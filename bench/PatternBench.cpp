@@ -1,8 +1,12 @@
-// Cost of the pattern cache's lock and of whole-value matches of typical
-// field patterns. Each timed benchmark reports its time per operation as a
-// ratio to a baseline measured in the same run:
-//   vs_unlocked   cached lookup against the same lookup in a map with no lock
-//   vs_hand_check a PatternMatcher match against a hand-written check
+// Cost of a pattern-cache hit, alone and from several threads at once, and of
+// whole-value matches of typical field patterns. Each timed benchmark reports
+// ratios to a baseline measured in the same run:
+//   vs_unlocked    time of a cached lookup against the same lookup in a map
+//                  with no lock (per thread)
+//   vs_one_thread  total throughput of all threads as a multiple of one
+//                  thread's throughput of the same operation; the unlocked
+//                  map shows what the machine allows at that moment
+//   vs_hand_check  time of a PatternMatcher match against a hand-written check
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -48,14 +52,36 @@ double nanosPerCall(Op op) {
          kCalls;
 }
 
+// Nanoseconds per iteration of the benchmark loop on this thread. The loop
+// runs as one batch, timed inside, so that the waits for the other threads
+// at its start and end are left out, as the library's own timer does.
+template <typename Op>
+double timeLoop(benchmark::State& state, Op op) {
+  const benchmark::IterationCount count = state.max_iterations;
+  double nanos = 0;
+  while (state.KeepRunningBatch(count)) {
+    nanos = elapsedNanos([&] {
+      for (benchmark::IterationCount i = 0; i < count; ++i) op();
+    });
+  }
+  return nanos / static_cast<double>(count);
+}
+
 // Times the benchmark loop of one thread and reports the ratio to baseline.
 template <typename Op>
 void runAgainst(benchmark::State& state, double baselineNanos, const char* counter, Op op) {
-  const double nanos = elapsedNanos([&] {
-                         for (auto _ : state) op();
-                       }) /
-                       static_cast<double>(state.iterations());
-  state.counters[counter] = benchmark::Counter(nanos / baselineNanos, benchmark::Counter::kAvgThreads);
+  state.counters[counter] = benchmark::Counter(timeLoop(state, op) / baselineNanos, benchmark::Counter::kAvgThreads);
+}
+
+// Reports vs_one_thread for a benchmark registered with Threads(1) before
+// Threads(n): the one-thread runs keep their best time in reference (the run
+// least disturbed by other work on the machine), and each thread of a later
+// run adds its share of that throughput; the counter sums the shares. Without
+// a one-thread run first (a filter), fallbackNanos stands in.
+void reportScaling(benchmark::State& state, double nanos, double& reference, double fallbackNanos) {
+  if (state.threads() == 1 && (reference == 0 || nanos < reference)) reference = nanos;
+  const double oneThread = reference > 0 ? reference : fallbackNanos;
+  state.counters["vs_one_thread"] = benchmark::Counter(oneThread / nanos);
 }
 
 // The cache's map type and hash, without the lock.
@@ -78,14 +104,30 @@ double unlockedLookupNanos() {
 }
 
 void BM_Baseline_UnlockedMapLookup(benchmark::State& state) {
-  for (auto _ : state) unlockedLookup();
+  static double oneThread = 0;
+  const double fallback = unlockedLookupNanos();
+  reportScaling(state, timeLoop(state, unlockedLookup), oneThread, fallback);
 }
 BENCHMARK(BM_Baseline_UnlockedMapLookup)->Threads(1)->Threads(8)->UseRealTime();
 
+void cachedHit() { benchmark::DoNotOptimize(&compileCachedPattern(kKz09Pattern)); }
+
+// Measured alone, before any thread of a benchmark times its loop.
+double cachedHitNanos() {
+  static const double nanos = [] {
+    cachedHit();  // every timed call is a hit
+    return nanosPerCall(cachedHit);
+  }();
+  return nanos;
+}
+
 void BM_CompileCachedPatternHit(benchmark::State& state) {
-  compileCachedPattern(kKz09Pattern);  // every timed call is a hit
-  const double baseline = unlockedLookupNanos();
-  runAgainst(state, baseline, "vs_unlocked", [] { benchmark::DoNotOptimize(&compileCachedPattern(kKz09Pattern)); });
+  static double oneThread = 0;
+  const double fallback = cachedHitNanos();
+  const double unlocked = unlockedLookupNanos();
+  const double nanos = timeLoop(state, cachedHit);
+  state.counters["vs_unlocked"] = benchmark::Counter(nanos / unlocked, benchmark::Counter::kAvgThreads);
+  reportScaling(state, nanos, oneThread, fallback);
 }
 BENCHMARK(BM_CompileCachedPatternHit)->Threads(1)->Threads(8)->UseRealTime();
 

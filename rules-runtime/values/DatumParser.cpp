@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "rules-runtime/values/DatumPattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/values/detail/Calendar.hpp"
 #include "rules-runtime/values/detail/DatumPatternPlan.hpp"
@@ -45,7 +44,7 @@ namespace {
 
 void partValuesOfPlan(const DatumMitFormat& datum, const detail::DatumPatternPlan& plan,
                       std::vector<unsigned short>& target) {
-  PatternMatcher matcher(*plan.expression, datum.text());
+  PatternMatcher matcher(plan.expression, datum.text());
   if (!matcher.matches()) {
     return;
   }

@@ -37,8 +37,9 @@ std::string datumRegexText(const std::string& pattern);
 // std::runtime_error when the expression does not compile.
 Pattern buildDatumRegex(const std::string& pattern);
 
-// The same expression from the process-wide pattern cache: compiled once per
-// text, shared read-only and alive until unload. Throws as buildDatumRegex.
+// The same expression from the process-wide cache of date patterns: compiled
+// once per pattern, shared read-only and alive, at the same address, until
+// unload. Throws as buildDatumRegex.
 const Pattern& cachedDatumRegex(const std::string& pattern);
 
 }  // namespace kelbonrules_54_0

@@ -9,10 +9,11 @@ namespace kelbonrules_54_0 {
 
 // The cached compilation of expression (compilePattern with options 0),
 // compiled and inserted on first use. The entry lives, at the same address,
-// until unload; match it outside the cache with a PatternMatcher. The cache
-// has its own mutex, held for the lookup and a compile on a miss and for
-// nothing else. An expression that does not compile throws as compilePattern
-// does, on every call, and leaves the cache unchanged.
+// until unload; match it with a PatternMatcher of your own. Safe from any
+// thread: a hit takes no exclusive lock, and a text is compiled once however
+// many threads ask for it together (TextKeyedCache). An expression that does
+// not compile throws as compilePattern does, on every call, and leaves the
+// cache unchanged.
 const Pattern& compileCachedPattern(const std::string& expression);
 
 }  // namespace kelbonrules_54_0

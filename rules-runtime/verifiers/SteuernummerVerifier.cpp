@@ -185,16 +185,7 @@ const Pattern& SteuernummerVerifier::getCompiledScreenPattern(const IFormatierun
   text << format.getPraefix() << "([0-9]{" << format.getStellenFinanzamt() << "})" << format.getTrennerFinanzamtBezirk()
        << "([0-9]{" << format.getStellenBezirk() << "})" << format.getTrennerBezirkUnterscheidungsnummer() << "([0-9]{"
        << format.getStellenUnterscheidungsnummer() << "})" << format.getTrennerPruefziffer() << "([0-9]{1})@([0-9]{2})";
-  const std::string expression = text.str();
-
-  const std::lock_guard<std::mutex> lock(mutex_);
-  auto found = screenPatterns_.find(expression);
-  if (found == screenPatterns_.end()) {
-    // Compiled before the insert, so a failure leaves the cache unchanged.
-    Pattern compiled = compilePattern(expression, 0);
-    found = screenPatterns_.emplace(expression, std::move(compiled)).first;
-  }
-  return found->second;
+  return screenPatterns_.get(text.str(), [](const std::string& expression) { return compilePattern(expression, 0); });
 }
 
 Konvertierung SteuernummerVerifier::convertToInternal(const std::string& value,

@@ -2,10 +2,9 @@
 // checked and converted with the tax-number definition data of the run.
 #pragma once
 
-#include <map>
-#include <mutex>
 #include <string>
 
+#include "rules-runtime/core/TextKeyedCache.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/verifiers/IFeldtypVordefiniert.hpp"
 
@@ -17,7 +16,7 @@ namespace kelbonrules_54_0 {
 // by "@" and the state code, such as "12/345/67890@28".
 //
 // The one process-wide object keeps the compiled expressions of the displayed
-// forms it has met, guarded by its own mutex; it is safe to share between
+// forms it has met in a cache of its own; it is safe to share between
 // threads. The definition data is borrowed for one call.
 class SteuernummerVerifier : public IFeldtypVordefiniert {
  public:
@@ -53,8 +52,9 @@ class SteuernummerVerifier : public IFeldtypVordefiniert {
                         bool finanzamtBekannt) const;
 
   // The compiled expression of the displayed form of a display format, compiled
-  // once per expression text and kept until unload. Throws std::runtime_error
-  // when the format's texts do not make a valid expression.
+  // once per expression text and kept, at the same address, until unload; a
+  // known expression takes no exclusive lock. Throws std::runtime_error when
+  // the format's texts do not make a valid expression; nothing is kept then.
   const Pattern& getCompiledScreenPattern(const IFormatierung& format) const;
 
   // "([0-9]{2})([0-9]{2})0[0-9]{8}": the internal form, state code in group 1,
@@ -67,8 +67,7 @@ class SteuernummerVerifier : public IFeldtypVordefiniert {
  private:
   SteuernummerVerifier() = default;
 
-  mutable std::mutex mutex_;
-  mutable std::map<std::string, Pattern> screenPatterns_;
+  mutable TextKeyedCache<Pattern> screenPatterns_;
 };
 
 }  // namespace kelbonrules_54_0

@@ -1,41 +1,17 @@
 #include "rules-runtime/values/detail/DatumPatternPlan.hpp"
 
-#include <mutex>
-#include <shared_mutex>
-#include <unordered_map>
-
-#include "rules-runtime/values/DatumPattern.hpp"
+#include "rules-runtime/core/TextKeyedCache.hpp"
+#include "rules-runtime/values/detail/DatumPatternText.hpp"
 
 namespace kelbonrules_54_0::detail {
 
-namespace {
-
-struct Plans {
-  std::shared_mutex lock;
-  std::unordered_map<std::string, DatumPatternPlan> byPattern;
-};
-
-Plans& plans() {
-  static Plans instance;
-  return instance;
-}
-
-}  // namespace
-
 const DatumPatternPlan& datumPatternPlan(const std::string& pattern) {
-  Plans& all = plans();
-  {
-    const std::shared_lock<std::shared_mutex> reading(all.lock);
-    const auto found = all.byPattern.find(pattern);
-    if (found != all.byPattern.end()) {
-      return found->second;
-    }
-  }
-  // Made outside the lock: the pattern cache takes a lock of its own.
-  DatumPatternPlan plan{&cachedDatumRegex(pattern), datumPatternLetters(pattern), separatorsOfPattern(pattern)};
-  const std::unique_lock<std::shared_mutex> writing(all.lock);
-  // Another thread may have made the same plan meanwhile; the first one stays.
-  return all.byPattern.try_emplace(pattern, std::move(plan)).first->second;
+  static TextKeyedCache<DatumPatternPlan> plans;
+  return plans.get(pattern, [](const std::string& text) {
+    // The plan owns its expression, so that making it takes no other cache's lock.
+    return DatumPatternPlan{compilePattern(patternExpressionText(text), 0), patternLetters(text),
+                            patternSeparators(text)};
+  });
 }
 
 }  // namespace kelbonrules_54_0::detail
