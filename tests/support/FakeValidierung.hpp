@@ -50,6 +50,12 @@ class FakeValidierung : public IMetaDataValidierung {
     fields_[name] = Field{std::make_unique<FakeMetaFeld>(name), std::move(maxIndices)};
   }
 
+  // The assessment period: its year and its start.
+  void setPeriod(int year, const boost::posix_time::ptime& start) {
+    periodYear_ = year;
+    periodStart_ = start;
+  }
+
   mutable int metaFeldLookups = 0;
 
   void setLegalCharRanges(const std::uint32_t*, const std::uint32_t*) override {}
@@ -65,7 +71,7 @@ class FakeValidierung : public IMetaDataValidierung {
   const std::string& getAppVersion() const override { return none_; }
   const std::string& getVersion() const override { return none_; }
   char getDezimalTrenner() const override { return ','; }
-  int getPeriodYear() const override { return 2000; }
+  int getPeriodYear() const override { return periodYear_; }
   std::string getPfadName(const std::string& name) const override { return require(name).field->getName(); }
   std::string getUniqueName(const std::string& name) const override { return require(name).field->getName(); }
   bool isFeld(const std::string& name) const override { return fields_.contains(name); }
@@ -120,6 +126,7 @@ class FakeValidierung : public IMetaDataValidierung {
   LegalSequenceNode sequences_;
   std::vector<std::string> noNames_;
   boost::posix_time::ptime periodStart_;
+  int periodYear_ = 2000;
   std::string none_;
 };
 
