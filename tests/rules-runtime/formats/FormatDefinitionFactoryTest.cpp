@@ -8,6 +8,7 @@
 
 #include "rules-runtime/formats/FormatDefinitionJa.hpp"
 #include "rules-runtime/formats/FormatDefinitionJaNein.hpp"
+#include "rules-runtime/formats/FormatDefinitionVordefiniert.hpp"
 #include "rules-runtime/formats/FormatDefinitionZahl.hpp"
 
 namespace kelbonrules_54_0 {
@@ -32,6 +33,12 @@ FormatDefinitionDaten zahlRecord() {
 FormatDefinitionDaten jaRecord() {
   FormatDefinitionDaten daten{};
   daten.ja = {"1"};
+  return daten;
+}
+
+FormatDefinitionDaten vordefiniertRecord() {
+  FormatDefinitionDaten daten{};
+  daten.vordefiniert = {13, 13, "Steuernummer"};
   return daten;
 }
 
@@ -67,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Codes, FactoryBuildsTest,
                                            BuildCase{"Ja", formatTypCode::JA, jaRecord(), typeid(FormatDefinitionJa),
                                                      formatTyp::JA},
                                            BuildCase{"JaNein", formatTypCode::JA_NEIN, jaNeinRecord(),
-                                                     typeid(FormatDefinitionJaNein), formatTyp::JA_NEIN}),
+                                                     typeid(FormatDefinitionJaNein), formatTyp::JA_NEIN},
+                                           BuildCase{"Vordefiniert", formatTypCode::VORDEFINIERT, vordefiniertRecord(),
+                                                     typeid(FormatDefinitionVordefiniert), formatTyp::VORDEFINIERT}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FactoryTest, AnswersNullForCodesWithoutFormat) {
