@@ -17,6 +17,7 @@
 #include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/meta/MetaDatenartVZApp.hpp"
 #include "tests/rules-runtime/meta/MetaTesting.hpp"
+#include "tests/support/FakeDefdaten.hpp"
 #include "tests/rules-runtime/meta/ProbeModel.hpp"
 
 namespace kelbonrules_54_0 {
@@ -194,6 +195,63 @@ TEST(MetaFeldTest, ValidatesOneValue) {
       "Der Wert '12x' ist fuer das Feld '/Wurzel/Kopf/Betrag' nicht gueltig.");
   EXPECT_EQ(messageOf<std::runtime_error>([&] { betrag.getWertParams("Validierung", {}); }),
             "Unerwarteter Fehler beim Aufruf des internen Schluessels MetaFeld::KEY_Validierung.");
+}
+
+struct DisplayLengthCase {
+  const char* label;
+  int field;
+  const char* key;
+  const char* wertWahr;  // null: no setting
+  const char* wertFalsch;
+  int length;
+};
+
+void PrintTo(const DisplayLengthCase& c, std::ostream* out) { *out << c.label; }
+
+class MetaFeldDisplayLengthTest : public ::testing::TestWithParam<DisplayLengthCase> {};
+
+// Lengths count code points: "Jä" has two.
+TEST_P(MetaFeldDisplayLengthTest, MeasuresTheDisplayedForm) {
+  const DisplayLengthCase& c = GetParam();
+  DarstellungsInformation settings;
+  if (c.wertWahr != nullptr) settings.setWert("WertWahr", c.wertWahr);
+  if (c.wertFalsch != nullptr) settings.setWert("WertFalsch", c.wertFalsch);
+  EXPECT_TRUE(Holds<int>(feld(c.field).getWertParams(c.key, {boost::any(settings)}), c.length));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MetaFeldDisplayLengthTest,
+    ::testing::Values(DisplayLengthCase{"ja_own_text", probe::BESTAETIGT, "MinLaenge", nullptr, nullptr, 1},
+                      DisplayLengthCase{"ja_displayed_text", probe::BESTAETIGT, "MaxLaenge", "J\xC3\xA4", nullptr, 2},
+                      DisplayLengthCase{"ja_nein_own_texts_max", probe::ZUSTIMMUNG, "MaxLaenge", nullptr, nullptr, 4},
+                      DisplayLengthCase{"ja_nein_own_texts_min", probe::ZUSTIMMUNG, "MinLaenge", nullptr, nullptr, 1},
+                      DisplayLengthCase{"ja_nein_one_displayed", probe::ZUSTIMMUNG, "MinLaenge", "Wahr", nullptr, 4},
+                      DisplayLengthCase{"ja_nein_both_displayed", probe::ZUSTIMMUNG, "MaxLaenge", "Jawohl", "N", 6}),
+    [](const auto& info) { return info.param.label; });
+
+TEST(MetaFeldTest, YesFieldsAnswerTheirTexts) {
+  const MetaFeld& bestaetigt = feld(probe::BESTAETIGT);
+  EXPECT_TRUE(Holds<std::string>(bestaetigt.getWert("Feldtyp"), "Ja"));
+  EXPECT_TRUE(Holds<std::string>(bestaetigt.getWert("WertWahr"), "X"));
+  EXPECT_TRUE(Holds<int>(bestaetigt.getWert("MaxLaenge"), 1));
+  const MetaFeld& zustimmung = feld(probe::ZUSTIMMUNG);
+  EXPECT_TRUE(Holds<std::string>(zustimmung.getWert("Feldtyp"), "JaNein"));
+  EXPECT_TRUE(Holds<std::string>(zustimmung.getWert("WertFalsch"), "Nein"));
+  EXPECT_EQ(messageOf<std::runtime_error>([&] { bestaetigt.getWertParams("MinLaenge", {boost::any(1)}); }),
+            "Falscher Datentyp fuer Parameter (erwartet: DarstellungsInformation).");
+}
+
+TEST(MetaFeldTest, TaxNumberKindsAreNotCheckedWithoutMasterData) {
+  const MetaFeld& stnr = feld(probe::STNR);
+  EXPECT_TRUE(Holds<std::string>(stnr.getWert("Feldtyp"), "Steuernummer"));
+  EXPECT_TRUE(Holds<ValidType>(stnr.getWertParams("Validierung", {boost::any(std::string("unsinn"))}),
+                               ValidType::OHNE_STAMMDATEN_NICHT_GEPRUEFT));
+  const testing::FakeDefdaten defdaten;
+  const IDefdatenSteuernummer* masterData = &defdaten;
+  EXPECT_EQ(messageOf<std::runtime_error>([&] {
+              stnr.getWertParams("Validierung", {boost::any(std::string("unsinn")), boost::any(masterData)});
+            }),
+            "Der Wert 'unsinn' ist fuer das Feld '/Wurzel/Kopf/StNr' nicht gueltig.");
 }
 
 TEST(MetaFeldTest, LengthRequestTakesAtMostOneParameter) {
