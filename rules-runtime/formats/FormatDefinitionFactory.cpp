@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "rules-runtime/formats/FormatDefinitionJa.hpp"
+#include "rules-runtime/formats/FormatDefinitionJaNein.hpp"
+#include "rules-runtime/formats/FormatDefinitionVordefiniert.hpp"
 #include "rules-runtime/formats/FormatDefinitionZahl.hpp"
 
 namespace kelbonrules_54_0 {
@@ -23,6 +26,12 @@ std::unique_ptr<IFormatDefinition> createFormatDefinition(std::int32_t typCode, 
   switch (typCode) {
     case formatTypCode::ZAHL:
       return std::make_unique<FormatDefinitionZahl>(requireRecord(typCode, daten).zahl);
+    case formatTypCode::JA:
+      return std::make_unique<FormatDefinitionJa>(requireRecord(typCode, daten).ja);
+    case formatTypCode::JA_NEIN:
+      return std::make_unique<FormatDefinitionJaNein>(requireRecord(typCode, daten).jaNein);
+    case formatTypCode::VORDEFINIERT:
+      return std::make_unique<FormatDefinitionVordefiniert>(requireRecord(typCode, daten).vordefiniert);
     default:
       return nullptr;
   }

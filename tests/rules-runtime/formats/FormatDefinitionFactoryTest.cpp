@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/formats/FormatDefinitionJa.hpp"
+#include "rules-runtime/formats/FormatDefinitionJaNein.hpp"
+#include "rules-runtime/formats/FormatDefinitionVordefiniert.hpp"
 #include "rules-runtime/formats/FormatDefinitionZahl.hpp"
 
 namespace kelbonrules_54_0 {
@@ -24,6 +27,24 @@ class ModelOhneTabellen : public ITableCacheProvider {
 FormatDefinitionDaten zahlRecord() {
   FormatDefinitionDaten daten{};
   daten.zahl = {true, true, false, false, 13, 0, 0, -1, 1, 14, 14, true, "", ""};
+  return daten;
+}
+
+FormatDefinitionDaten jaRecord() {
+  FormatDefinitionDaten daten{};
+  daten.ja = {"1"};
+  return daten;
+}
+
+FormatDefinitionDaten vordefiniertRecord() {
+  FormatDefinitionDaten daten{};
+  daten.vordefiniert = {13, 13, "Steuernummer"};
+  return daten;
+}
+
+FormatDefinitionDaten jaNeinRecord() {
+  FormatDefinitionDaten daten{};
+  daten.jaNein = {"J", "N"};
   return daten;
 }
 
@@ -49,7 +70,13 @@ TEST_P(FactoryBuildsTest, BuildsTheFormatOfTheCodeWithoutAskingForTables) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, FactoryBuildsTest,
                          ::testing::Values(BuildCase{"Zahl", formatTypCode::ZAHL, zahlRecord(),
-                                                     typeid(FormatDefinitionZahl), formatTyp::ZAHL}),
+                                                     typeid(FormatDefinitionZahl), formatTyp::ZAHL},
+                                           BuildCase{"Ja", formatTypCode::JA, jaRecord(), typeid(FormatDefinitionJa),
+                                                     formatTyp::JA},
+                                           BuildCase{"JaNein", formatTypCode::JA_NEIN, jaNeinRecord(),
+                                                     typeid(FormatDefinitionJaNein), formatTyp::JA_NEIN},
+                                           BuildCase{"Vordefiniert", formatTypCode::VORDEFINIERT, vordefiniertRecord(),
+                                                     typeid(FormatDefinitionVordefiniert), formatTyp::VORDEFINIERT}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FactoryTest, AnswersNullForCodesWithoutFormat) {
