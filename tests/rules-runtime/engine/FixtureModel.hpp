@@ -1,4 +1,4 @@
-// The small form the engine's tests run over.
+// The small form the engine's tests run over, and a data store on it.
 //
 //   /Formular                        group
 //     Datum, Betrag (unique Betrag_1)
@@ -12,7 +12,13 @@
 //     Nummer (the sheet number in sheet-number mode), Wert
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "rules-runtime/core/Kontrolldaten.hpp"
+#include "rules-runtime/engine/RuntimeDataStore.hpp"
 #include "rules-runtime/formats/FormatDefinitionZahl.hpp"
+#include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "tests/support/FakeFormatDefinition.hpp"
 #include "tests/support/FakeValidierung.hpp"
 
@@ -59,10 +65,16 @@ class FixtureModel {
   FixtureModel(const FixtureModel&) = delete;
   FixtureModel& operator=(const FixtureModel&) = delete;
 
+  std::unique_ptr<RuntimeDataStore> makeStore() const {
+    return std::make_unique<RuntimeDataStore>(view, kontrolldaten, konverter);
+  }
+
   FormatDefinitionZahl zahl{kZahlDaten};
   FakeFormatDefinition art;
   FakeFormatDefinition land;
   FakeValidierung view;
+  Kontrolldaten kontrolldaten;
+  DarstellungsKonverter konverter{',', DarstellungsInformation(), 2000};
 };
 
 }  // namespace kelbonrules_54_0::testing
