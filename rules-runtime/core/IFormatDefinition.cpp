@@ -1,0 +1,10 @@
+#include "rules-runtime/core/IFormatDefinition.hpp"
+
+namespace kelbonrules_54_0 {
+
+const std::string& IFormatDefinition::getTabellenText(const std::string&, const std::string&) const {
+  static const std::string none;
+  return none;
+}
+
+}  // namespace kelbonrules_54_0
