@@ -100,32 +100,23 @@ void findIdentifiers() {
   benchmark::DoNotOptimize(found);
 }
 
-// The ratios take the fastest of interleaved rounds (BaselineRatio.hpp).
-template <typename Baseline, typename Op>
-void runAgainst(benchmark::State& state, const char* counter, Baseline baseline, Op op) {
-  kamso::bench::runAgainst(state, counter, baseline, op);
-  state.SetItemsProcessed(state.iterations() * kOccurrences);
-}
-
-void BM_Baseline_HashStringKeys(benchmark::State& state) {
-  for (auto _ : state) hashKeys();
-  state.SetItemsProcessed(state.iterations() * kOccurrences);
-}
+void BM_Baseline_HashStringKeys(benchmark::State& state) { bench::runBaseline(state, kOccurrences, hashKeys); }
 BENCHMARK(BM_Baseline_HashStringKeys);
 
-void BM_HashIdentifiers(benchmark::State& state) { runAgainst(state, "vs_string_hash", hashKeys, hashIdentifiers); }
+void BM_HashIdentifiers(benchmark::State& state) {
+  bench::runAgainst(state, "vs_string_hash", kOccurrences, hashKeys, hashIdentifiers);
+}
 BENCHMARK(BM_HashIdentifiers);
 
 void BM_Baseline_FindStringKeys(benchmark::State& state) {
   if (fixture().keySet.size() != kOccurrences) state.SkipWithError("keys are not distinct");
-  for (auto _ : state) findKeys();
-  state.SetItemsProcessed(state.iterations() * kOccurrences);
+  bench::runBaseline(state, kOccurrences, findKeys);
 }
 BENCHMARK(BM_Baseline_FindStringKeys);
 
 void BM_FindIdentifiers(benchmark::State& state) {
   if (fixture().identifierSet.size() != kOccurrences) state.SkipWithError("identifiers are not distinct");
-  runAgainst(state, "vs_string_lookup", findKeys, findIdentifiers);
+  bench::runAgainst(state, "vs_string_lookup", kOccurrences, findKeys, findIdentifiers);
 }
 BENCHMARK(BM_FindIdentifiers);
 
