@@ -404,12 +404,26 @@ class RuntimeController {
   const Kontrolldaten& kontrolldaten() const { return *kontrolldaten_; }
 
  private:
-  ValidationResult walkAll(const IterationState& state, const std::vector<FieldSelector>& selectors, int wanted,
-                           bool withAncestors) const;
+  // How the occurrences of a repeatable selector are walked: every
+  // combination of its space; or after narrowToData; or narrowed and, for a
+  // large space, only the combinations the store holds.
+  enum class WalkMode { FULL, NARROWED, NARROWED_PRESENT };
+
+  // The selector bound to state and prepared for mode; lowered (when given)
+  // tells whether the narrowing lowered a bound.
+  FieldSelection bind(const FieldSelector& selector, const IterationState& state, WalkMode mode,
+                      bool* lowered = nullptr) const;
+  // Hands the selector's occurrence (a repeatable one's occurrences, walked
+  // by mode) to visitOccurrence until it answers true; whether it did.
+  template <typename Visit>
+  bool visit(const FieldSelector& selector, const IterationState& state, WalkMode mode, Visit&& visitOccurrence) const;
+  // The count of countEqualText and countEqualNumber, equal deciding for a
+  // filled occurrence.
+  template <typename Equal>
+  ZYMRationalNumber countEqual(const IterationState& state, const std::vector<FieldSelector>& selectors,
+                               Equal&& equal) const;
   int resolveRepetition(const IterationState& state, const FieldSelector& selector, const std::string& name,
                         int repetition) const;
-  const RtInternalIdentifier resolveSingle(const IterationState& state, const FieldSelector& selector) const;
-  ZYMDate rangeBound(const RtInternalIdentifier& occurrence, bool start) const;
 
   IMetaDataValidierung* model_;
   IErgebnis* result_;

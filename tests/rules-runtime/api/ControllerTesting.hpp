@@ -15,6 +15,32 @@
 
 namespace kelbonrules_54_0::testing {
 
+// The fake view with the settings the controller reads of a model: the
+// period, "Q77DV" (true unless set) and the model texts of exceptions.
+class ControllerView : public FakeValidierung {
+ public:
+  void setPeriod(int year, const boost::posix_time::ptime& start) {
+    periodYear_ = year;
+    periodStart_ = start;
+  }
+  void setQ77DV(bool q77dv) { q77dv_ = q77dv; }
+
+  const boost::posix_time::ptime* getPeriodStart() const override { return &periodStart_; }
+  int getPeriodYear() const override { return periodYear_; }
+  bool isNotQ77DV() const override { return !q77dv_; }
+  const std::string& getAnwendung() const override { return anwendung_; }
+  const std::string& getAppVersion() const override { return appVersion_; }
+  const std::string& getDatenart() const override { return datenart_; }
+
+ private:
+  boost::posix_time::ptime periodStart_;
+  int periodYear_ = 2000;
+  bool q77dv_ = true;
+  std::string anwendung_ = "probe";
+  std::string appVersion_ = "2026";
+  std::string datenart_ = "Probe";
+};
+
 // Records the reasons it is given instead of logging them.
 class ReasonRecordingController : public RuntimeController {
  public:
@@ -38,7 +64,7 @@ class StorelessController {
   RuntimeController& operator*() { return controller_; }
   RuntimeController* operator->() { return &controller_; }
   RecordingLogger& sink() { return sink_; }
-  FakeValidierung& model() { return model_; }
+  ControllerView& model() { return model_; }
 
  private:
   static Kontrolldaten withReferenceTime(const boost::posix_time::ptime& time) {
@@ -49,7 +75,7 @@ class StorelessController {
 
   RecordingLogger sink_;
   ValidationLogger logger_;
-  FakeValidierung model_;
+  ControllerView model_;
   Kontrolldaten kontrolldaten_;
   ReasonRecordingController controller_;
 };
