@@ -181,6 +181,11 @@ ZYMDate RuntimeController::parseDate(const std::string& text, const std::string&
   return ZYMDate(ifFitting(time, datum), false, false);
 }
 
+ZYMDate RuntimeController::parseDateWithBound(const RtInternalIdentifier& occurrence, int bound,
+                                              const std::string& pattern) const {
+  return parseDateWithBound(getString(occurrence), bound, pattern);
+}
+
 ZYMDate RuntimeController::parseDateWithBound(const ZYMString& text, int bound, const std::string& pattern) const {
   if (text.isEmpty() || text.isNotEvaluable()) return ZYMDate(NO_TIME, text.isEmpty(), text.isNotEvaluable());
   DatumMitFormat datum(text.value(), pattern);
@@ -211,5 +216,21 @@ ZYMRationalNumber RuntimeController::roundNumber(const ZYMRationalNumber& number
   return number.roundHalfUp(decimals);
 }
 ZYMRationalNumber RuntimeController::absNumber(const ZYMRationalNumber& number) { return number.abs(); }
+
+ZYMRationalNumber RuntimeController::floorField(const RtInternalIdentifier& occurrence, int decimals) const {
+  return floorNumber(getNumber(occurrence), decimals);
+}
+ZYMRationalNumber RuntimeController::ceilField(const RtInternalIdentifier& occurrence, int decimals) const {
+  return ceilNumber(getNumber(occurrence), decimals);
+}
+ZYMRationalNumber RuntimeController::roundField(const RtInternalIdentifier& occurrence, int decimals) const {
+  return roundNumber(getNumber(occurrence), decimals);
+}
+ZYMRationalNumber RuntimeController::absField(const IterationState& state, const FieldSelector& selector) const {
+  return absNumber(getNumber(state, selector));
+}
+ZYMRationalNumber RuntimeController::absField(const RtInternalIdentifier& occurrence) const {
+  return absNumber(getNumber(occurrence));
+}
 
 }  // namespace kelbonrules_54_0
