@@ -33,6 +33,7 @@ FormatDefinitionVordefiniert::FormatDefinitionVordefiniert(std::int32_t minLaeng
       maxLaengePruefung_(maxLaenge),
       maxLaenge_(maxLaenge),
       typName_(std::move(typName)),
+      laengePruefen_(typName_ == feldtypName::EMAIL),
       vordefinierterTyp_(typName_) {}
 
 const std::string& FormatDefinitionVordefiniert::fehlerKey(std::int32_t code) const {
@@ -50,7 +51,7 @@ std::int32_t FormatDefinitionVordefiniert::check(FormatCheckContext& context, co
     const std::string& key = fehlerKey(ergebnis.errorId());
     return reportFormalError(key, getFeldtypFormalErrorText(key, ergebnis.errorId()), context);
   }
-  if (typName_ == feldtypName::EMAIL) return pruefeLaenge(context);
+  if (laengePruefen_) return pruefeLaenge(context);
   return formatCheckResult::VALID;
 }
 
