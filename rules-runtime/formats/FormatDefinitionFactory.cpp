@@ -1,0 +1,40 @@
+#include "rules-runtime/formats/FormatDefinitionFactory.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "rules-runtime/formats/FormatDefinitionJa.hpp"
+#include "rules-runtime/formats/FormatDefinitionJaNein.hpp"
+#include "rules-runtime/formats/FormatDefinitionVordefiniert.hpp"
+#include "rules-runtime/formats/FormatDefinitionZahl.hpp"
+
+namespace kelbonrules_54_0 {
+
+namespace {
+
+const FormatDefinitionDaten& requireRecord(std::int32_t typCode, const FormatDefinitionDaten* daten) {
+  if (daten == nullptr) {
+    throw std::invalid_argument("Kein Formatsatz zum Typcode " + std::to_string(typCode) + " angegeben.");
+  }
+  return *daten;
+}
+
+}  // namespace
+
+std::unique_ptr<IFormatDefinition> createFormatDefinition(std::int32_t typCode, const FormatDefinitionDaten* daten,
+                                                          const ITableCacheProvider& /*model*/) {
+  switch (typCode) {
+    case formatTypCode::ZAHL:
+      return std::make_unique<FormatDefinitionZahl>(requireRecord(typCode, daten).zahl);
+    case formatTypCode::JA:
+      return std::make_unique<FormatDefinitionJa>(requireRecord(typCode, daten).ja);
+    case formatTypCode::JA_NEIN:
+      return std::make_unique<FormatDefinitionJaNein>(requireRecord(typCode, daten).jaNein);
+    case formatTypCode::VORDEFINIERT:
+      return std::make_unique<FormatDefinitionVordefiniert>(requireRecord(typCode, daten).vordefiniert);
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace kelbonrules_54_0
