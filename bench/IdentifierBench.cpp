@@ -6,15 +6,13 @@
 // The ratios take the fastest of interleaved rounds of both sides.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <functional>
-#include <limits>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "bench/BaselineRatio.hpp"
 #include "rules-runtime/core/RtInternalIdentifier.hpp"
 #include "rules-runtime/core/SemanticIndexSpec.hpp"
 #include "rules-runtime/core/SpecialIndices.hpp"
@@ -102,51 +100,23 @@ void findIdentifiers() {
   benchmark::DoNotOptimize(found);
 }
 
-// Wall-clock nanoseconds of one call of op on this thread.
-template <typename Op>
-double nanosOf(Op op) {
-  const auto start = std::chrono::steady_clock::now();
-  op();
-  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-  return elapsed.count();
-}
-
-// Runs op in the benchmark loop, then reports its ratio to baseline from
-// interleaved rounds, the fastest of each: the machine is shared, and
-// interleaving keeps a burst of load from falling on one side only.
-template <typename Baseline, typename Op>
-void runAgainst(benchmark::State& state, const char* counter, Baseline baseline, Op op) {
-  for (auto _ : state) op();
-  state.SetItemsProcessed(state.iterations() * kOccurrences);
-  constexpr int kRounds = 50;
-  double bestBaseline = std::numeric_limits<double>::infinity();
-  double best = std::numeric_limits<double>::infinity();
-  for (int round = 0; round < kRounds; ++round) {
-    bestBaseline = std::min(bestBaseline, nanosOf(baseline));
-    best = std::min(best, nanosOf(op));
-  }
-  state.counters[counter] = best / bestBaseline;
-}
-
-void BM_Baseline_HashStringKeys(benchmark::State& state) {
-  for (auto _ : state) hashKeys();
-  state.SetItemsProcessed(state.iterations() * kOccurrences);
-}
+void BM_Baseline_HashStringKeys(benchmark::State& state) { bench::runBaseline(state, kOccurrences, hashKeys); }
 BENCHMARK(BM_Baseline_HashStringKeys);
 
-void BM_HashIdentifiers(benchmark::State& state) { runAgainst(state, "vs_string_hash", hashKeys, hashIdentifiers); }
+void BM_HashIdentifiers(benchmark::State& state) {
+  bench::runAgainst(state, "vs_string_hash", kOccurrences, hashKeys, hashIdentifiers);
+}
 BENCHMARK(BM_HashIdentifiers);
 
 void BM_Baseline_FindStringKeys(benchmark::State& state) {
   if (fixture().keySet.size() != kOccurrences) state.SkipWithError("keys are not distinct");
-  for (auto _ : state) findKeys();
-  state.SetItemsProcessed(state.iterations() * kOccurrences);
+  bench::runBaseline(state, kOccurrences, findKeys);
 }
 BENCHMARK(BM_Baseline_FindStringKeys);
 
 void BM_FindIdentifiers(benchmark::State& state) {
   if (fixture().identifierSet.size() != kOccurrences) state.SkipWithError("identifiers are not distinct");
-  runAgainst(state, "vs_string_lookup", findKeys, findIdentifiers);
+  bench::runAgainst(state, "vs_string_lookup", kOccurrences, findKeys, findIdentifiers);
 }
 BENCHMARK(BM_FindIdentifiers);
 

@@ -73,6 +73,11 @@ class IFormatDefinition {
   // -1, 0 or 1 as a sorts before, equal to or after b.
   virtual std::int32_t compare(const std::string& a, const std::string& b) const = 0;
 
+  // The text of the enumeration-table column named name in the row of value;
+  // "" when the format has no such table, row or column. The text belongs to
+  // the format. This body always answers "".
+  virtual const std::string& getTabellenText(const std::string& value, const std::string& name) const;
+
   // Whether the true value of a field of this format that holds no value may
   // lie below the 0 that stands for it. Only a number format can rule that
   // out, when it allows no minus sign; every other format answers true.
@@ -89,10 +94,5 @@ class IFormatDefinition {
  private:
   boost::any keinWert_;
 };
-
-inline std::string IFormatDefinition::convert(const std::string& value, const DarstellungsKonverter*, bool,
-                                              const IDefdatenSteuernummer*) const {
-  return value;
-}
 
 }  // namespace kelbonrules_54_0

@@ -1,0 +1,289 @@
+#include "rules-runtime/engine/RuntimeDataStore.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "rules-runtime/core/IFormatDefinition.hpp"
+#include "rules-runtime/core/IMetaFeld.hpp"
+#include "rules-runtime/core/IdentifierOperations.hpp"
+#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/engine/StoreFunctions.hpp"
+#include "rules-runtime/engine/detail/ModelQueries.hpp"
+#include "rules-runtime/engine/detail/Positions.hpp"
+#include "rules-runtime/values/FieldPaths.hpp"
+
+namespace kelbonrules_54_0 {
+
+namespace {
+
+const std::string& emptyText() {
+  static const std::string empty;
+  return empty;
+}
+
+std::size_t semanticPosition(const RtInternalIdentifier& identifier) {
+  const std::vector<int>& indices = identifier.getIndices();
+  const auto found = std::find(indices.begin(), indices.end(), INDEX_SEMANTIC);
+  if (found == indices.end()) {
+    throw std::runtime_error("Der Bezeichner '" + identifier.getName() +
+                             "' hat keine Ebene, die ueber den Wert eines Indexfelds bestimmt wird.");
+  }
+  return static_cast<std::size_t>(found - indices.begin());
+}
+
+}  // namespace
+
+RuntimeDataStore::RuntimeDataStore(const IMetaDataValidierung& meta, const Kontrolldaten& kontrolldaten,
+                                   const DarstellungsKonverter& konverter)
+    : meta_(&meta),
+      kontrolldaten_(&kontrolldaten),
+      konverter_(&konverter),
+      indexNumbering_(meta),
+      indexValueCache_(meta) {}
+
+void RuntimeDataStore::setApplicationConditions(const ApplikationsBedRegistry& registry) {
+  if (&registry == &applicationConditions_) return;
+  applicationConditions_ = registry;
+}
+
+IApplikationsBed* RuntimeDataStore::getApplicationCondition(const std::string& name) const {
+  const auto found = applicationConditions_.find(name);
+  return found == applicationConditions_.end() ? nullptr : found->second;
+}
+
+void RuntimeDataStore::addValue(const RtInternalIdentifier& identifier, std::string deliveredText,
+                                std::string internalText) {
+  indexValueCache_.onValueAdded(identifier, internalText);
+  recordRepetitions(identifier);
+  storedValues_.try_emplace(identifier, std::move(deliveredText), std::move(internalText));
+}
+
+void RuntimeDataStore::addInvalidEntry(const IIdentifier& identifier) {
+  invalidEntries_.insert(RtExternalIdentifier(identifier));
+}
+
+void RuntimeDataStore::addNonFieldEntry(const IIdentifier& identifier) {
+  nonFieldEntries_.try_emplace(identifier.getName(), identifier);
+}
+
+void RuntimeDataStore::registerInvalidEntries() {
+  for (const RtExternalIdentifier& entry : invalidEntries_) {
+    RtInternalIdentifier internal = makeInternalIdentifier(entry, *meta_);
+    internal.setUsb(indexNumbering_.toInternalUsb(internal));
+    markInvalidInternal(internal);
+    if (meta_->isIndexField(internal.getName())) indexValueCache_.markInvalidIndexField(internal);
+  }
+}
+
+void RuntimeDataStore::addIndexFieldDefaults() {
+  for (const RtInternalIdentifier& candidate : indexValueCache_.takeDefaultCandidates()) {
+    const IFormatDefinition* format = meta_->getFormatDefinition(candidate.getName());
+    std::string internal = detail::formatText(format, "SValue");
+    std::string delivered = format->convert(internal, konverter_, true, kontrolldaten_->defdatenSteuernummer);
+    addValue(candidate, std::move(delivered), std::move(internal));
+  }
+}
+
+void RuntimeDataStore::markInvalid(const RtInternalIdentifier& identifier) {
+  markInvalidInternal(identifier);
+  invalidEntries_.insert(toExternalIdentifier(identifier));
+  if (meta_->isIndexField(identifier.getName())) indexValueCache_.markInvalidIndexField(identifier);
+}
+
+RtInternalIdentifier RuntimeDataStore::resolveIdentifier(const RtInternalIdentifier& identifier) const {
+  if (identifier.getSemanticIndexSpec().isNone()) return identifier;
+  return resolveSemanticIndex(identifier, semanticIndexValue(identifier.getSemanticIndexSpec()));
+}
+
+std::string RuntimeDataStore::semanticIndexValue(const SemanticIndexSpec& spec) const {
+  if (spec.isReference()) return spec.getReference() == nullptr ? std::string() : getInternalText(*spec.getReference());
+  return spec.getValue();
+}
+
+RtInternalIdentifier RuntimeDataStore::resolveSemanticIndex(const RtInternalIdentifier& identifier,
+                                                            const std::string& value) const {
+  const std::size_t p = semanticPosition(identifier);
+  const std::string container = pathPrefix(meta_->getPfadName(identifier.getName()), p);
+  const std::vector<int>& indices = identifier.getIndices();
+  const std::vector<int> prefix(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(p));
+  return withIndexReplaced(identifier, static_cast<int>(p), indexValueCache_.findRepetition(container, prefix, value));
+}
+
+const RuntimeDataStore::Texts* RuntimeDataStore::findTexts(const RtInternalIdentifier& identifier) const {
+  // Most occurrences are addressed by number: look them up without a copy.
+  const auto found = identifier.getSemanticIndexSpec().isNone() ? storedValues_.find(identifier)
+                                                                : storedValues_.find(resolveIdentifier(identifier));
+  return found == storedValues_.end() ? nullptr : &found->second;
+}
+
+bool RuntimeDataStore::hasValue(const RtInternalIdentifier& identifier) const {
+  return findTexts(identifier) != nullptr;
+}
+
+const std::string& RuntimeDataStore::getDeliveredText(const RtInternalIdentifier& identifier) const {
+  const Texts* texts = findTexts(identifier);
+  return texts == nullptr ? emptyText() : texts->first;
+}
+
+const std::string& RuntimeDataStore::getInternalText(const RtInternalIdentifier& identifier) const {
+  const Texts* texts = findTexts(identifier);
+  return texts == nullptr ? emptyText() : applyEnumerationColumn(identifier, texts->second);
+}
+
+const std::string& RuntimeDataStore::applyEnumerationColumn(const RtInternalIdentifier& identifier,
+                                                            const std::string& text) const {
+  if (identifier.getValueColumn().empty()) return text;
+  return detail::enumerationTableText(*meta_, identifier.getName(), text, identifier.getValueColumn());
+}
+
+std::string RuntimeDataStore::getSValue(const std::string& uniqueName) const {
+  return detail::formatText(meta_->getFormatDefinition(uniqueName), "SValue");
+}
+
+RtExternalIdentifier RuntimeDataStore::toExternalIdentifier(const RtInternalIdentifier& identifier) const {
+  const RtInternalIdentifier resolved = resolveIdentifier(identifier);
+  return RtExternalIdentifier(meta_->getPfadName(identifier.getName()), std::vector<int>(resolved.getIndices()),
+                              indexNumbering_.toExternalUsb(resolved));
+}
+
+RtInternalIdentifier RuntimeDataStore::getIndexFieldIdentifier(const RtInternalIdentifier& identifier) const {
+  const std::size_t p = semanticPosition(identifier);
+  const std::string container = pathPrefix(meta_->getPfadName(identifier.getName()), p);
+  const std::vector<const IMetaFeld*>* fields = meta_->getIndexFields(container);
+  if (fields == nullptr || fields->empty()) {
+    throw std::runtime_error("Der Container '" + container + "' hat kein Indexfeld.");
+  }
+  // A group occurrence at the container's own level gets the field's row
+  // appended: the range copy fills it with 0, which then becomes 1.
+  std::vector<int> indices;
+  copyRange(identifier.getIndices(), 0, p + 2, indices);
+  indices.back() = FIRST_REPETITION;
+  return RtInternalIdentifier(detail::fieldText(*fields->front(), "UniqueName"), std::move(indices), INDEX_NONE, "",
+                              identifier.getSemanticIndexSpec());
+}
+
+int RuntimeDataStore::getTopLevelRepetition(const std::string& groupName, const std::string& value) const {
+  return indexValueCache_.findRepetition(prependSlash(groupName), {}, value);
+}
+
+bool RuntimeDataStore::isInvalid(const RtInternalIdentifier& identifier, bool includeContainers) const {
+  if (invalidIdentifiers_.contains(identifier)) return true;
+  return includeContainers && containersOfInvalid_.contains(identifier);
+}
+
+bool RuntimeDataStore::isInvalidIndexField(const RtInternalIdentifier& identifier) const {
+  return indexValueCache_.isInvalidIndexField(identifier);
+}
+
+void RuntimeDataStore::collectInvalidEntries(std::set<const IIdentifier*>& target) const {
+  for (const RtExternalIdentifier& entry : invalidEntries_) target.insert(&entry);
+}
+
+int RuntimeDataStore::getRepetitionCount(int level) const { return level == 0 ? maxUsb_ : levelMaximum(level - 1); }
+
+int RuntimeDataStore::levelMaximum(int position) const {
+  if (position < 0 || static_cast<std::size_t>(position) >= levelMaxima_.size()) return FIRST_REPETITION;
+  return levelMaxima_[static_cast<std::size_t>(position)];
+}
+
+int RuntimeDataStore::getUsbCount() const {
+  if (!usbUsed_) return 0;
+  if (detail::hasUsbIndexFields(*meta_)) return static_cast<int>(indexNumbering_.getInternalBySheet().size());
+  return maxUsb_;
+}
+
+const RuntimeDataStore::UsbMap* RuntimeDataStore::getUsbMap(const std::string& group) const {
+  const auto found = firstIndicesByGroup_.find(group);
+  return found == firstIndicesByGroup_.end() ? nullptr : &found->second;
+}
+
+int RuntimeDataStore::countFirstIndices(const std::string& group, int usb) const {
+  const UsbMap* usbMap = getUsbMap(group);
+  if (usbMap == nullptr) return 0;
+  const auto found = usbMap->find(usb);
+  return found == usbMap->end() ? 0 : static_cast<int>(found->second.size());
+}
+
+bool RuntimeDataStore::hasGroup(const std::string& group) const {
+  const UsbMap* usbMap = getUsbMap(group);
+  return usbMap != nullptr && !usbMap->empty();
+}
+
+int RuntimeDataStore::getMaxUsbOfGroups(const std::vector<std::string>& groups) const {
+  std::optional<int> highest;
+  for (const std::string& group : groups) {
+    const UsbMap* usbMap = getUsbMap(group);
+    if (usbMap == nullptr || usbMap->empty()) continue;
+    highest = std::max(highest.value_or(usbMap->rbegin()->first), usbMap->rbegin()->first);
+  }
+  return highest.value_or(0);
+}
+
+std::vector<std::string> RuntimeDataStore::getIndexValues(const std::vector<std::string>& containerPaths,
+                                                          const std::vector<int>& stateIndices) const {
+  std::set<std::string> values;
+  for (const std::string& container : containerPaths) {
+    const FieldValueCache::IndexValues* recorded =
+        indexValueCache_.indexValuesFor(container, containerPrefix(container, stateIndices));
+    if (recorded == nullptr) continue;
+    for (const auto& entry : *recorded) values.insert(entry.first);
+  }
+  return {values.begin(), values.end()};
+}
+
+std::vector<int> RuntimeDataStore::containerPrefix(const std::string& containerPath,
+                                                   const std::vector<int>& stateIndices) const {
+  const std::vector<long>& maxima = meta_->getContainerMaxIndices(containerPath);
+  std::vector<int> prefix;
+  for (std::size_t i = 0; i + 1 < maxima.size(); ++i) {
+    prefix.push_back(maxima[i] == 1 ? FIRST_REPETITION
+                                    : stateIndices[detail::checkedPosition(static_cast<long long>(i) + 1,
+                                                                           stateIndices.size(), "des Zustands")]);
+  }
+  return prefix;
+}
+
+IterationState RuntimeDataStore::makeIterationState(const IterationState& state, const std::string& containerPath,
+                                                    int level, const std::string& value) const {
+  std::vector<int> indices = state.getIndices();
+  const std::size_t at = detail::checkedPosition(level, indices.size(), "des Zustands");
+  const std::vector<int> prefix = indexSlice(indices, 1, at);
+  indices[at] = indexValueCache_.findRepetition(containerPath, prefix, value);
+  return IterationState(std::move(indices), std::string(value), state.getOuter());
+}
+
+void RuntimeDataStore::recordRepetitions(const RtInternalIdentifier& identifier) {
+  const std::vector<int>& indices = identifier.getIndices();
+  if (indices.empty()) {
+    throw std::invalid_argument("Der Wert von '" + identifier.getName() +
+                                "' kann ohne Wiederholungsindex nicht gespeichert werden.");
+  }
+  const std::string& name = identifier.getName();
+  std::size_t counted = indices.size();
+  if (meta_->isUniqueName(name)) {
+    // A field's own row counts towards its parents' key and maxLastIndex, not
+    // towards the level maxima.
+    const int row = indices.back();
+    auto [entry, inserted] = maxLastIndexByField_[name].try_emplace(usbAndParentIndices(identifier), row);
+    if (!inserted) entry->second = std::max(entry->second, row);
+    maxLastIndex_ = std::max(maxLastIndex_, row);
+    counted = indices.size() - 1;
+  }
+  if (levelMaxima_.size() < counted) levelMaxima_.resize(counted, FIRST_REPETITION);
+  for (std::size_t i = 0; i < counted; ++i) levelMaxima_[i] = std::max(levelMaxima_[i], indices[i]);
+  maxUsb_ = std::max(maxUsb_, identifier.getUsb());
+  if (meta_->getMaxUSBByName(name) != INDEX_NONE) usbUsed_ = true;
+  firstIndicesByGroup_[detail::groupOf(*meta_, name)][identifier.getUsb()].insert(indices.front());
+  repetitionIndexSet_.add(identifier);
+}
+
+void RuntimeDataStore::markInvalidInternal(const RtInternalIdentifier& identifier) {
+  invalidIdentifiers_.insert(identifier);
+  std::optional<RtInternalIdentifier> parent = parentIdentifier(identifier, meta_->getPfadName(identifier.getName()));
+  while (parent && containersOfInvalid_.insert(*parent).second) {
+    parent = parentIdentifier(*parent, parent->getName());
+  }
+}
+
+}  // namespace kelbonrules_54_0

@@ -1,0 +1,202 @@
+// Everything one validation run knows about the field values of a payload
+// block once the formal check has read them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "rules-runtime/core/IApplikationsBed.hpp"
+#include "rules-runtime/core/IDaten.hpp"
+#include "rules-runtime/core/IIdentifier.hpp"
+#include "rules-runtime/core/IMetaDataValidierung.hpp"
+#include "rules-runtime/core/Kontrolldaten.hpp"
+#include "rules-runtime/core/RepetitionIndexSet.hpp"
+#include "rules-runtime/core/RtExternalIdentifier.hpp"
+#include "rules-runtime/core/RtInternalIdentifier.hpp"
+#include "rules-runtime/engine/FieldValueCache.hpp"
+#include "rules-runtime/engine/IndexNumberingTable.hpp"
+#include "rules-runtime/engine/IterationState.hpp"
+
+namespace kelbonrules_54_0 {
+
+class DarstellungsKonverter;
+
+// The runtime data store of one run: the accepted values keyed by internal
+// identifier, each with its delivered text (the block's value, which
+// messages quote) and its internal text (converted by the field's format,
+// which the rules compute with); the rejected occurrences; the entries that
+// are no fields; the repetition statistics; the Usb numbering; the index
+// values through which repetitions are addressed by content; the run's
+// application conditions and data.
+//
+// Filled by the formal check (addValue, then addIndexFieldDefaults, then
+// registerInvalidEntries) and read by the rules; nothing is removed. Every
+// lookup of a semantically addressed occurrence (INDEX_SEMANTIC with a spec)
+// resolves it again. Lookups of absent data answer "", false or null, never
+// throw. The store catches nothing: exceptions of the validation view (an
+// unknown name), of a format definition or of the numbering pass to the
+// caller. One store per run, used on the run's thread only; no lock.
+class RuntimeDataStore {
+ public:
+  // Usb number to the distinct first indices stored with it.
+  using UsbMap = std::map<int, std::set<int>>;
+
+  // All three are borrowed and must outlive the store.
+  RuntimeDataStore(const IMetaDataValidierung& meta, const Kontrolldaten& kontrolldaten,
+                   const DarstellungsKonverter& konverter);
+  RuntimeDataStore(const RuntimeDataStore&) = delete;
+  RuntimeDataStore& operator=(const RuntimeDataStore&) = delete;
+
+  // Wiring.
+  // Replaces the conditions by a copy of registry (unless it is the store's
+  // own map); the conditions stay borrowed.
+  void setApplicationConditions(const ApplikationsBedRegistry& registry);
+  void setDaten(IDaten* daten) { daten_ = daten; }
+  IDaten* getDaten() const { return daten_; }
+  // The condition registered under name; null when none is.
+  IApplikationsBed* getApplicationCondition(const std::string& name) const;
+
+  // Storing.
+  // Records the internal text in the index value cache, then the repetition
+  // statistics, then keeps the pair of texts unless the identifier already
+  // has one: the first value stored wins, while cache and statistics count
+  // every call. The identifier must have an index (else
+  // std::invalid_argument).
+  void addValue(const RtInternalIdentifier& identifier, std::string deliveredText, std::string internalText);
+  // Keeps a copy of an occurrence whose value the formal check rejected.
+  void addInvalidEntry(const IIdentifier& identifier);
+  // Keeps a copy of the first entry per name that is no field of the model.
+  void addNonFieldEntry(const IIdentifier& identifier);
+  // Once after the formal check: marks each rejected entry (under its unique
+  // name and internal Usb) and its containers as invalid, and an index
+  // field's prefix as invalid.
+  void registerInvalidEntries();
+  // Once after all accepted values: stores the "SValue" default of each index
+  // field the value cache proposes (delivered text: the default converted to
+  // the displayed form).
+  void addIndexFieldDefaults();
+  // Marks an occurrence the rules found formally wrong, with its containers,
+  // its external form and, for an index field, its prefix.
+  void markInvalid(const RtInternalIdentifier& identifier);
+
+  // Reading values.
+  // A copy for a NONE spec; otherwise its INDEX_SEMANTIC level replaced by
+  // the repetition that carries the spec's value (INDEX_UNRESOLVED when none
+  // does) and a NONE spec.
+  RtInternalIdentifier resolveIdentifier(const RtInternalIdentifier& identifier) const;
+  // A REFERENCE spec's occurrence's internal text, else the spec's value.
+  std::string semanticIndexValue(const SemanticIndexSpec& spec) const;
+  // The identifier with its first INDEX_SEMANTIC level replaced by the
+  // repetition whose index field carries value. Throws std::runtime_error
+  // when the identifier has no such level.
+  RtInternalIdentifier resolveSemanticIndex(const RtInternalIdentifier& identifier, const std::string& value) const;
+  bool hasValue(const RtInternalIdentifier& identifier) const;
+  // The delivered text of the resolved occurrence; "" when none is stored.
+  // The reference lives as long as the store.
+  const std::string& getDeliveredText(const RtInternalIdentifier& identifier) const;
+  // The internal text of the resolved occurrence, read through the
+  // identifier's value column; "" when none is stored.
+  const std::string& getInternalText(const RtInternalIdentifier& identifier) const;
+  // text itself for an empty value column, else that column of the field's
+  // enumeration table for the value.
+  const std::string& applyEnumerationColumn(const RtInternalIdentifier& identifier, const std::string& text) const;
+  // The field's "SValue" text; "" when it has none.
+  std::string getSValue(const std::string& uniqueName) const;
+
+  // Identifiers.
+  // The resolved occurrence under its path and delivered Usb number.
+  RtExternalIdentifier toExternalIdentifier(const RtInternalIdentifier& identifier) const;
+  // The occurrence of the index field that keys the identifier's first
+  // INDEX_SEMANTIC level p: the first index field of the container of p,
+  // the first p + 2 indices with the last set to 1, Usb INDEX_NONE, the
+  // identifier's spec. Throws std::runtime_error when there is no such level
+  // or the container lists no index field.
+  RtInternalIdentifier getIndexFieldIdentifier(const RtInternalIdentifier& identifier) const;
+  // The repetition of the top-level group whose index field carries value.
+  int getTopLevelRepetition(const std::string& groupName, const std::string& value) const;
+
+  // Rejected values.
+  // Whether the occurrence was rejected, or, with includeContainers, holds a
+  // rejected occurrence.
+  bool isInvalid(const RtInternalIdentifier& identifier, bool includeContainers) const;
+  bool isInvalidIndexField(const RtInternalIdentifier& identifier) const;
+  // Inserts a pointer to each rejected entry; valid while the store lives.
+  void collectInvalidEntries(std::set<const IIdentifier*>& target) const;
+  const std::map<std::string, RtExternalIdentifier>& getNonFieldEntries() const { return nonFieldEntries_; }
+
+  // Repetition statistics.
+  // The store's own count: level 0 the highest Usb number stored (0 when
+  // none is positive), level n the highest index at position n - 1.
+  int getRepetitionCount(int level) const;
+  // The highest index stored at position i (a field's own row excluded); 1
+  // when nothing was stored there.
+  int levelMaximum(int position) const;
+  // The highest row index of any field occurrence.
+  int getMaxLastIndex() const { return maxLastIndex_; }
+  // 0 until a field with a Usb received a value; then the number of sheets
+  // when the model names USB index fields, else the highest Usb number.
+  int getUsbCount() const;
+  // The group's Usb numbers with their first indices; null when none.
+  const UsbMap* getUsbMap(const std::string& group) const;
+  int countFirstIndices(const std::string& group, int usb) const;
+  bool hasGroup(const std::string& group) const;
+  // The highest Usb number stored for any of the groups; 0 for none.
+  int getMaxUsbOfGroups(const std::vector<std::string>& groups) const;
+  // The prefixes of every stored occurrence, for existence tests; a query may
+  // add wildcard variants.
+  RepetitionIndexSet& getRepetitionIndexSet() { return repetitionIndexSet_; }
+  const IndexNumberingTable& getIndexNumbering() const { return indexNumbering_; }
+  IndexNumberingTable& getIndexNumbering() { return indexNumbering_; }
+
+  // Iteration support.
+  // The index values recorded for the containers under the prefix each
+  // derives from stateIndices, each once, in ascending order.
+  std::vector<std::string> getIndexValues(const std::vector<std::string>& containerPaths,
+                                          const std::vector<int>& stateIndices) const;
+  // For each level i but the container's own: 1 when its maximum is 1, else
+  // stateIndices[i + 1]. Throws std::runtime_error when stateIndices is too
+  // short.
+  std::vector<int> containerPrefix(const std::string& containerPath, const std::vector<int>& stateIndices) const;
+  // A copy of state whose index at position level is the repetition of the
+  // container whose index field carries value (under the state's indices
+  // 1..level-1), and whose semantic value is value; the outer state stays.
+  // Throws std::runtime_error for a level beyond the state's indices.
+  IterationState makeIterationState(const IterationState& state, const std::string& containerPath, int level,
+                                    const std::string& value) const;
+
+ private:
+  using Texts = std::pair<std::string, std::string>;
+
+  // The stored texts of the resolved occurrence; null when none.
+  const Texts* findTexts(const RtInternalIdentifier& identifier) const;
+  void recordRepetitions(const RtInternalIdentifier& identifier);
+  void markInvalidInternal(const RtInternalIdentifier& identifier);
+
+  std::map<std::string, std::map<std::vector<int>, int>> maxLastIndexByField_;
+  std::unordered_map<RtInternalIdentifier, Texts> storedValues_;
+  std::set<RtInternalIdentifier> invalidIdentifiers_;
+  std::set<RtExternalIdentifier> invalidEntries_;
+  std::map<std::string, RtExternalIdentifier> nonFieldEntries_;
+  std::int32_t maxLastIndex_ = 0;
+  // Group, Usb number: first indices.
+  std::map<std::string, UsbMap> firstIndicesByGroup_;
+  IDaten* daten_ = nullptr;
+  ApplikationsBedRegistry applicationConditions_;
+  const IMetaDataValidierung* meta_;
+  const Kontrolldaten* kontrolldaten_;
+  const DarstellungsKonverter* konverter_;
+  IndexNumberingTable indexNumbering_;
+  std::int32_t maxUsb_ = 0;
+  bool usbUsed_ = false;
+  FieldValueCache indexValueCache_;
+  std::set<RtInternalIdentifier> containersOfInvalid_;
+  std::vector<int> levelMaxima_{1};
+  RepetitionIndexSet repetitionIndexSet_;
+};
+
+}  // namespace kelbonrules_54_0

@@ -1,0 +1,61 @@
+#include "rules-runtime/engine/IdentifierFromState.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "rules-runtime/core/SpecialIndices.hpp"
+#include "tests/rules-runtime/engine/EngineTesting.hpp"
+
+namespace kelbonrules_54_0 {
+namespace {
+
+constexpr int S = INDEX_SEMANTIC;
+constexpr int I = INDEX_ITERATED;
+constexpr int N = INDEX_NONE;
+
+struct FromStateCase {
+  const char* label;
+  IterationState state;
+  SemanticIndexSpec spec;
+  RtInternalIdentifier expected;
+};
+
+class IdentifierFromStateTest : public ::testing::TestWithParam<FromStateCase> {};
+
+TEST_P(IdentifierFromStateTest, TakesUsbAndIndicesFromTheState) {
+  const RtInternalIdentifier identifier = identifierFromState("Kz09_0", GetParam().state, "Text", GetParam().spec);
+  EXPECT_EQ(identifier, GetParam().expected);
+  EXPECT_EQ(identifier.getSemanticIndexSpec(), GetParam().expected.getSemanticIndexSpec());
+  EXPECT_EQ(identifier.getValueColumn(), "Text");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IdentifierFromStateTest,
+    ::testing::Values(
+        FromStateCase{"plain", stateOf({N, 1, 1, 1, 1}), SemanticIndexSpec(), internal("Kz09_0", {1, 1, 1, 1})},
+        FromStateCase{"sheet", stateOf({4, 1, 2}), SemanticIndexSpec(), internal("Kz09_0", {1, 2}, 4)},
+        FromStateCase{"iterated_level_becomes_semantic", stateOf({N, 1, I, 1}, "DE"), SemanticIndexSpec(),
+                      internal("Kz09_0", {1, S, 1}, N, valueSpec("DE"))},
+        FromStateCase{"a_given_spec_wins", stateOf({N, 1, I, 1}, "DE"), SemanticIndexSpec(internal("Land", {1, 1})),
+                      internal("Kz09_0", {1, S, 1}, N, SemanticIndexSpec(internal("Land", {1, 1})))},
+        FromStateCase{"only_the_first_iterated_level", stateOf({N, I, I}, "DE"), SemanticIndexSpec(),
+                      internal("Kz09_0", {S, I}, N, valueSpec("DE"))},
+        FromStateCase{"usb_alone", stateOf({N}), SemanticIndexSpec(), internal("Kz09_0", {})}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(IdentifierFromStateTest, AStateWithoutIndicesHasNoOccurrence) {
+  EXPECT_THROW(identifierFromState("Kz09_0", IterationState()), std::invalid_argument);
+}
+
+TEST(IdentifierFromStateTest, TheShortFormHasNoColumnAndNoSpec) {
+  const RtInternalIdentifier identifier = identifierFromState("Kz09_0", stateOf({N, 1, 2}));
+  EXPECT_EQ(identifier, internal("Kz09_0", {1, 2}));
+  EXPECT_TRUE(identifier.getSemanticIndexSpec().isNone());
+  EXPECT_EQ(identifier.getValueColumn(), "");
+}
+
+}  // namespace
+}  // namespace kelbonrules_54_0
