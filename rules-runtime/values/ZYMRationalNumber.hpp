@@ -33,7 +33,8 @@ class ZYMRationalNumber : public ZYMValue {
   // any other text is parsed (throwing as above) with the flags clear. noValue
   // is set whenever the text holds no characters.
   ZYMRationalNumber(const ZYMString& text, const IFormatDefinition* format);
-  ZYMRationalNumber(const RationalNumber& value, bool notEvaluable, bool mayBeGreater, bool mayBeLess, bool noValue);
+  // The value (copied or moved in) with the four flags as given.
+  ZYMRationalNumber(RationalNumber value, bool notEvaluable, bool mayBeGreater, bool mayBeLess, bool noValue);
   constexpr ZYMRationalNumber(int value, bool notEvaluable, bool mayBeGreater, bool mayBeLess, bool noValue) noexcept
       : value_(value),
         notEvaluable_(notEvaluable),
@@ -99,7 +100,6 @@ class ZYMRationalNumber : public ZYMValue {
         mayBeLess_(false),
         noValue_(false) {}
 
-  ZYMRationalNumber(RationalNumber&& value, bool notEvaluable, bool mayBeGreater, bool mayBeLess, bool noValue);
   ZYMRationalNumber powerFlags(RationalNumber&& value, const ZYMRationalNumber& exponent, int power) const;
 
   RationalNumber value_;

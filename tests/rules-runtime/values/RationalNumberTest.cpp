@@ -201,6 +201,27 @@ TEST(RationalNumberTest, AbsReciprocalAndPower) {
   EXPECT_TRUE(RationalNumber::NAN_VALUE.pow(0).isNaN());
 }
 
+TEST(RationalNumberTest, PowersOfBigFractionsAreExact) {
+  std::string digits(40, '7');
+  digits.insert(20, ".");
+  const RationalNumber base(digits);
+  EXPECT_EQ(base.pow(50), base.pow(49) * base);
+  EXPECT_EQ(base.pow(50) / base, base.pow(49));
+  EXPECT_EQ(RationalNumber("-" + digits).pow(-3), RationalNumber(-1) / (base * base * base));
+}
+
+// 1 + 10^-299 to the power 1000: numerator and denominator have about 300,000
+// digits each, where a gcd of the two takes many seconds; the power needs
+// none. Only tests that stay cheap at that size look at the result.
+TEST(RationalNumberTest, APowerWithHugeTermsNeedsNoReduction) {
+  const RationalNumber base("1." + std::string(298, '0') + "1");
+  const RationalNumber power = base.pow(1000);
+  EXPECT_EQ(power.getInt(), 1);
+  EXPECT_EQ(power.toString(3, 2, ','), "1,000");
+  EXPECT_GT(power, base.pow(999));
+  EXPECT_LT(base.pow(-1000), RationalNumber(1));
+}
+
 TEST(RationalNumberTest, ComparisonsOfNumbersAreFalseWithNaN) {
   const RationalNumber& nan = RationalNumber::NAN_VALUE;
   const RationalNumber one(1);
