@@ -48,6 +48,18 @@ bool matchesCrossSumMod10CheckDigit(int sum, int checkDigit) {
   return (remainder == 0 ? 0 : 10 - remainder) == checkDigit;
 }
 
+// One factor per character but the last, the check digit; procedure 1 sums
+// the cross sums of the products.
+template <std::size_t N>
+bool matchesWeightedCheckDigit(const std::string& digits, const std::array<int, N>& factors, bool crossSums) {
+  if (digits.size() < N + 1) {
+    return false;
+  }
+  const int checkDigit = digits.back() - '0';
+  const int sum = weightedSum(digits, factors, crossSums);
+  return crossSums ? matchesCrossSumMod10CheckDigit(sum, checkDigit) : matchesSumMod10CheckDigit(sum, checkDigit);
+}
+
 }  // namespace
 
 const EWAzVerifier& EWAzVerifier::getInstance() {
@@ -65,22 +77,26 @@ std::optional<int> EWAzVerifier::stateNumberOf(const std::string& value) {
 }
 
 bool EWAzVerifier::matchesCheckDigit(const std::string& digits, int verfahren) {
-  const int checkDigit = digits.back() - '0';
-  switch (verfahren) {
-    case 0:
-      return matchesSumMod10CheckDigit(weightedSum(digits, factors0, false), checkDigit);
-    case 1:
-      return matchesCrossSumMod10CheckDigit(weightedSum(digits, factors1, true), checkDigit);
-    case 2:
-      return matchesSumMod10CheckDigit(weightedSum(digits, factors2, false), checkDigit);
-    case 4:
-      return matchesSumMod10CheckDigit(weightedSum(digits, factors4, false), checkDigit);
-    default: {
-      std::ostringstream text;
-      text.imbue(std::locale::classic());
-      text << "Es wird kein Prüfziffernverfahren mit der Bezeichnung \"" << verfahren << "\" unterstützt.";
-      throw std::runtime_error(text.str());
+  try {
+    switch (verfahren) {
+      case 0:
+        return matchesWeightedCheckDigit(digits, factors0, false);
+      case 1:
+        return matchesWeightedCheckDigit(digits, factors1, true);
+      case 2:
+        return matchesWeightedCheckDigit(digits, factors2, false);
+      case 4:
+        return matchesWeightedCheckDigit(digits, factors4, false);
+      default: {
+        std::ostringstream text;
+        text.imbue(std::locale::classic());
+        text << "Es wird kein Prüfziffernverfahren mit der Bezeichnung \"" << verfahren << "\" unterstützt.";
+        throw std::runtime_error(text.str());
+      }
     }
+  } catch (const std::domain_error& e) {
+    // A character below '0' makes a product or the sum negative.
+    throw std::runtime_error(e.what());
   }
 }
 

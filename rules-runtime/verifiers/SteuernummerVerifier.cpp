@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <locale>
 #include <optional>
 #include <sstream>
@@ -13,10 +14,14 @@
 #include "rules-runtime/values/StringHelpers.hpp"
 #include "rules-runtime/verifiers/CheckDigitArithmetic.hpp"
 #include "rules-runtime/verifiers/detail/TaxOfficeNumber.hpp"
+#include "rules-runtime/verifiers/detail/WeightedDigitSum.hpp"
 
 namespace kelbonrules_54_0 {
 
 namespace {
+
+using detail::checkDigitValue;
+using detail::weightedDigitSum;
 
 const std::string invalidTaxNumber = "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben.";
 const std::string onlyValidTaxNumbers = "Konvertiere nur gültige Steuernummmern.";
@@ -54,26 +59,20 @@ int readDistrictNumber(const std::string& value, const IFormatierung& format) {
   return toInt(value.substr(5, static_cast<std::size_t>(format.getStellenBezirk())));
 }
 
-int digitAt(const std::string& value, std::size_t i) { return value[i] - '0'; }
-
 // Products of 10 and more count as their last digit plus one.
 bool matchesModified11erCheckDigit(const std::string& value, int expected, const std::vector<int>& factors) {
-  int sum = 0;
+  std::int64_t sum = 0;
   for (std::size_t i = 0; i < factorCount; ++i) {
-    const int product = digitAt(value, i) * factors[i];
+    const std::int64_t product = checkDigitValue(value, i) * factors[i];
     sum += product >= 10 ? product % 10 + 1 : product;
   }
-  const int remainder = sum % 10;
+  const std::int64_t remainder = sum % 10;
   return (remainder == 0 ? 0 : 10 - remainder) == expected;
 }
 
 // The remainder itself is the check digit; a remainder of 10 matches nothing.
 bool matches11erNrwCheckDigit(const std::string& value, int expected, const std::vector<int>& factors) {
-  int sum = 0;
-  for (std::size_t i = 0; i < factorCount; ++i) {
-    sum += digitAt(value, i) * factors[i];
-  }
-  return sum % 11 == expected;
+  return weightedDigitSum(value, factors) % 11 == expected;
 }
 
 bool matchesProcedure(const std::string& value, const IPruefziffernverfahrenDefinition& verfahren) {
@@ -83,7 +82,7 @@ bool matchesProcedure(const std::string& value, const IPruefziffernverfahrenDefi
         "Der Array mit den im Pruefziffernverfahren notwendigen Faktoren hat nicht die "
         "erwartete Laenge 12.");
   }
-  const int expected = digitAt(value, checkDigitPosition);
+  const auto expected = static_cast<int>(checkDigitValue(value, checkDigitPosition));
   const std::string& name = verfahren.getName();
   if (name == "11er-Verfahren") {
     return matches11erCheckDigit(value, expected, factors);

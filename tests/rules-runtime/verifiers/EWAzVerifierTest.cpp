@@ -1,6 +1,7 @@
 #include "rules-runtime/verifiers/EWAzVerifier.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -147,6 +148,46 @@ TEST(EWAzVerifierTest, EveryOperationNeedsDefinitionData) {
   EXPECT_THROW(verifier.convertToInternal("1234591234567893@BW", nullptr), std::invalid_argument);
   EXPECT_THROW(verifier.convertToExternal(value, nullptr), std::invalid_argument);
 }
+
+struct ProcedureCase {
+  const char* name;
+  int verfahren;
+  std::string digits;  // valid: the factors' digits and the check digit
+};
+
+class EWAzCheckDigitTest : public ::testing::TestWithParam<ProcedureCase> {};
+
+TEST_P(EWAzCheckDigitTest, ValidWrongDigitAndTooShort) {
+  const ProcedureCase& c = GetParam();
+  EXPECT_TRUE(EWAzVerifier::matchesCheckDigit(c.digits, c.verfahren));
+  std::string wrong = c.digits;
+  wrong.back() = wrong.back() == '9' ? '0' : static_cast<char>(wrong.back() + 1);
+  EXPECT_FALSE(EWAzVerifier::matchesCheckDigit(wrong, c.verfahren));
+  // Shorter than the factors and the check digit: nothing is read past the end.
+  for (const std::size_t length : {std::size_t{0}, std::size_t{1}, c.digits.size() - 1}) {
+    EXPECT_FALSE(EWAzVerifier::matchesCheckDigit(c.digits.substr(0, length), c.verfahren)) << length;
+  }
+}
+
+TEST_P(EWAzCheckDigitTest, ACharacterBelowZeroThrowsTheDocumentedError) {
+  const ProcedureCase& c = GetParam();
+  std::string digits(c.digits.size(), '/');
+  try {
+    EWAzVerifier::matchesCheckDigit(digits, c.verfahren);
+    FAIL() << "no exception";
+  } catch (const std::domain_error&) {
+    FAIL() << "std::domain_error instead of std::runtime_error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Parameter ist negativ.");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Procedures, EWAzCheckDigitTest,
+                         ::testing::Values(ProcedureCase{"SumMod10", 0, "281245912345678914"},
+                                           ProcedureCase{"CrossSums", 1, "281245912345678915"},
+                                           ProcedureCase{"Weights137", 2, "281245912345678917"},
+                                           ProcedureCase{"ThirteenFactors", 4, "22161234567894"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EWAzVerifierTest, UnknownProcedureThrows) {
   for (const int verfahren : {3, 5, -1}) {

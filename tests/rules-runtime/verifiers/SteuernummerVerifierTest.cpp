@@ -83,6 +83,26 @@ TEST(SteuernummerVerifierTest, ProcedureRemaindersThatAdmitNoCheckDigit) {
   }
 }
 
+// Factors of the definition data at the int limit: the products and sums of
+// all four procedures are exact (the test runs under UndefinedBehaviorSanitizer).
+TEST(SteuernummerVerifierTest, ExtremeFactorsOfTheDefinitionData) {
+  FakeDefdaten defdaten = standardDefdaten();
+  const std::vector<int> largest(12, std::numeric_limits<int>::max());
+  for (auto& [state, verfahren] : defdaten.verfahren) {
+    verfahren.faktoren = largest;
+    verfahren.summanden.assign(verfahren.summanden.size(), std::numeric_limits<int>::max());
+  }
+  const std::vector<CodeCase> cases = {
+      {"2812034567890", 0}, {"2812034567891", 1005},  // procedure by eleven
+      {"2312012345677", 0}, {"2312012345676", 1005},  // modified procedure by eleven
+      {"5312012345676", 0}, {"5312012345675", 1005},  // procedure by eleven of NRW
+      {"9116012345671", 0}, {"9116012345670", 1005},  // procedure by two, summands at the limit too
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SteuernummerVerifier::getInstance().check(c.value, &defdaten), c.expected) << c.value;
+  }
+}
+
 TEST(SteuernummerVerifierTest, WithoutDefinitionDataOnlyTheFormIsTested) {
   const std::vector<CodeCase> cases = {
       {"2812034567890", 0}, {"2802000567891", 0}, {"28120345678901", 1001}, {"2812134567890", 1001}};
