@@ -8,6 +8,11 @@
 
 namespace kelbonrules_54_0 {
 
+// The number of the separator-delimited piece of the pattern that holds the
+// part. Throws std::runtime_error "Illegales TeilbekanntesDatum <pattern>,
+// <separator>" when no piece holds it.
+unsigned partIndexInPattern(const std::string& pattern, char separator, const DatumsTeil& part);
+
 // A date text and its pattern ("Datum mit Format"), such as 24.12.2026 in
 // "dd.MM.yyyy". The operations change both in place and keep them parallel:
 // what is added to the pattern is added to the text at the same place.
