@@ -28,6 +28,15 @@ LetterSpan letterSpan(const std::string& pattern, char letter) {
   return {first, pattern.rfind(letter) - first + 1};
 }
 
+// The character that cuts the pattern into its parts: the first that is no
+// part letter, "" when there is none. For patterns without an hour this is
+// separatorOfPattern; that one skips only the date letters and would answer
+// the 'H' of "HH:mm", which cuts through the hour.
+std::string partSeparatorOf(const std::string& pattern) {
+  const std::size_t position = pattern.find_first_not_of("dMyHms");
+  return position == std::string::npos ? std::string() : pattern.substr(position, 1);
+}
+
 }  // namespace
 
 unsigned partIndexInPattern(const std::string& pattern, char separator, const DatumsTeil& part) {
@@ -104,7 +113,7 @@ std::string DatumMitFormat::partText(const DatumsTeil& part) const {
   if (!part.occursIn(pattern_)) {
     return std::string();
   }
-  const std::string separator = separatorOfPattern(pattern_);
+  const std::string separator = partSeparatorOf(pattern_);
   if (!separator.empty()) {
     const unsigned index = partIndexInPattern(pattern_, separator[0], part);
     std::vector<std::string> pieces;
@@ -121,7 +130,7 @@ bool DatumMitFormat::isJahrUnbekannt() const { return isPartUnknown(DatumsTeil::
 
 bool DatumMitFormat::replacePart(const DatumsTeil& part, const std::string& newText) {
   const std::string before = text_;
-  const std::string separator = separatorOfPattern(pattern_);
+  const std::string separator = partSeparatorOf(pattern_);
   if (!separator.empty()) {
     const unsigned index = partIndexInPattern(pattern_, separator[0], part);
     std::vector<std::string> pieces;

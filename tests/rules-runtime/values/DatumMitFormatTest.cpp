@@ -90,6 +90,23 @@ TEST(DatumPartsOfTextTest, PartTextByPieceOrPosition) {
   EXPECT_EQ(DatumMitFormat("2026", "yyyyMMdd").partText(DatumsTeil::DAY), "");
 }
 
+// The separator of the parts is no pattern letter: the 'H' of "HH:mm" would
+// cut through the hour itself.
+TEST(DatumPartsOfTextTest, PatternsThatBeginWithAnHour) {
+  const DatumMitFormat time("10:30", "HH:mm");
+  EXPECT_EQ(time.partText(DatumsTeil::HOUR), "10");
+  EXPECT_EQ(time.partText(DatumsTeil::DAY), "");
+  EXPECT_FALSE(time.isPartUnknown(DatumsTeil::HOUR));
+  EXPECT_TRUE(DatumMitFormat("00:30", "HH:mm").isPartUnknown(DatumsTeil::HOUR));
+  EXPECT_EQ(DatumMitFormat("1030", "HHmm").partText(DatumsTeil::HOUR), "10");
+  EXPECT_EQ(DatumMitFormat("10:30 24.12.2026", "HH:mm dd.MM.yyyy").partText(DatumsTeil::HOUR), "10");
+
+  DatumMitFormat replaced("10:30", "HH:mm");
+  EXPECT_TRUE(replaced.replacePart(DatumsTeil::HOUR, "00"));
+  EXPECT_EQ(replaced.text(), "00:30");
+  EXPECT_FALSE(replaced.replacePartIfUnknown(DatumsTeil::DAY, "01"));
+}
+
 TEST(DatumPartsOfTextTest, PartIndexInPattern) {
   EXPECT_EQ(partIndexInPattern("dd.MM.yyyy", '.', DatumsTeil::YEAR), 2u);
   EXPECT_EQ(partIndexInPattern("yyyy-MM-dd", '-', DatumsTeil::DAY), 2u);
