@@ -7,13 +7,6 @@
 
 namespace kelbonrules_54_0 {
 
-namespace {
-
-constexpr Vergleichsoperator GREATER_OR_EQUAL = 4;
-constexpr Vergleichsoperator LESS_OR_EQUAL = 5;
-
-}  // namespace
-
 DatumBereich::DatumBereich(const boost::posix_time::ptime& start, const boost::posix_time::ptime& end,
                            const ValidationLogger& logger)
     : start_(start), end_(end), logger_(logger) {
@@ -22,11 +15,12 @@ DatumBereich::DatumBereich(const boost::posix_time::ptime& start, const boost::p
   }
 }
 
-bool DatumBereich::isWellFormed() const { return compareDates(LESS_OR_EQUAL, start_, end_); }
+bool DatumBereich::isWellFormed() const { return compareDates(vergleichsoperator::KLEINER_GLEICH, start_, end_); }
 
 bool DatumBereich::overlaps(const DatumBereich& other) const {
-  return isWellFormed() && other.isWellFormed() && compareDates(GREATER_OR_EQUAL, end_, other.start_) &&
-         compareDates(GREATER_OR_EQUAL, other.end_, start_);
+  return isWellFormed() && other.isWellFormed() &&
+         compareDates(vergleichsoperator::GROESSER_GLEICH, end_, other.start_) &&
+         compareDates(vergleichsoperator::GROESSER_GLEICH, other.end_, start_);
 }
 
 bool DatumBereich::overlapsAny(const std::vector<DatumBereich>& others) const {
