@@ -78,9 +78,9 @@ class ZYMRationalNumber : public ZYMValue {
   // mayBeGreater and mayBeLess and clears noValue. Throws std::runtime_error
   // for a bad mode, std::invalid_argument for negative decimals.
   ZYMRationalNumber round(int decimals, RoundingMode mode) const;
-  ZYMRationalNumber roundHalfUp(int decimals) const { return round(decimals, 0); }
-  ZYMRationalNumber roundCeiling(int decimals) const { return round(decimals, 3); }
-  ZYMRationalNumber roundFloor(int decimals) const { return round(decimals, 4); }
+  ZYMRationalNumber roundHalfUp(int decimals) const { return round(decimals, rounding::HALF_UP); }
+  ZYMRationalNumber roundCeiling(int decimals) const { return round(decimals, rounding::CEILING); }
+  ZYMRationalNumber roundFloor(int decimals) const { return round(decimals, rounding::FLOOR); }
 
   // Comparisons of the values; flags play no part. All false when either
   // value is NaN, != included.
