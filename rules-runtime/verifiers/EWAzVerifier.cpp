@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "rules-runtime/values/ErrorKeys.hpp"
-#include "rules-runtime/values/UtilFehlerLookup.hpp"
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
+#include "rules-runtime/values/UtilFehlerLookup.hpp"
 #include "rules-runtime/verifiers/CheckDigitArithmetic.hpp"
 #include "rules-runtime/verifiers/SteuernummerVerifier.hpp"
 #include "rules-runtime/verifiers/detail/EWAzTables.hpp"
@@ -105,7 +106,7 @@ int EWAzVerifier::check(const std::string& value, const IDefdatenSteuernummer* d
   const std::optional<int> nummer = stateNumberOf(value);
   const detail::EWAzLand* land = nummer ? detail::ewazLand(*nummer) : nullptr;
   if (land == nullptr) {
-    return 1601;
+    return feldtypfehler::EWAZ_FORMAT;
   }
   return checkInternalForm(value, defs, *land);
 }
@@ -115,31 +116,31 @@ int EWAzVerifier::checkInternalForm(const std::string& value, const IDefdatenSte
   static const Pattern internal = compilePattern("([0-9]{2})([0-9]{2})([045])[0-9]{8,14}", 0);
   PatternMatcher matcher(internal, value);
   if (!matcher.matches() || value.size() != land.laenge) {
-    return 1601;
+    return feldtypfehler::EWAZ_FORMAT;
   }
   if (land.nummer == 21) {
     const int bezirk = toInt(value.substr(5, 3));
     if (bezirk < 1 || bezirk > 898) {
-      return 1601;
+      return feldtypfehler::EWAZ_FORMAT;
     }
   }
   if (land.nummer == 5 && value[8] != '1' && value[8] != '3') {
-    return 1601;
+    return feldtypfehler::EWAZ_FORMAT;
   }
   const int finanzamt = toInt(matcher.group(1) + matcher.group(2));
   if (detail::taxOfficesOfCode(toInt(matcher.group(1))).count(finanzamt) == 0 &&
       !defdaten.isGueltigesEinheitswertFinanzamt(finanzamt, 0)) {
-    return 1602;
+    return feldtypfehler::EWAZ_FINANZAMT;
   }
   if (matcher.group(3)[0] != land.artziffer) {
-    return 1606;
+    return feldtypfehler::EWAZ_ARTZIFFER;
   }
   if (land.verfahren == 3) {
     const int code = SteuernummerVerifier::getInstance().checkInternalForm(
         value, &defdaten, SteuernummerVerifier::internalFormPattern(), true);
-    return code == 0 ? 0 : 1603;
+    return code == 0 ? 0 : feldtypfehler::EWAZ_PRUEFZIFFER;
   }
-  return matchesCheckDigit(value.substr(0, 4) + value.substr(5), land.verfahren) ? 0 : 1603;
+  return matchesCheckDigit(value.substr(0, 4) + value.substr(5), land.verfahren) ? 0 : feldtypfehler::EWAZ_PRUEFZIFFER;
 }
 
 Konvertierung EWAzVerifier::convertToInternal(const std::string& value, const IDefdatenSteuernummer* defdaten) const {

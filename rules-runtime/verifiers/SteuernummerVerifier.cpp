@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/PatternCache.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
@@ -129,14 +130,14 @@ const Pattern& SteuernummerVerifier::internalFormPattern() {
 }
 
 std::string SteuernummerVerifier::errorTextForCode(int code) {
-  return code >= 1001 && code <= 1005 ? invalidTaxNumber : "";
+  return code >= feldtypfehler::STNR_FORMAT && code <= feldtypfehler::STNR_PRUEFZIFFER ? invalidTaxNumber : "";
 }
 
 int SteuernummerVerifier::check(const std::string& value, const IDefdatenSteuernummer* defdaten) const {
   const Pattern& internal = internalFormPattern();
   PatternMatcher matcher(internal, value);
   if (!matcher.matches()) {
-    return 1001;
+    return feldtypfehler::STNR_FORMAT;
   }
   if (defdaten == nullptr) {
     return 0;
@@ -153,29 +154,29 @@ int SteuernummerVerifier::checkInternalForm(const std::string& value, const IDef
   }
   PatternMatcher matcher(expression, value);
   if (!matcher.matches()) {
-    return 1001;
+    return feldtypfehler::STNR_FORMAT;
   }
   // Without groups (federal tax numbers) there is no tax-office number; the
   // lookup of the procedure then gets all bits set.
   const int finanzamt = matcher.groupCount() > 2 ? toInt(matcher.group(1) + matcher.group(2)) : -1;
   if (!finanzamtBekannt) {
-    return 1002;
+    return feldtypfehler::STNR_FINANZAMT;
   }
   PatternMatcher stateMatcher(stateCode, value);
   if (!stateMatcher.matches()) {
-    return 1002;
+    return feldtypfehler::STNR_FINANZAMT;
   }
   const int bundesland = toInt(stateMatcher.group(1));
   const int bezirk = readDistrictNumber(value, defdaten->getFormatierung(bundesland));
   if (bezirk == 0) {
-    return 1003;
+    return feldtypfehler::STNR_BEZIRK;
   }
   if (matchesNegativePattern(value, defdaten->getNegativmuster(bundesland))) {
-    return 1004;
+    return feldtypfehler::STNR_NEGATIVMUSTER;
   }
   const IPruefziffernverfahrenDefinition& verfahren =
       defdaten->getPruefziffernverfahren(bundesland, static_cast<unsigned>(finanzamt), static_cast<unsigned>(bezirk));
-  return matchesProcedure(value, verfahren) ? 0 : 1005;
+  return matchesProcedure(value, verfahren) ? 0 : feldtypfehler::STNR_PRUEFZIFFER;
 }
 
 const Pattern& SteuernummerVerifier::getCompiledScreenPattern(const IFormatierung& format) const {
