@@ -10,7 +10,7 @@
 
 #include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/verifiers/detail/EWAzTables.hpp"
-#include "tests/rules-runtime/verifiers/FakeDefdaten.hpp"
+#include "tests/support/FakeDefdaten.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {
