@@ -8,24 +8,14 @@
 #include "rules-runtime/values/ZYMRationalNumber.hpp"
 
 namespace kelbonrules_54_0 {
+
+using namespace vergleichsoperator;
+
 namespace {
 
-enum Code : Vergleichsoperator {
-  GREATER = 0,
-  UNEQUAL = 1,
-  LESS = 2,
-  EQUAL = 3,
-  GREATER_EQUAL = 4,
-  LESS_EQUAL = 5,
-  TOLERANCE_10 = 8,
-  TOLERANCE_5 = 9,
-  TOLERANCE_2 = 10,
-  TOLERANCE_1 = 11,
-};
-
-bool isTolerance(Vergleichsoperator code) { return code >= TOLERANCE_10 && code <= TOLERANCE_1; }
+bool isTolerance(Vergleichsoperator code) { return code >= TOLERANZ_10 && code <= TOLERANZ_1; }
 bool isOrdering(Vergleichsoperator code) {
-  return code == GREATER || code == LESS || code == GREATER_EQUAL || code == LESS_EQUAL;
+  return code == GROESSER || code == KLEINER || code == GROESSER_GLEICH || code == KLEINER_GLEICH;
 }
 
 [[noreturn]] void throwUnknown(Vergleichsoperator code, bool lineFeed) {
@@ -38,11 +28,11 @@ bool isOrdering(Vergleichsoperator code) {
 
 int toleranceLimit(Vergleichsoperator code) {
   switch (code) {
-    case TOLERANCE_10:
+    case TOLERANZ_10:
       return 10;
-    case TOLERANCE_5:
+    case TOLERANZ_5:
       return 5;
-    case TOLERANCE_2:
+    case TOLERANZ_2:
       return 2;
     default:
       return 1;
@@ -65,17 +55,17 @@ ValidationResult compareNumbers(Vergleichsoperator code, const ZYMRationalNumber
   if (a.value().isNaN() || b.value().isNaN()) return VALIDATION_FALSE;
   if (a.isNotEvaluable() || b.isNotEvaluable()) return VALIDATION_FALSE;
   switch (code) {
-    case GREATER:
+    case GROESSER:
       return demoted(a > b, a.mayBeLess() || b.mayBeGreater());
-    case GREATER_EQUAL:
+    case GROESSER_GLEICH:
       return demoted(a >= b, a.mayBeLess() || b.mayBeGreater());
-    case LESS:
+    case KLEINER:
       return demoted(a < b, a.mayBeGreater() || b.mayBeLess());
-    case LESS_EQUAL:
+    case KLEINER_GLEICH:
       return demoted(a <= b, a.mayBeGreater() || b.mayBeLess());
-    case EQUAL:
+    case GLEICH:
       return demoted(a == b, a.mayBeGreater() || a.mayBeLess() || b.mayBeGreater() || b.mayBeLess());
-    case UNEQUAL:
+    case UNGLEICH:
       return a != b ? unequalNumbersResult(a, b) : VALIDATION_FALSE;
     default:
       break;
@@ -88,17 +78,17 @@ ValidationResult compareNumbers(Vergleichsoperator code, const ZYMRationalNumber
 bool compareDates(Vergleichsoperator code, const boost::posix_time::ptime& a, const boost::posix_time::ptime& b) {
   if (a.is_not_a_date_time() || b.is_not_a_date_time()) return false;
   switch (code) {
-    case GREATER:
+    case GROESSER:
       return a > b;
-    case UNEQUAL:
+    case UNGLEICH:
       return a != b;
-    case LESS:
+    case KLEINER:
       return a < b;
-    case EQUAL:
+    case GLEICH:
       return a == b;
-    case GREATER_EQUAL:
+    case GROESSER_GLEICH:
       return a >= b;
-    case LESS_EQUAL:
+    case KLEINER_GLEICH:
       return a <= b;
     default:
       throwUnknown(code, true);
@@ -112,16 +102,16 @@ bool compareDateRanges(Vergleichsoperator code, const ZYMDateRange& a, const ZYM
   }
   if (isTolerance(code))
     throw std::runtime_error("Fehlerhafte Codeerzeugung: Aufruf eines ToleranzVergleichs mit Date-Ranges");
-  if (code != UNEQUAL && code != EQUAL) throwUnknown(code, true);
+  if (code != UNGLEICH && code != GLEICH) throwUnknown(code, true);
   const bool starts = compareDates(code, a.start(), b.start());
   const bool ends = compareDates(code, a.end(), b.end());
-  return code == UNEQUAL ? starts || ends : starts && ends;
+  return code == UNGLEICH ? starts || ends : starts && ends;
 }
 
 bool compareStrings(Vergleichsoperator code, const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
-  if (code == UNEQUAL) return a != b;
-  if (code == EQUAL) return a == b;
+  if (code == UNGLEICH) return a != b;
+  if (code == GLEICH) return a == b;
   if (isOrdering(code)) {
     throw std::runtime_error(
         "Fehlerhafte Codeerzeugung: Bei Strings sind nur die Vergleichsoperatoren '==' und '!=' erlaubt.");

@@ -19,6 +19,18 @@ class ZYMRationalNumber;
 // below reject them with std::runtime_error
 // "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <code>".
 using Vergleichsoperator = int;
+namespace vergleichsoperator {
+inline constexpr Vergleichsoperator GROESSER = 0;         // a > b
+inline constexpr Vergleichsoperator UNGLEICH = 1;         // a != b
+inline constexpr Vergleichsoperator KLEINER = 2;          // a < b
+inline constexpr Vergleichsoperator GLEICH = 3;           // a == b
+inline constexpr Vergleichsoperator GROESSER_GLEICH = 4;  // a >= b
+inline constexpr Vergleichsoperator KLEINER_GLEICH = 5;   // a <= b
+inline constexpr Vergleichsoperator TOLERANZ_10 = 8;      // |a - b| > 10
+inline constexpr Vergleichsoperator TOLERANZ_5 = 9;       // |a - b| > 5
+inline constexpr Vergleichsoperator TOLERANZ_2 = 10;      // |a - b| > 2
+inline constexpr Vergleichsoperator TOLERANZ_1 = 11;      // |a - b| > 1
+}  // namespace vergleichsoperator
 
 // 2 (false) when a or b is NaN or not evaluable, whatever the code, and when
 // the comparison of the held values fails. A holding comparison is 1

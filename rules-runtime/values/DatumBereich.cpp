@@ -7,26 +7,20 @@
 
 namespace kelbonrules_54_0 {
 
-namespace {
-
-constexpr Vergleichsoperator GREATER_OR_EQUAL = 4;
-constexpr Vergleichsoperator LESS_OR_EQUAL = 5;
-
-}  // namespace
-
 DatumBereich::DatumBereich(const boost::posix_time::ptime& start, const boost::posix_time::ptime& end,
-                           const ValidationLogger& logger)
-    : start_(start), end_(end), logger_(logger) {
+                           const ValidationLogger& /*logger*/)
+    : start_(start), end_(end) {
   if (start_.is_not_a_date_time() || end_.is_not_a_date_time()) {
     throw std::runtime_error("Der Konstruktor DatumBereich darf nicht mit einem invaliden Datum aufgerufen werden.");
   }
 }
 
-bool DatumBereich::isWellFormed() const { return compareDates(LESS_OR_EQUAL, start_, end_); }
+bool DatumBereich::isWellFormed() const { return compareDates(vergleichsoperator::KLEINER_GLEICH, start_, end_); }
 
 bool DatumBereich::overlaps(const DatumBereich& other) const {
-  return isWellFormed() && other.isWellFormed() && compareDates(GREATER_OR_EQUAL, end_, other.start_) &&
-         compareDates(GREATER_OR_EQUAL, other.end_, start_);
+  return isWellFormed() && other.isWellFormed() &&
+         compareDates(vergleichsoperator::GROESSER_GLEICH, end_, other.start_) &&
+         compareDates(vergleichsoperator::GROESSER_GLEICH, other.end_, start_);
 }
 
 bool DatumBereich::overlapsAny(const std::vector<DatumBereich>& others) const {

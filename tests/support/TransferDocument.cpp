@@ -62,7 +62,7 @@ void appendBlock(std::string& out, std::size_t k) {
       "        </Zusatz>\n"
       "      </NutzdatenHeader>\n"
       "      <Nutzdaten>\n"
-      "        <Anmeldungssteuern xmlns=\"urn:kamso:anmeldung:2026\" art=\"UStVA\" "
+      "        <Anmeldungssteuern xmlns=\"urn:kamso:anmeldung:2026\" art=\"Kamso\" "
       "version=\"2026\">\n"
       "          <DatenLieferant>\n"
       "            <Name>Musterfirma GmbH &amp; Co. KG</Name>\n"

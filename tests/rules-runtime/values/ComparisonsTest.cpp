@@ -12,6 +12,8 @@
 namespace kelbonrules_54_0 {
 namespace {
 
+using namespace vergleichsoperator;
+
 ZYMRationalNumber number(const char* value, const std::string& flags = "") { return flaggedNumber(value, flags); }
 
 struct NumberCase {
@@ -33,70 +35,79 @@ TEST_P(CompareNumbersTest, ThreeValuedResult) {
 // mayBeGreater ("G"); one that may be negative also has mayBeLess ("GL").
 INSTANTIATE_TEST_SUITE_P(
     Orderings, CompareNumbersTest,
-    ::testing::Values(NumberCase{"EmptyAboveFiveFails", 0, number("0", "G"), number("5"), 2},
-                      NumberCase{"EmptyEqualsZeroUnknown", 3, number("0", "G"), number("0"), 1},
-                      NumberCase{"EmptyAtLeastZeroHolds", 4, number("0", "G"), number("0"), 0},
-                      NumberCase{"SignedEmptyAtLeastZeroUnknown", 4, number("0", "GL"), number("0"), 1},
-                      NumberCase{"GreaterHolds", 0, number("5"), number("3"), 0},
-                      NumberCase{"GreaterLeftMayBeLess", 0, number("5", "L"), number("3"), 1},
-                      NumberCase{"GreaterRightMayBeGreater", 0, number("5"), number("3", "G"), 1},
-                      NumberCase{"GreaterLeftMayBeGreater", 0, number("5", "G"), number("3", "L"), 0},
-                      NumberCase{"GreaterFailsWhateverFlags", 0, number("3", "GL"), number("5", "GL"), 2},
-                      NumberCase{"LessHolds", 2, number("3"), number("5"), 0},
-                      NumberCase{"LessLeftMayBeGreater", 2, number("3", "G"), number("5"), 1},
-                      NumberCase{"LessRightMayBeLess", 2, number("3"), number("5", "L"), 1},
-                      NumberCase{"LessLeftMayBeLess", 2, number("3", "L"), number("5", "G"), 0},
-                      NumberCase{"AtMostEqual", 5, number("5"), number("5"), 0},
-                      NumberCase{"AtMostLeftMayBeGreater", 5, number("5", "G"), number("5"), 1},
-                      NumberCase{"AtMostFails", 5, number("6"), number("5"), 2},
-                      NumberCase{"AtLeastRightMayBeGreater", 4, number("5"), number("5", "G"), 1},
-                      NumberCase{"EqualAmounts", 3, number("100"), number("100.00"), 0},
-                      NumberCase{"EqualRightMayBeLess", 3, number("100"), number("100", "L"), 1},
-                      NumberCase{"EqualFails", 3, number("100", "G"), number("101"), 2}),
+    ::testing::Values(
+        NumberCase{"EmptyAboveFiveFails", GROESSER, number("0", "G"), number("5"), VALIDATION_FALSE},
+        NumberCase{"EmptyEqualsZeroUnknown", GLEICH, number("0", "G"), number("0"), VALIDATION_UNKNOWN},
+        NumberCase{"EmptyAtLeastZeroHolds", GROESSER_GLEICH, number("0", "G"), number("0"), VALIDATION_TRUE},
+        NumberCase{"SignedEmptyAtLeastZeroUnknown", GROESSER_GLEICH, number("0", "GL"), number("0"),
+                   VALIDATION_UNKNOWN},
+        NumberCase{"GreaterHolds", GROESSER, number("5"), number("3"), VALIDATION_TRUE},
+        NumberCase{"GreaterLeftMayBeLess", GROESSER, number("5", "L"), number("3"), VALIDATION_UNKNOWN},
+        NumberCase{"GreaterRightMayBeGreater", GROESSER, number("5"), number("3", "G"), VALIDATION_UNKNOWN},
+        NumberCase{"GreaterLeftMayBeGreater", GROESSER, number("5", "G"), number("3", "L"), VALIDATION_TRUE},
+        NumberCase{"GreaterFailsWhateverFlags", GROESSER, number("3", "GL"), number("5", "GL"), VALIDATION_FALSE},
+        NumberCase{"LessHolds", KLEINER, number("3"), number("5"), VALIDATION_TRUE},
+        NumberCase{"LessLeftMayBeGreater", KLEINER, number("3", "G"), number("5"), VALIDATION_UNKNOWN},
+        NumberCase{"LessRightMayBeLess", KLEINER, number("3"), number("5", "L"), VALIDATION_UNKNOWN},
+        NumberCase{"LessLeftMayBeLess", KLEINER, number("3", "L"), number("5", "G"), VALIDATION_TRUE},
+        NumberCase{"AtMostEqual", KLEINER_GLEICH, number("5"), number("5"), VALIDATION_TRUE},
+        NumberCase{"AtMostLeftMayBeGreater", KLEINER_GLEICH, number("5", "G"), number("5"), VALIDATION_UNKNOWN},
+        NumberCase{"AtMostFails", KLEINER_GLEICH, number("6"), number("5"), VALIDATION_FALSE},
+        NumberCase{"AtLeastRightMayBeGreater", GROESSER_GLEICH, number("5"), number("5", "G"), VALIDATION_UNKNOWN},
+        NumberCase{"EqualAmounts", GLEICH, number("100"), number("100.00"), VALIDATION_TRUE},
+        NumberCase{"EqualRightMayBeLess", GLEICH, number("100"), number("100", "L"), VALIDATION_UNKNOWN},
+        NumberCase{"EqualFails", GLEICH, number("100", "G"), number("101"), VALIDATION_FALSE}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Inequalities, CompareNumbersTest,
-    ::testing::Values(NumberCase{"UnequalOfEqualAmounts", 1, number("100"), number("100.00"), 2},
-                      NumberCase{"UnequalBelow", 1, number("3"), number("5"), 0},
-                      NumberCase{"UnequalBelowLeftMayBeGreater", 1, number("3", "G"), number("5"), 1},
-                      NumberCase{"UnequalBelowRightMayBeLess", 1, number("3"), number("5", "L"), 1},
-                      NumberCase{"UnequalBelowFlagsAway", 1, number("3", "L"), number("5", "G"), 0},
-                      NumberCase{"UnequalAboveLeftMayBeLess", 1, number("5", "L"), number("3"), 1},
-                      NumberCase{"UnequalAboveRightMayBeGreater", 1, number("5"), number("3", "G"), 1},
-                      NumberCase{"UnequalAboveFlagsAway", 1, number("5", "G"), number("3", "L"), 0},
-                      NumberCase{"ToleranceTenExceeded", 8, number("0", "G"), number("10.5"), 1},
-                      NumberCase{"ToleranceTenReached", 8, number("0", "G"), number("10"), 2},
-                      NumberCase{"ToleranceTenAbove", 8, number("20"), number("5"), 0},
-                      NumberCase{"ToleranceTenAboveLeftMayBeLess", 8, number("20", "L"), number("5"), 1},
-                      NumberCase{"ToleranceFiveExceeded", 9, number("0"), number("5.5"), 0},
-                      NumberCase{"ToleranceFiveReached", 9, number("0"), number("5"), 2},
-                      NumberCase{"ToleranceTwoExceeded", 10, number("0"), number("2.01"), 0},
-                      NumberCase{"ToleranceTwoBelowRightMayBeLess", 10, number("0"), number("2.01", "L"), 1},
-                      NumberCase{"ToleranceOneReached", 11, number("1"), number("0"), 2},
-                      NumberCase{"ToleranceOneExceeded", 11, number("-0.5"), number("0.6"), 0}),
+    ::testing::Values(
+        NumberCase{"UnequalOfEqualAmounts", UNGLEICH, number("100"), number("100.00"), VALIDATION_FALSE},
+        NumberCase{"UnequalBelow", UNGLEICH, number("3"), number("5"), VALIDATION_TRUE},
+        NumberCase{"UnequalBelowLeftMayBeGreater", UNGLEICH, number("3", "G"), number("5"), VALIDATION_UNKNOWN},
+        NumberCase{"UnequalBelowRightMayBeLess", UNGLEICH, number("3"), number("5", "L"), VALIDATION_UNKNOWN},
+        NumberCase{"UnequalBelowFlagsAway", UNGLEICH, number("3", "L"), number("5", "G"), VALIDATION_TRUE},
+        NumberCase{"UnequalAboveLeftMayBeLess", UNGLEICH, number("5", "L"), number("3"), VALIDATION_UNKNOWN},
+        NumberCase{"UnequalAboveRightMayBeGreater", UNGLEICH, number("5"), number("3", "G"), VALIDATION_UNKNOWN},
+        NumberCase{"UnequalAboveFlagsAway", UNGLEICH, number("5", "G"), number("3", "L"), VALIDATION_TRUE},
+        NumberCase{"ToleranceTenExceeded", TOLERANZ_10, number("0", "G"), number("10.5"), VALIDATION_UNKNOWN},
+        NumberCase{"ToleranceTenReached", TOLERANZ_10, number("0", "G"), number("10"), VALIDATION_FALSE},
+        NumberCase{"ToleranceTenAbove", TOLERANZ_10, number("20"), number("5"), VALIDATION_TRUE},
+        NumberCase{"ToleranceTenAboveLeftMayBeLess", TOLERANZ_10, number("20", "L"), number("5"), VALIDATION_UNKNOWN},
+        NumberCase{"ToleranceFiveExceeded", TOLERANZ_5, number("0"), number("5.5"), VALIDATION_TRUE},
+        NumberCase{"ToleranceFiveReached", TOLERANZ_5, number("0"), number("5"), VALIDATION_FALSE},
+        NumberCase{"ToleranceTwoExceeded", TOLERANZ_2, number("0"), number("2.01"), VALIDATION_TRUE},
+        NumberCase{"ToleranceTwoBelowRightMayBeLess", TOLERANZ_2, number("0"), number("2.01", "L"), VALIDATION_UNKNOWN},
+        NumberCase{"ToleranceOneReached", TOLERANZ_1, number("1"), number("0"), VALIDATION_FALSE},
+        NumberCase{"ToleranceOneExceeded", TOLERANZ_1, number("-0.5"), number("0.6"), VALIDATION_TRUE}),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Unusable, CompareNumbersTest,
-                         ::testing::Values(NumberCase{"NaNLeft", 3, number("NaN"), number("0"), 2},
-                                           NumberCase{"NaNRightTolerance", 8, number("100"), number("NaN"), 2},
-                                           NumberCase{"NotEvaluableEqual", 3, number("1", "N"), number("1"), 2},
-                                           NumberCase{"NotEvaluableUnequal", 1, number("1"), number("2", "N"), 2},
-                                           NumberCase{"NaNBeforeUnknownCode", 7, number("NaN"), number("1"), 2},
-                                           NumberCase{"NotEvaluableBeforeUnknownCode", 7, number("1", "N"), number("1"),
-                                                      2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Unusable, CompareNumbersTest,
+    ::testing::Values(NumberCase{"NaNLeft", GLEICH, number("NaN"), number("0"), VALIDATION_FALSE},
+                      NumberCase{"NaNRightTolerance", TOLERANZ_10, number("100"), number("NaN"), VALIDATION_FALSE},
+                      NumberCase{"NotEvaluableEqual", GLEICH, number("1", "N"), number("1"), VALIDATION_FALSE},
+                      NumberCase{"NotEvaluableUnequal", UNGLEICH, number("1"), number("2", "N"), VALIDATION_FALSE},
+                      NumberCase{"NaNBeforeUnknownCode", 7, number("NaN"), number("1"), VALIDATION_FALSE},
+                      NumberCase{"NotEvaluableBeforeUnknownCode", 7, number("1", "N"), number("1"), VALIDATION_FALSE}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CompareDatesTest, CodesOnTimePoints) {
   const auto early = day(2026, 1, 1);
   const auto late = day(2026, 1, 2);
-  const bool equalExpected[] = {false, false, false, true, true, true};
-  const bool earlyLateExpected[] = {false, true, true, false, false, true};
-  for (Vergleichsoperator code = 0; code <= 5; ++code) {
-    EXPECT_EQ(compareDates(code, early, early), equalExpected[code]) << code;
-    EXPECT_EQ(compareDates(code, early, late), earlyLateExpected[code]) << code;
-    EXPECT_FALSE(compareDates(code, NO_TIME, early)) << code;
-    EXPECT_FALSE(compareDates(code, early, NO_TIME)) << code;
+  const struct {
+    Vergleichsoperator code;
+    bool equal;      // early against early
+    bool earlyLate;  // early against late
+  } cases[] = {
+      {GROESSER, false, false}, {UNGLEICH, false, true},        {KLEINER, false, true},
+      {GLEICH, true, false},    {GROESSER_GLEICH, true, false}, {KLEINER_GLEICH, true, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(compareDates(c.code, early, early), c.equal) << c.code;
+    EXPECT_EQ(compareDates(c.code, early, late), c.earlyLate) << c.code;
+    EXPECT_FALSE(compareDates(c.code, NO_TIME, early)) << c.code;
+    EXPECT_FALSE(compareDates(c.code, early, NO_TIME)) << c.code;
   }
   // A missing time point decides before the code is looked at.
   EXPECT_FALSE(compareDates(7, NO_TIME, early));
@@ -106,25 +117,25 @@ TEST(CompareDateRangesTest, BoundsUnderEqualAndUnequal) {
   const ZYMDateRange quarter(day(2026, 1, 1), day(2026, 3, 31), false, false);
   const ZYMDateRange longer(day(2026, 1, 1), day(2026, 6, 30), false, false);
   const ZYMDateRange open(day(2026, 1, 1), NO_TIME, false, false);
-  EXPECT_TRUE(compareDateRanges(1, quarter, longer));
-  EXPECT_FALSE(compareDateRanges(3, quarter, longer));
-  EXPECT_FALSE(compareDateRanges(1, quarter, quarter));
-  EXPECT_TRUE(compareDateRanges(3, quarter, quarter.asEmpty()));
-  EXPECT_FALSE(compareDateRanges(3, open, open));
-  EXPECT_FALSE(compareDateRanges(1, open, quarter));
-  EXPECT_TRUE(compareDateRanges(1, ZYMDateRange(day(2025, 1, 1), NO_TIME, false, false), open));
+  EXPECT_TRUE(compareDateRanges(UNGLEICH, quarter, longer));
+  EXPECT_FALSE(compareDateRanges(GLEICH, quarter, longer));
+  EXPECT_FALSE(compareDateRanges(UNGLEICH, quarter, quarter));
+  EXPECT_TRUE(compareDateRanges(GLEICH, quarter, quarter.asEmpty()));
+  EXPECT_FALSE(compareDateRanges(GLEICH, open, open));
+  EXPECT_FALSE(compareDateRanges(UNGLEICH, open, quarter));
+  EXPECT_TRUE(compareDateRanges(UNGLEICH, ZYMDateRange(day(2025, 1, 1), NO_TIME, false, false), open));
 }
 
 TEST(CompareStringsTest, EqualAndUnequalOfNonEmptyTexts) {
-  EXPECT_TRUE(compareStrings(1, "A", "a"));
-  EXPECT_FALSE(compareStrings(3, "A", "a"));
-  EXPECT_TRUE(compareStrings(3, "Kamso", "Kamso"));
-  EXPECT_FALSE(compareStrings(3, std::string("a\0", 2), "a"));
-  EXPECT_FALSE(compareStrings(3, "", ""));
-  EXPECT_FALSE(compareStrings(1, "", "x"));
-  EXPECT_FALSE(compareStrings(1, "x", ""));
+  EXPECT_TRUE(compareStrings(UNGLEICH, "A", "a"));
+  EXPECT_FALSE(compareStrings(GLEICH, "A", "a"));
+  EXPECT_TRUE(compareStrings(GLEICH, "Kamso", "Kamso"));
+  EXPECT_FALSE(compareStrings(GLEICH, std::string("a\0", 2), "a"));
+  EXPECT_FALSE(compareStrings(GLEICH, "", ""));
+  EXPECT_FALSE(compareStrings(UNGLEICH, "", "x"));
+  EXPECT_FALSE(compareStrings(UNGLEICH, "x", ""));
   // An empty text decides before the code is looked at.
-  EXPECT_FALSE(compareStrings(0, "", "x"));
+  EXPECT_FALSE(compareStrings(GROESSER, "", "x"));
 }
 
 enum class Compared { NUMBERS, DATES, DATE_RANGES, STRINGS };
@@ -186,20 +197,20 @@ INSTANTIATE_TEST_SUITE_P(
                                         "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <-1>"},
                       OperatorErrorCase{"DatesSix", Compared::DATES, 6,
                                         "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <6>\n"},
-                      OperatorErrorCase{"DatesTolerance", Compared::DATES, 8,
+                      OperatorErrorCase{"DatesTolerance", Compared::DATES, TOLERANZ_10,
                                         "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <8>\n"},
-                      OperatorErrorCase{"RangesGreater", Compared::DATE_RANGES, 0, RANGE_ORDERING},
-                      OperatorErrorCase{"RangesLess", Compared::DATE_RANGES, 2, RANGE_ORDERING},
-                      OperatorErrorCase{"RangesAtLeast", Compared::DATE_RANGES, 4, RANGE_ORDERING},
-                      OperatorErrorCase{"RangesAtMost", Compared::DATE_RANGES, 5, RANGE_ORDERING},
-                      OperatorErrorCase{"RangesToleranceTen", Compared::DATE_RANGES, 8, RANGE_TOLERANCE},
-                      OperatorErrorCase{"RangesToleranceOne", Compared::DATE_RANGES, 11, RANGE_TOLERANCE},
+                      OperatorErrorCase{"RangesGreater", Compared::DATE_RANGES, GROESSER, RANGE_ORDERING},
+                      OperatorErrorCase{"RangesLess", Compared::DATE_RANGES, KLEINER, RANGE_ORDERING},
+                      OperatorErrorCase{"RangesAtLeast", Compared::DATE_RANGES, GROESSER_GLEICH, RANGE_ORDERING},
+                      OperatorErrorCase{"RangesAtMost", Compared::DATE_RANGES, KLEINER_GLEICH, RANGE_ORDERING},
+                      OperatorErrorCase{"RangesToleranceTen", Compared::DATE_RANGES, TOLERANZ_10, RANGE_TOLERANCE},
+                      OperatorErrorCase{"RangesToleranceOne", Compared::DATE_RANGES, TOLERANZ_1, RANGE_TOLERANCE},
                       OperatorErrorCase{"RangesSeven", Compared::DATE_RANGES, 7,
                                         "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <7>\n"},
-                      OperatorErrorCase{"StringsGreater", Compared::STRINGS, 0, STRING_ORDERING},
-                      OperatorErrorCase{"StringsAtMost", Compared::STRINGS, 5, STRING_ORDERING},
-                      OperatorErrorCase{"StringsToleranceFive", Compared::STRINGS, 9, STRING_TOLERANCE},
-                      OperatorErrorCase{"StringsToleranceTwo", Compared::STRINGS, 10, STRING_TOLERANCE},
+                      OperatorErrorCase{"StringsGreater", Compared::STRINGS, GROESSER, STRING_ORDERING},
+                      OperatorErrorCase{"StringsAtMost", Compared::STRINGS, KLEINER_GLEICH, STRING_ORDERING},
+                      OperatorErrorCase{"StringsToleranceFive", Compared::STRINGS, TOLERANZ_5, STRING_TOLERANCE},
+                      OperatorErrorCase{"StringsToleranceTwo", Compared::STRINGS, TOLERANZ_2, STRING_TOLERANCE},
                       OperatorErrorCase{"StringsSix", Compared::STRINGS, 6,
                                         "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <6>\n"}),
     [](const auto& info) { return std::string(info.param.name); });
