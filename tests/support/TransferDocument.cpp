@@ -13,7 +13,7 @@ constexpr std::string_view kPrologue =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<Kelbon xmlns=\"urn:kamso:transfer:11\" version=\"11\">\n"
     "  <TransferHeader version=\"11\">\n"
-    "    <Verfahren>ElsterAnmeldung</Verfahren>\n"
+    "    <Verfahren>KelbonAnmeldung</Verfahren>\n"
     "    <DatenArt>Kamso</DatenArt>\n"
     "    <Vorgang>send-Auth</Vorgang>\n"
     "    <Testmerker>700000004</Testmerker>\n"
