@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "rules-runtime/formats/FormatDefinitionString.hpp"
 #include "rules-runtime/formats/FormatDefinitionZahl.hpp"
 
 namespace kelbonrules_54_0 {
@@ -19,10 +20,20 @@ const FormatDefinitionDaten& requireRecord(std::int32_t typCode, const FormatDef
 }  // namespace
 
 std::unique_ptr<IFormatDefinition> createFormatDefinition(std::int32_t typCode, const FormatDefinitionDaten* daten,
-                                                          const ITableCacheProvider& /*model*/) {
+                                                          const ITableCacheProvider& model) {
   switch (typCode) {
     case formatTypCode::ZAHL:
       return std::make_unique<FormatDefinitionZahl>(requireRecord(typCode, daten).zahl);
+    case formatTypCode::STRING:
+      return std::make_unique<FormatDefinitionString>(requireRecord(typCode, daten).string);
+    case formatTypCode::ENUMERATION:
+      return std::make_unique<FormatDefinitionString>(requireRecord(typCode, daten).enumeration);
+    case formatTypCode::OFFENE_ENUMERATION:
+      return std::make_unique<FormatDefinitionString>(requireRecord(typCode, daten).offeneEnumeration);
+    case formatTypCode::TABELLEN_ENUMERATION: {
+      const FormatDefinitionDatenTabellenEnumeration& record = requireRecord(typCode, daten).tabellenEnumeration;
+      return std::make_unique<FormatDefinitionString>(record, model.getTableCache());
+    }
     default:
       return nullptr;
   }

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/formats/FormatDefinitionString.hpp"
 #include "rules-runtime/formats/FormatDefinitionZahl.hpp"
+#include "tests/rules-runtime/formats/FormatsTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {
@@ -24,6 +26,32 @@ class ModelOhneTabellen : public ITableCacheProvider {
 FormatDefinitionDaten zahlRecord() {
   FormatDefinitionDaten daten{};
   daten.zahl = {true, true, false, false, 13, 0, 0, -1, 1, 14, 14, true, "", ""};
+  return daten;
+}
+
+FormatDefinitionDaten stringRecord() {
+  FormatDefinitionDaten daten{};
+  daten.string = {-1, 30, 1, 30, "", "", false, false};
+  return daten;
+}
+
+constexpr const char* kWerte[] = {"1", "2", nullptr};
+
+FormatDefinitionDaten enumerationRecord() {
+  FormatDefinitionDaten daten{};
+  daten.enumeration = {"", kWerte, nullptr, nullptr, nullptr, ""};
+  return daten;
+}
+
+FormatDefinitionDaten offeneEnumerationRecord() {
+  FormatDefinitionDaten daten{};
+  daten.offeneEnumeration = {10, kWerte};
+  return daten;
+}
+
+FormatDefinitionDaten tabellenRecord() {
+  FormatDefinitionDaten daten{};
+  daten.tabellenEnumeration = {"", "Gruende", "Wert", nullptr};
   return daten;
 }
 
@@ -49,7 +77,14 @@ TEST_P(FactoryBuildsTest, BuildsTheFormatOfTheCodeWithoutAskingForTables) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, FactoryBuildsTest,
                          ::testing::Values(BuildCase{"Zahl", formatTypCode::ZAHL, zahlRecord(),
-                                                     typeid(FormatDefinitionZahl), formatTyp::ZAHL}),
+                                                     typeid(FormatDefinitionZahl), formatTyp::ZAHL},
+                                           BuildCase{"String", formatTypCode::STRING, stringRecord(),
+                                                     typeid(FormatDefinitionString), formatTyp::STRING},
+                                           BuildCase{"Enumeration", formatTypCode::ENUMERATION, enumerationRecord(),
+                                                     typeid(FormatDefinitionString), formatTyp::STRING},
+                                           BuildCase{"OffeneEnumeration", formatTypCode::OFFENE_ENUMERATION,
+                                                     offeneEnumerationRecord(), typeid(FormatDefinitionString),
+                                                     formatTyp::STRING}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FactoryTest, AnswersNullForCodesWithoutFormat) {
@@ -60,6 +95,38 @@ TEST(FactoryTest, AnswersNullForCodesWithoutFormat) {
     EXPECT_EQ(createFormatDefinition(code, nullptr, model), nullptr) << code;
   }
   EXPECT_EQ(model.asked, 0);
+}
+
+// A model whose generated code packed one table.
+class ModelMitTabellen : public ITableCacheProvider {
+ public:
+  ModelMitTabellen() : cache_(tables_.add("Gruende", "Wert\n1\n2\n").descriptors()) {}
+  const ITableCache& getTableCache() const override {
+    ++asked;
+    return cache_;
+  }
+  mutable int asked = 0;
+
+ private:
+  testing::PackedTables tables_;
+  ITableCache cache_;
+};
+
+TEST(FactoryTest, TableEnumerationTakesTheModelsCache) {
+  const ModelMitTabellen model;
+  const FormatDefinitionDaten daten = tabellenRecord();
+  const auto format = createFormatDefinition(formatTypCode::TABELLEN_ENUMERATION, &daten, model);
+  ASSERT_NE(format, nullptr);
+  EXPECT_EQ(model.asked, 1);
+  EXPECT_EQ(format->getFormatTyp(), formatTyp::STRING);
+  EXPECT_EQ(testing::describe(format->getWert("EnumerationWerte")), "[1, 2]");
+}
+
+TEST(FactoryTest, TableEnumerationFailsWithoutCache) {
+  const ModelOhneTabellen model;
+  const FormatDefinitionDaten daten = tabellenRecord();
+  EXPECT_THROW(createFormatDefinition(formatTypCode::TABELLEN_ENUMERATION, &daten, model), std::runtime_error);
+  EXPECT_EQ(model.asked, 1);
 }
 
 TEST(FactoryTest, RefusesAMissingRecordForACodeWithFormat) {
