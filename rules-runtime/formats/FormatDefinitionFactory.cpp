@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "rules-runtime/formats/FormatDefinitionDatum.hpp"
+#include "rules-runtime/formats/FormatDefinitionDatumBereich.hpp"
 #include "rules-runtime/formats/FormatDefinitionString.hpp"
 #include "rules-runtime/formats/FormatDefinitionZahl.hpp"
 
@@ -26,6 +28,10 @@ std::unique_ptr<IFormatDefinition> createFormatDefinition(std::int32_t typCode, 
       return std::make_unique<FormatDefinitionZahl>(requireRecord(typCode, daten).zahl);
     case formatTypCode::STRING:
       return std::make_unique<FormatDefinitionString>(requireRecord(typCode, daten).string);
+    case formatTypCode::DATUM:
+      return std::make_unique<FormatDefinitionDatum>(requireRecord(typCode, daten).datum);
+    case formatTypCode::DATUM_BEREICH:
+      return std::make_unique<FormatDefinitionDatumBereich>(requireRecord(typCode, daten).datumBereich);
     case formatTypCode::ENUMERATION:
       return std::make_unique<FormatDefinitionString>(requireRecord(typCode, daten).enumeration);
     case formatTypCode::OFFENE_ENUMERATION:

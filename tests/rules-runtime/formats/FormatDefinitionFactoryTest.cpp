@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/formats/FormatDefinitionDatum.hpp"
+#include "rules-runtime/formats/FormatDefinitionDatumBereich.hpp"
 #include "rules-runtime/formats/FormatDefinitionString.hpp"
 #include "rules-runtime/formats/FormatDefinitionZahl.hpp"
 #include "tests/rules-runtime/formats/FormatsTesting.hpp"
@@ -32,6 +34,18 @@ FormatDefinitionDaten zahlRecord() {
 FormatDefinitionDaten stringRecord() {
   FormatDefinitionDaten daten{};
   daten.string = {-1, 30, 1, 30, "", "", false, false};
+  return daten;
+}
+
+FormatDefinitionDaten datumRecord() {
+  FormatDefinitionDaten daten{};
+  daten.datum = {"yyyyMMdd", true, 0};
+  return daten;
+}
+
+FormatDefinitionDaten datumBereichRecord() {
+  FormatDefinitionDaten daten{};
+  daten.datumBereich = {"dd.MM.yyyy", true, 0, "-", 0};
   return daten;
 }
 
@@ -75,17 +89,19 @@ TEST_P(FactoryBuildsTest, BuildsTheFormatOfTheCodeWithoutAskingForTables) {
   EXPECT_EQ(model.asked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, FactoryBuildsTest,
-                         ::testing::Values(BuildCase{"Zahl", formatTypCode::ZAHL, zahlRecord(),
-                                                     typeid(FormatDefinitionZahl), formatTyp::ZAHL},
-                                           BuildCase{"String", formatTypCode::STRING, stringRecord(),
-                                                     typeid(FormatDefinitionString), formatTyp::STRING},
-                                           BuildCase{"Enumeration", formatTypCode::ENUMERATION, enumerationRecord(),
-                                                     typeid(FormatDefinitionString), formatTyp::STRING},
-                                           BuildCase{"OffeneEnumeration", formatTypCode::OFFENE_ENUMERATION,
-                                                     offeneEnumerationRecord(), typeid(FormatDefinitionString),
-                                                     formatTyp::STRING}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Codes, FactoryBuildsTest,
+    ::testing::Values(
+        BuildCase{"Zahl", formatTypCode::ZAHL, zahlRecord(), typeid(FormatDefinitionZahl), formatTyp::ZAHL},
+        BuildCase{"String", formatTypCode::STRING, stringRecord(), typeid(FormatDefinitionString), formatTyp::STRING},
+        BuildCase{"Datum", formatTypCode::DATUM, datumRecord(), typeid(FormatDefinitionDatum), formatTyp::DATUM},
+        BuildCase{"DatumBereich", formatTypCode::DATUM_BEREICH, datumBereichRecord(),
+                  typeid(FormatDefinitionDatumBereich), formatTyp::DATUM_BEREICH},
+        BuildCase{"Enumeration", formatTypCode::ENUMERATION, enumerationRecord(), typeid(FormatDefinitionString),
+                  formatTyp::STRING},
+        BuildCase{"OffeneEnumeration", formatTypCode::OFFENE_ENUMERATION, offeneEnumerationRecord(),
+                  typeid(FormatDefinitionString), formatTyp::STRING}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FactoryTest, AnswersNullForCodesWithoutFormat) {
   const ModelOhneTabellen model;

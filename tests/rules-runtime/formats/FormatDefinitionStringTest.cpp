@@ -47,16 +47,7 @@ class StringCheckTest : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(StringCheckTest, ReportsTheFirstFailingStep) {
   const CheckCase& c = GetParam();
   CheckBench bench(c.konvertiereEnumerationen ? konvertierend() : DarstellungsInformation(), c.field);
-  FormatCheckContext context = bench.context(c.value);
-  EXPECT_EQ(c.format().check(context, bench.view), c.result);
-  if (c.key.empty()) {
-    EXPECT_THAT(bench.ergebnis.findings, IsEmpty());
-    return;
-  }
-  ASSERT_EQ(bench.ergebnis.findings.size(), 1u);
-  EXPECT_EQ(bench.ergebnis.findings[0].name, "formalePruefung");
-  EXPECT_EQ(bench.ergebnis.findings[0].key, c.key);
-  EXPECT_EQ(bench.ergebnis.findings[0].text, c.text);
+  testing::expectCheck(c.format(), bench, c.value, c.result, c.key, c.text);
 }
 
 constexpr std::int32_t OK = formatCheckResult::VALID;

@@ -3,16 +3,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <ostream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <boost/any.hpp>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "rules-runtime/core/DarstellungsInformation.hpp"
+#include "rules-runtime/core/IFormatDefinition.hpp"
 #include "rules-runtime/formats/PackedTableDescriptor.hpp"
+#include "tests/support/FormatCheckFakes.hpp"
 
 namespace kelbonrules_54_0::testing {
 
@@ -89,6 +95,49 @@ inline std::string describe(const boost::any& wert) {
     out << "?";
   }
   return out.str();
+}
+
+// Checks value with format over the bench's objects and expects result with
+// no finding (key "") or one finding of the formal check under key with
+// text.
+inline void expectCheck(const IFormatDefinition& format, CheckBench& bench, std::string value, std::int32_t result,
+                        const std::string& key, const std::string& text) {
+  FormatCheckContext context = bench.context(std::move(value));
+  EXPECT_EQ(format.check(context, bench.view), result);
+  if (key.empty()) {
+    EXPECT_THAT(bench.ergebnis.findings, ::testing::IsEmpty());
+    return;
+  }
+  ASSERT_EQ(bench.ergebnis.findings.size(), 1u);
+  EXPECT_EQ(bench.ergebnis.findings[0].name, "formalePruefung");
+  EXPECT_EQ(bench.ergebnis.findings[0].key, key);
+  EXPECT_EQ(bench.ergebnis.findings[0].text, text);
+}
+
+// One row of a table of checks of field "D": the format, the value, and what
+// the check answers and reports (key "" for no finding), with or without
+// deutscheDatumsDarstellung. The test of the rows is DatumCheckTest's.
+struct CheckRow {
+  const char* name;
+  std::function<const IFormatDefinition&()> format;
+  std::string value;
+  std::int32_t result;
+  std::string key;
+  std::string text;
+  bool deutscheDatumsDarstellung = false;
+};
+
+inline void PrintTo(const CheckRow& row, std::ostream* out) { *out << row.name; }
+
+class DatumCheckTest : public ::testing::TestWithParam<CheckRow> {};
+
+// Dates shown day, month and year with ".", ranges joined by "-".
+inline DarstellungsInformation deutscheDatumsDarstellung() {
+  DarstellungsInformation settings;
+  settings.setWert("DatumTrenner", ".");
+  settings.setWert("DatumBereichTrenner", "-");
+  settings.setWert("DatumReihenfolge", "TMJ");
+  return settings;
 }
 
 }  // namespace kelbonrules_54_0::testing
