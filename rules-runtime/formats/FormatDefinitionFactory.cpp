@@ -5,7 +5,10 @@
 
 #include "rules-runtime/formats/FormatDefinitionDatum.hpp"
 #include "rules-runtime/formats/FormatDefinitionDatumBereich.hpp"
+#include "rules-runtime/formats/FormatDefinitionJa.hpp"
+#include "rules-runtime/formats/FormatDefinitionJaNein.hpp"
 #include "rules-runtime/formats/FormatDefinitionString.hpp"
+#include "rules-runtime/formats/FormatDefinitionVordefiniert.hpp"
 #include "rules-runtime/formats/FormatDefinitionZahl.hpp"
 
 namespace kelbonrules_54_0 {
@@ -32,6 +35,12 @@ std::unique_ptr<IFormatDefinition> createFormatDefinition(std::int32_t typCode, 
       return std::make_unique<FormatDefinitionDatum>(requireRecord(typCode, daten).datum);
     case formatTypCode::DATUM_BEREICH:
       return std::make_unique<FormatDefinitionDatumBereich>(requireRecord(typCode, daten).datumBereich);
+    case formatTypCode::JA:
+      return std::make_unique<FormatDefinitionJa>(requireRecord(typCode, daten).ja);
+    case formatTypCode::JA_NEIN:
+      return std::make_unique<FormatDefinitionJaNein>(requireRecord(typCode, daten).jaNein);
+    case formatTypCode::VORDEFINIERT:
+      return std::make_unique<FormatDefinitionVordefiniert>(requireRecord(typCode, daten).vordefiniert);
     case formatTypCode::ENUMERATION:
       return std::make_unique<FormatDefinitionString>(requireRecord(typCode, daten).enumeration);
     case formatTypCode::OFFENE_ENUMERATION:

@@ -8,7 +8,10 @@
 
 #include "rules-runtime/formats/FormatDefinitionDatum.hpp"
 #include "rules-runtime/formats/FormatDefinitionDatumBereich.hpp"
+#include "rules-runtime/formats/FormatDefinitionJa.hpp"
+#include "rules-runtime/formats/FormatDefinitionJaNein.hpp"
 #include "rules-runtime/formats/FormatDefinitionString.hpp"
+#include "rules-runtime/formats/FormatDefinitionVordefiniert.hpp"
 #include "rules-runtime/formats/FormatDefinitionZahl.hpp"
 #include "tests/rules-runtime/formats/FormatsTesting.hpp"
 
@@ -69,6 +72,24 @@ FormatDefinitionDaten tabellenRecord() {
   return daten;
 }
 
+FormatDefinitionDaten jaRecord() {
+  FormatDefinitionDaten daten{};
+  daten.ja = {"1"};
+  return daten;
+}
+
+FormatDefinitionDaten vordefiniertRecord() {
+  FormatDefinitionDaten daten{};
+  daten.vordefiniert = {13, 13, "Steuernummer"};
+  return daten;
+}
+
+FormatDefinitionDaten jaNeinRecord() {
+  FormatDefinitionDaten daten{};
+  daten.jaNein = {"J", "N"};
+  return daten;
+}
+
 struct BuildCase {
   const char* name;
   std::int32_t typCode;
@@ -97,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"Datum", formatTypCode::DATUM, datumRecord(), typeid(FormatDefinitionDatum), formatTyp::DATUM},
         BuildCase{"DatumBereich", formatTypCode::DATUM_BEREICH, datumBereichRecord(),
                   typeid(FormatDefinitionDatumBereich), formatTyp::DATUM_BEREICH},
+        BuildCase{"Ja", formatTypCode::JA, jaRecord(), typeid(FormatDefinitionJa), formatTyp::JA},
+        BuildCase{"JaNein", formatTypCode::JA_NEIN, jaNeinRecord(), typeid(FormatDefinitionJaNein), formatTyp::JA_NEIN},
+        BuildCase{"Vordefiniert", formatTypCode::VORDEFINIERT, vordefiniertRecord(),
+                  typeid(FormatDefinitionVordefiniert), formatTyp::VORDEFINIERT},
         BuildCase{"Enumeration", formatTypCode::ENUMERATION, enumerationRecord(), typeid(FormatDefinitionString),
                   formatTyp::STRING},
         BuildCase{"OffeneEnumeration", formatTypCode::OFFENE_ENUMERATION, offeneEnumerationRecord(),

@@ -1,5 +1,6 @@
-// Helpers of the format tests: tables packed with zlib as the generated code
-// ships them, and a printable form of the meta properties the formats answer.
+// Helpers of the format tests: expectations of a check, tables packed with
+// zlib as the generated code ships them, and a printable form of the meta
+// properties the formats answer.
 #pragma once
 
 #include <cstdint>
@@ -97,21 +98,31 @@ inline std::string describe(const boost::any& wert) {
   return out.str();
 }
 
-// Checks value with format over the bench's objects and expects result with
-// no finding (key "") or one finding of the formal check under key with
-// text.
+// A check's answer and what reached the sink: for an empty key a valid value
+// and no finding, else the one formal finding with key and finished text and
+// the result expected for the key.
+inline void expectOutcome(std::int32_t result, const RecordingErgebnis& ergebnis, const std::string& key,
+                          const std::string& text) {
+  if (key.empty()) {
+    EXPECT_EQ(result, formatCheckResult::VALID);
+    EXPECT_TRUE(ergebnis.findings.empty());
+    return;
+  }
+  EXPECT_EQ(result, key == "testIDNummer" ? formatCheckResult::TEST_ID_NUMBER : formatCheckResult::FORMAL_ERROR);
+  ASSERT_EQ(ergebnis.findings.size(), 1u);
+  EXPECT_EQ(ergebnis.findings[0].name, "formalePruefung");
+  EXPECT_EQ(ergebnis.findings[0].key, key);
+  EXPECT_EQ(ergebnis.findings[0].text, text);
+}
+
+// Checks value with format over the bench's objects and expects result and
+// the outcome of expectOutcome.
 inline void expectCheck(const IFormatDefinition& format, CheckBench& bench, std::string value, std::int32_t result,
                         const std::string& key, const std::string& text) {
   FormatCheckContext context = bench.context(std::move(value));
-  EXPECT_EQ(format.check(context, bench.view), result);
-  if (key.empty()) {
-    EXPECT_THAT(bench.ergebnis.findings, ::testing::IsEmpty());
-    return;
-  }
-  ASSERT_EQ(bench.ergebnis.findings.size(), 1u);
-  EXPECT_EQ(bench.ergebnis.findings[0].name, "formalePruefung");
-  EXPECT_EQ(bench.ergebnis.findings[0].key, key);
-  EXPECT_EQ(bench.ergebnis.findings[0].text, text);
+  const std::int32_t answer = format.check(context, bench.view);
+  EXPECT_EQ(answer, result);
+  expectOutcome(answer, bench.ergebnis, key, text);
 }
 
 // One row of a table of checks of field "D": the format, the value, and what
