@@ -6,7 +6,7 @@
 #include "rules-runtime/core/MetaKeys.hpp"
 #include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/formats/FormatCheckContext.hpp"
-#include "rules-runtime/formats/detail/TextVergleich.hpp"
+#include "rules-runtime/formats/detail/CaseInsensitiveCompare.hpp"
 #include "rules-runtime/values/ErrorKeys.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
 #include "rules-runtime/values/Utf8.hpp"
@@ -94,7 +94,7 @@ std::string FormatDefinitionVordefiniert::convert(const std::string& value, cons
 }
 
 std::int32_t FormatDefinitionVordefiniert::compare(const std::string& a, const std::string& b) const {
-  return detail::compareIgnoringCase(a, b);
+  return detail::compareCaseInsensitive(a, b);
 }
 
 std::int32_t FormatDefinitionVordefiniert::isUngueltig(const std::string& value,
