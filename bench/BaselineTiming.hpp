@@ -1,6 +1,5 @@
-// What the XML benchmarks share: the parser's lifetime, documents made once
-// per size, and the timing of a measured call against its baseline in the
-// same loop.
+// What the benchmarks share: timing a measured call against its baseline in
+// the same run, the parser's lifetime and documents made once per size.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -64,6 +63,46 @@ void timeAgainstBaseline(benchmark::State& state, std::size_t bytes, const std::
   state.counters[measuredName + "_us"] = std::chrono::duration<double, std::micro>(timed).count() / iterations;
   state.counters["ratio"] = std::chrono::duration<double>(timed).count() / std::chrono::duration<double>(bare).count();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+// Wall-clock nanoseconds that loop takes on this thread.
+template <typename Loop>
+double elapsedNanos(Loop loop) {
+  const auto start = std::chrono::steady_clock::now();
+  loop();
+  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+  return elapsed.count();
+}
+
+// Nanoseconds per call of op, measured on this thread over calls calls.
+template <typename Op>
+double nanosPerCall(Op op, int calls = 1'000'000) {
+  return elapsedNanos([&] {
+           for (int i = 0; i < calls; ++i) op();
+         }) /
+         calls;
+}
+
+// Nanoseconds per iteration of the benchmark loop on this thread. The loop
+// runs as one batch, timed inside, so that the waits for the other threads
+// at its start and end are left out, as the library's own timer does.
+template <typename Op>
+double timeLoop(benchmark::State& state, Op op) {
+  const benchmark::IterationCount count = state.max_iterations;
+  double nanos = 0;
+  while (state.KeepRunningBatch(count)) {
+    nanos = elapsedNanos([&] {
+      for (benchmark::IterationCount i = 0; i < count; ++i) op();
+    });
+  }
+  return nanos / static_cast<double>(count);
+}
+
+// Times the benchmark loop of one thread and reports the ratio to baseline
+// under the counter's name.
+template <typename Op>
+void runAgainst(benchmark::State& state, double baselineNanos, const char* counter, Op op) {
+  state.counters[counter] = benchmark::Counter(timeLoop(state, op) / baselineNanos, benchmark::Counter::kAvgThreads);
 }
 
 }  // namespace kamso::bench

@@ -9,17 +9,20 @@
 //   vs_hand_check  time of a PatternMatcher match against a hand-written check
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
 
+#include "bench/BaselineTiming.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/PatternCache.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 
 namespace {
 
+using kamso::bench::nanosPerCall;
+using kamso::bench::timeLoop;
+using kamso::bench::runAgainst;
 using kelbonrules_54_0::compileCachedPattern;
 using kelbonrules_54_0::compilePattern;
 using kelbonrules_54_0::Pattern;
@@ -32,46 +35,6 @@ const std::string kPostalCode = "10115";
 const std::string kKz09Digits = "12345";
 const std::string kKz09Groups = "12345*Muster Software GmbH*Version 4.2*Kunde 4711*Berlin*Test";
 const std::string kKz09FourGroups = "12345*Muster Software GmbH*Version 4.2*Kunde 4711*Berlin";
-
-// Wall-clock nanoseconds that loop takes on this thread.
-template <typename Loop>
-double elapsedNanos(Loop loop) {
-  const auto start = std::chrono::steady_clock::now();
-  loop();
-  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-  return elapsed.count();
-}
-
-// Nanoseconds per call of op, measured on this thread.
-template <typename Op>
-double nanosPerCall(Op op) {
-  constexpr int kCalls = 1'000'000;
-  return elapsedNanos([&] {
-           for (int i = 0; i < kCalls; ++i) op();
-         }) /
-         kCalls;
-}
-
-// Nanoseconds per iteration of the benchmark loop on this thread. The loop
-// runs as one batch, timed inside, so that the waits for the other threads
-// at its start and end are left out, as the library's own timer does.
-template <typename Op>
-double timeLoop(benchmark::State& state, Op op) {
-  const benchmark::IterationCount count = state.max_iterations;
-  double nanos = 0;
-  while (state.KeepRunningBatch(count)) {
-    nanos = elapsedNanos([&] {
-      for (benchmark::IterationCount i = 0; i < count; ++i) op();
-    });
-  }
-  return nanos / static_cast<double>(count);
-}
-
-// Times the benchmark loop of one thread and reports the ratio to baseline.
-template <typename Op>
-void runAgainst(benchmark::State& state, double baselineNanos, const char* counter, Op op) {
-  state.counters[counter] = benchmark::Counter(timeLoop(state, op) / baselineNanos, benchmark::Counter::kAvgThreads);
-}
 
 // Reports vs_one_thread for a benchmark registered with Threads(1) before
 // Threads(n): the one-thread runs keep their best time in reference (the run

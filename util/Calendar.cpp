@@ -30,7 +30,8 @@ bool isLeapYear(int year) { return year >= 1 && year % 4 == 0 && (year % 100 != 
 int daysBeforeMonth(int month, int year) {
   const int* lengths = kMonthLengths + (isLeapYear(year) ? 12 : 0);
   // Months beyond December are not in the table: they count the whole year.
-  const int before = std::clamp(month - 1, 0, 12);
+  // Clamped before the subtraction, which would overflow for the lowest int.
+  const int before = month <= 1 ? 0 : std::min(month, 13) - 1;
   int days = 0;
   for (int i = 0; i < before; ++i) {
     days += lengths[i];

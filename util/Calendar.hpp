@@ -17,7 +17,9 @@ int daysBeforeMonth(int month, int year);
 // The month (1 to 12) in which the 1-based day of the year lies; 12 beyond the
 // end of the year, 1 for a day below 1.
 int monthOfDayOfYear(int dayOfYear, int year);
-// Day number: 1 January of year 1 is day 1. Fields are used as they stand.
+// Day number: 1 January of year 1 is day 1. Fields are used as they stand;
+// computed in 64 bits, so the result is exact for every int field value (its
+// magnitude stays below 8 * 10^11).
 std::int64_t dayNumber(int year, int month, int day);
 
 // ((h * 3600 + m * 60 + s) * 1000) + ms, where hours outside 0 to 23 and minutes

@@ -1,13 +1,26 @@
 #include "util/SimpleDate.hpp"
 
+#include <limits>
+
 #include "util/Calendar.hpp"
 #include "util/StringFunctions.hpp"
 #include "util/TextConversion.hpp"
 #include "util/detail/DateText.hpp"
+#include "util/detail/CheckedArithmetic.hpp"
 
 namespace vimo::util {
 
 using detail::paddedNumber;
+
+namespace {
+
+constexpr int kFirstYear = std::numeric_limits<int>::min();
+constexpr int kLastYear = std::numeric_limits<int>::max();
+
+std::int64_t firstDayNumber() { return dayNumber(kFirstYear, 1, 1); }
+std::int64_t lastDayNumber() { return dayNumber(kLastYear, 12, 31); }
+
+}  // namespace
 
 SimpleDate::SimpleDate() : SimpleDate(0, 0, 0) {
   const std::tm today = localTimeNow();
@@ -18,18 +31,37 @@ SimpleDate::SimpleDate() : SimpleDate(0, 0, 0) {
 
 SimpleDate::SimpleDate(int year, int month, int day) : year_(year), month_(month), day_(day) {}
 
-int SimpleDate::dayOfYear() const { return daysBeforeMonth(month_, year_) + day_; }
+int SimpleDate::dayOfYear() const {
+  return detail::saturatedInt(static_cast<std::int64_t>(daysBeforeMonth(month_, year_)) + day_);
+}
 
-std::int64_t SimpleDate::toMilliseconds() const { return dayNumber(year_, month_, day_) * kMillisecondsPerDay; }
+std::int64_t SimpleDate::toMilliseconds() const {
+  return detail::saturatingMultiply(dayNumber(year_, month_, day_), kMillisecondsPerDay);
+}
 
 void SimpleDate::setFromMilliseconds(std::int64_t milliseconds) {
-  const std::int64_t days = milliseconds / kMillisecondsPerDay;
+  setFromDayNumber(milliseconds / kMillisecondsPerDay);
+}
+
+void SimpleDate::setFromDayNumber(std::int64_t days) {
+  if (days < firstDayNumber()) {
+    year_ = kFirstYear;
+    month_ = 1;
+    day_ = 1;
+    return;
+  }
+  if (days > lastDayNumber()) {
+    year_ = kLastYear;
+    month_ = 12;
+    day_ = 31;
+    return;
+  }
   // 146097 days make 400 years; the estimate is off by at most one year.
-  auto year = static_cast<int>(days * 400 / 146097 + 1);
-  while (dayNumber(year, 1, 1) > days) {
+  int year = detail::saturatedInt(days * 400 / 146097 + 1);
+  while (year > kFirstYear && dayNumber(year, 1, 1) > days) {
     --year;
   }
-  while (dayNumber(year + 1, 1, 1) <= days) {
+  while (year < kLastYear && dayNumber(year + 1, 1, 1) <= days) {
     ++year;
   }
   const auto day = static_cast<int>(days - dayNumber(year, 1, 1) + 1);
@@ -38,13 +70,13 @@ void SimpleDate::setFromMilliseconds(std::int64_t milliseconds) {
   day_ = day - daysBeforeMonth(month_, year);
 }
 
-void SimpleDate::addDays(int days) {
-  setFromMilliseconds(toMilliseconds() + static_cast<std::int64_t>(days) * kMillisecondsPerDay);
+void SimpleDate::moveByDays(std::int64_t days) {
+  setFromDayNumber(detail::saturatingAdd(dayNumber(year_, month_, day_), days));
 }
 
-void SimpleDate::subtractDays(int days) {
-  setFromMilliseconds(toMilliseconds() - static_cast<std::int64_t>(days) * kMillisecondsPerDay);
-}
+void SimpleDate::addDays(int days) { moveByDays(days); }
+
+void SimpleDate::subtractDays(int days) { moveByDays(-static_cast<std::int64_t>(days)); }
 
 SimpleDate SimpleDate::operator+(int days) const {
   SimpleDate moved(*this);
@@ -66,13 +98,9 @@ SimpleDate& SimpleDate::operator-=(int days) {
   return *this;
 }
 
-void SimpleDate::addDate(int years, int months, int days) {
-  setFromMilliseconds(toMilliseconds() + dayNumber(years, months, days) * kMillisecondsPerDay);
-}
+void SimpleDate::addDate(int years, int months, int days) { moveByDays(dayNumber(years, months, days)); }
 
-void SimpleDate::subtractDate(int years, int months, int days) {
-  setFromMilliseconds(toMilliseconds() - dayNumber(years, months, days) * kMillisecondsPerDay);
-}
+void SimpleDate::subtractDate(int years, int months, int days) { moveByDays(-dayNumber(years, months, days)); }
 
 SimpleDate SimpleDate::operator+(const SimpleDate& other) const {
   SimpleDate moved(*this);
@@ -94,10 +122,12 @@ SimpleDate& SimpleDate::operator-=(const SimpleDate& other) {
   return *this;
 }
 
-bool SimpleDate::operator==(const SimpleDate& other) const { return toMilliseconds() == other.toMilliseconds(); }
+bool SimpleDate::operator==(const SimpleDate& other) const {
+  return dayNumber(year_, month_, day_) == dayNumber(other.year_, other.month_, other.day_);
+}
 
 std::strong_ordering SimpleDate::operator<=>(const SimpleDate& other) const {
-  return toMilliseconds() <=> other.toMilliseconds();
+  return dayNumber(year_, month_, day_) <=> dayNumber(other.year_, other.month_, other.day_);
 }
 
 std::string SimpleDate::format(const std::string& pattern) const {

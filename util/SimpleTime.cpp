@@ -2,16 +2,12 @@
 
 #include "util/Calendar.hpp"
 #include "util/StringFunctions.hpp"
+#include "util/detail/CheckedArithmetic.hpp"
 #include "util/detail/DateText.hpp"
 
 namespace vimo::util {
 
 namespace {
-
-std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
-  const std::int64_t quotient = value / divisor;
-  return value % divisor < 0 ? quotient - 1 : quotient;
-}
 
 int twelveHourClock(int hours) {
   if (hours == 0) {
@@ -56,7 +52,7 @@ int SimpleTime::add(int hours, int minutes, int seconds, int milliseconds) {
 
 int SimpleTime::subtract(int hours, int minutes, int seconds, int milliseconds) {
   const std::int64_t total = toMillisecondsOfDay() - millisecondsOfDay(hours, minutes, seconds, milliseconds);
-  const std::int64_t days = floorDivide(total, kMillisecondsPerDay);
+  const std::int64_t days = detail::floorDivide(total, kMillisecondsPerDay);
   setFromMillisecondsOfDay(total - days * kMillisecondsPerDay);
   return static_cast<int>(days);
 }

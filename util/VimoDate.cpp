@@ -8,8 +8,33 @@
 #include "util/StringFunctions.hpp"
 #include "util/TextConversion.hpp"
 #include "util/Utf8String.hpp"
+#include "util/detail/CheckedArithmetic.hpp"
 
 namespace vimo::util {
+
+namespace {
+
+// One more than the largest 32-bit day count, so that the cast decides.
+constexpr std::int64_t kMaxDifferenceDays = std::int64_t{1} << 31;
+
+// The millisecond value as whole days and the milliseconds into the last of
+// them (0 to 86399999): exact for every field value, where the value itself
+// would leave the int64 range.
+struct DaysAndMilliseconds {
+  std::int64_t days;
+  std::int64_t milliseconds;
+
+  auto operator<=>(const DaysAndMilliseconds&) const = default;
+};
+
+DaysAndMilliseconds exactValue(const VimoDate& date) {
+  const std::int64_t timeOfDay = date.toMillisecondsOfDay();
+  const std::int64_t carried = detail::floorDivide(timeOfDay, kMillisecondsPerDay);
+  return {dayNumber(date.getYear(), date.getMonth(), date.getDay()) + carried,
+          timeOfDay - carried * kMillisecondsPerDay};
+}
+
+}  // namespace
 
 VimoDate::VimoDate() : SimpleDate(0, 0, 0), SimpleTime(0, 0, 0, 0) {
   // The bases are built date first; the clock is read time first.
@@ -39,7 +64,9 @@ VimoDate::VimoDate(const std::string& text) : SimpleDate(0, 0, 0), SimpleTime(0,
   setSeconds(fromString<int>(seconds));
 }
 
-std::int64_t VimoDate::toMilliseconds() const { return SimpleDate::toMilliseconds() + toMillisecondsOfDay(); }
+std::int64_t VimoDate::toMilliseconds() const {
+  return detail::saturatingAdd(SimpleDate::toMilliseconds(), toMillisecondsOfDay());
+}
 
 std::string VimoDate::format(const std::string& pattern) const {
   const std::string both = SimpleTime::toString() + " " + SimpleDate::toString();
@@ -48,10 +75,10 @@ std::string VimoDate::format(const std::string& pattern) const {
 
 std::string VimoDate::toString() const { return format("%c"); }
 
-bool VimoDate::operator==(const VimoDate& other) const { return toMilliseconds() == other.toMilliseconds(); }
+bool VimoDate::operator==(const VimoDate& other) const { return exactValue(*this) == exactValue(other); }
 
 std::strong_ordering VimoDate::operator<=>(const VimoDate& other) const {
-  return toMilliseconds() <=> other.toMilliseconds();
+  return exactValue(*this) <=> exactValue(other);
 }
 
 VimoDate VimoDate::operator+(int days) const {
@@ -75,7 +102,15 @@ VimoDate& VimoDate::operator-=(int days) {
 }
 
 DateDifference VimoDate::difference(const VimoDate& other) const {
-  const std::int64_t signedDistance = toMilliseconds() - other.toMilliseconds();
+  const DaysAndMilliseconds from = exactValue(other);
+  const DaysAndMilliseconds to = exactValue(*this);
+  const std::int64_t days = to.days - from.days;
+  // Such a distance has no 32-bit day count, and in milliseconds it could
+  // leave the int64 range.
+  if (days > kMaxDifferenceDays || days < -kMaxDifferenceDays) {
+    throw boost::numeric::positive_overflow();
+  }
+  const std::int64_t signedDistance = days * kMillisecondsPerDay + (to.milliseconds - from.milliseconds);
   const std::int64_t distance = signedDistance < 0 ? -signedDistance : signedDistance;
   DateDifference result;
   result.positive = signedDistance >= 0;
@@ -85,14 +120,16 @@ DateDifference VimoDate::difference(const VimoDate& other) const {
   return result;
 }
 
+// The carried days join the triple's day number in 64 bits: days + carried
+// would overflow for a day of 2147483647.
 void VimoDate::add(int years, int months, int days, int hours, int minutes, int seconds, int milliseconds) {
   const int carried = SimpleTime::add(hours, minutes, seconds, milliseconds);
-  addDate(years, months, days + carried);
+  moveByDays(dayNumber(years, months, days) + carried);
 }
 
 void VimoDate::subtract(int years, int months, int days, int hours, int minutes, int seconds, int milliseconds) {
   const int borrowed = SimpleTime::subtract(hours, minutes, seconds, milliseconds);
-  subtractDate(years, months, days - borrowed);
+  moveByDays(borrowed - dayNumber(years, months, days));
 }
 
 bool parseTimestamp(const std::string& text, VimoDate& date) {

@@ -24,7 +24,8 @@ struct DateDifference {
 };
 
 // A date and a time of day; its millisecond value is the date's plus the time's
-// milliseconds of the day. Fields are not range-checked.
+// milliseconds of the day. Fields are not range-checked; extreme values are
+// handled as SimpleDate says (exact comparisons, saturated results).
 class VimoDate : public SimpleDate, public SimpleTime {
  public:
   // Now: first the time of day from the local clock, then today's date (so a
@@ -42,6 +43,7 @@ class VimoDate : public SimpleDate, public SimpleTime {
   VimoDate& operator=(const VimoDate&) = default;
   ~VimoDate() override = default;
 
+  // Saturated to the int64 range.
   std::int64_t toMilliseconds() const;
 
   // The pattern with "%c" replaced by the "%T" text, a blank and the "%F" text,
@@ -51,6 +53,7 @@ class VimoDate : public SimpleDate, public SimpleTime {
   // format("%c"), for example "09:07:03 05.03.2026".
   std::string toString() const;
 
+  // On the exact millisecond value, also where toMilliseconds saturates.
   bool operator==(const VimoDate& other) const;
   std::strong_ordering operator<=>(const VimoDate& other) const;
 
@@ -60,12 +63,13 @@ class VimoDate : public SimpleDate, public SimpleTime {
   VimoDate& operator+=(int days);
   VimoDate& operator-=(int days);
 
-  // this - other. Throws boost::numeric::positive_overflow when the days do not
-  // fit into 32 bits.
+  // this - other, computed exactly. Throws boost::numeric::positive_overflow
+  // when the days do not fit into 32 bits.
   DateDifference difference(const VimoDate& other) const;
 
   // SimpleTime::add of the time parts, then SimpleDate::addDate of the triple
-  // with the carried days added to its day.
+  // with the carried days added to its day (in 64 bits, then saturated as a
+  // SimpleDate move).
   void add(int years, int months, int days, int hours, int minutes, int seconds, int milliseconds);
   // SimpleTime::subtract of the time parts, then SimpleDate::subtractDate of the
   // triple with the borrowed days (0 or negative) taken from its day.

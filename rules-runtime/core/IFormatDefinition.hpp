@@ -95,9 +95,4 @@ class IFormatDefinition {
   boost::any keinWert_;
 };
 
-inline std::string IFormatDefinition::convert(const std::string& value, const DarstellungsKonverter*, bool,
-                                              const IDefdatenSteuernummer*) const {
-  return value;
-}
-
 }  // namespace kelbonrules_54_0

@@ -7,6 +7,7 @@
 #include "rules-runtime/formats/FormatCheckContext.hpp"
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "rules-runtime/values/ErrorKeys.hpp"
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
 
 namespace kelbonrules_54_0 {
@@ -60,7 +61,7 @@ Konvertierung VordefinierterTyp::convert(const std::string& value, const Darstel
 }
 
 const std::string& VordefinierterTyp::getErrorKey(std::int32_t code) const {
-  if (code == TEST_ID_NUMMER_CODE) return errorkeys::testIDNummer;
+  if (code == feldtypfehler::IDNR_TESTNUMMER) return errorkeys::testIDNummer;
   if (typ_ == nullptr) throw std::runtime_error("FeldtypName nicht unterstuetzt!");
   return typ_->errorKey;
 }

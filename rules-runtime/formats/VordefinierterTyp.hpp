@@ -45,7 +45,7 @@ class VordefinierterTyp {
                         const IDefdatenSteuernummer* defdaten) const;
 
   // The key of a finding with the verifier's code: "testIDNummer" for
-  // TEST_ID_NUMMER_CODE, whatever the type, else the type's key. Throws
+  // feldtypfehler::IDNR_TESTNUMMER, whatever the type, else the type's key. Throws
   // std::runtime_error "FeldtypName nicht unterstuetzt!" for a name that is
   // no type.
   const std::string& getErrorKey(std::int32_t code) const;

@@ -8,8 +8,8 @@
 namespace kelbonrules_54_0 {
 
 DatumBereich::DatumBereich(const boost::posix_time::ptime& start, const boost::posix_time::ptime& end,
-                           const ValidationLogger& logger)
-    : start_(start), end_(end), logger_(logger) {
+                           const ValidationLogger& /*logger*/)
+    : start_(start), end_(end) {
   if (start_.is_not_a_date_time() || end_.is_not_a_date_time()) {
     throw std::runtime_error("Der Konstruktor DatumBereich darf nicht mit einem invaliden Datum aufgerufen werden.");
   }

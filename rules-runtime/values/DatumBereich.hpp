@@ -5,16 +5,16 @@
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
-#include "rules-runtime/core/ValidationLogger.hpp"
-
 namespace kelbonrules_54_0 {
 
-// A range from its first to its last day ("Datumsbereich"), with a copy of
-// the run's validation logger (which writes to the run's sink, so the sink
-// must outlive the range).
+class ValidationLogger;
+
+// A range from its first to its last day ("Datumsbereich").
 class DatumBereich {
  public:
-  // Throws std::runtime_error when start or end is not_a_date_time.
+  // Throws std::runtime_error when start or end is not_a_date_time. The
+  // run's logger is taken as the rules pass it and not kept: a range writes
+  // no log.
   DatumBereich(const boost::posix_time::ptime& start, const boost::posix_time::ptime& end,
                const ValidationLogger& logger);
 
@@ -31,7 +31,6 @@ class DatumBereich {
  private:
   boost::posix_time::ptime start_;
   boost::posix_time::ptime end_;
-  ValidationLogger logger_;
 };
 
 }  // namespace kelbonrules_54_0

@@ -8,13 +8,20 @@
 
 namespace kelbonrules_54_0 {
 
+// The number of the separator-delimited piece of the pattern that holds the
+// part. Throws std::runtime_error "Illegales TeilbekanntesDatum <pattern>,
+// <separator>" when no piece holds it.
+unsigned partIndexInPattern(const std::string& pattern, char separator, const DatumsTeil& part);
+
 // A date text and its pattern ("Datum mit Format"), such as 24.12.2026 in
 // "dd.MM.yyyy". The operations change both in place and keep them parallel:
 // what is added to the pattern is added to the text at the same place.
 //
 // The part operations (partText, replacePart and those built on them) cut
-// the text by the pieces or positions of its pattern; they expect a text laid
-// out like its pattern (callers test matchesPattern first). For a text with
+// the text by the pieces of its pattern between separators (the first
+// character that is no part letter: "." in "dd.MM.yyyy", ":" in "HH:mm"), or
+// by the letters' positions when it has none; they expect a text laid out
+// like its pattern (callers test matchesPattern first). For a text with
 // fewer pieces than its pattern, or shorter than the part's positions, a part
 // reads as "" and replacing it changes nothing.
 class DatumMitFormat {

@@ -65,10 +65,6 @@ void partValuesOfPlan(const DatumMitFormat& datum, const detail::DatumPatternPla
 
 }  // namespace
 
-void datumPartValues(const DatumMitFormat& datum, const std::string& pattern, std::vector<unsigned short>& target) {
-  partValuesOfPlan(datum, detail::datumPatternPlan(pattern), target);
-}
-
 DatumPartsList buildDatumPartsList(const DatumMitFormat& datum, const std::string& pattern) {
   DatumPartsList parts;
   const detail::DatumPatternPlan& plan = detail::datumPatternPlan(pattern);

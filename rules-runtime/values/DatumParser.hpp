@@ -4,7 +4,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
@@ -19,11 +18,6 @@ using DatumPartsList = std::map<char, unsigned short>;
 
 // A part value that is absent, for isValidDayOfMonth.
 inline constexpr unsigned short ABSENT_DATE_PART = 0xFFFF;
-
-// The numbers of the date's part groups, read with the expression of the
-// given pattern, appended to the target; the target is left empty when the
-// text does not match or a separator differs from the pattern's.
-void datumPartValues(const DatumMitFormat& datum, const std::string& pattern, std::vector<unsigned short>& target);
 
 // Letters of the pattern paired with the values of the text; empty when
 // either is empty or their counts differ.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rules-runtime/values/detail/DecimalScanner.hpp"
+#include "rules-runtime/values/detail/ReducedRational.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -139,7 +140,7 @@ RationalNumber RationalNumber::fromReduced(Int128 numerator, Int128 denominator)
     result.value_.emplace<Machine>(
         Machine{static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(denominator)});
   } else {
-    result.value_.emplace<Big>(Integer(numerator), Integer(denominator));
+    result.value_.emplace<Big>(detail::reducedRational(Integer(numerator), Integer(denominator)));
   }
   return result;
 }
@@ -161,7 +162,7 @@ RationalNumber RationalNumber::fromDecimal(std::string_view text) {
 }
 
 RationalNumber::Big RationalNumber::toBig() const {
-  if (const Machine* m = machine()) return Big(Integer(m->numerator), Integer(m->denominator));
+  if (const Machine* m = machine()) return detail::reducedRational(Integer(m->numerator), Integer(m->denominator));
   return std::get<Big>(value_);
 }
 
@@ -240,7 +241,9 @@ RationalNumber RationalNumber::pow(int exponent) const {
     }
   }
   const unsigned power = exponent < 0 ? 0u - static_cast<unsigned>(exponent) : static_cast<unsigned>(exponent);
-  return RationalNumber(boost::multiprecision::pow(numerator, power), boost::multiprecision::pow(denominator, power));
+  // Powers of coprime integers are coprime: the result needs no reduction.
+  return RationalNumber(detail::reducedRational(boost::multiprecision::pow(numerator, power),
+                                                boost::multiprecision::pow(denominator, power)));
 }
 
 int RationalNumber::compare(const RationalNumber& other) const noexcept {

@@ -10,6 +10,7 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include "rules-runtime/values/RoundingMode.hpp"
 #include "rules-runtime/values/detail/MachineRational.hpp"
 
 namespace kelbonrules_54_0 {
@@ -19,12 +20,6 @@ class DivisionByZero : public std::runtime_error {
  public:
   explicit DivisionByZero(const std::string& message);
 };
-
-// How a rational becomes an integer: 0 to the nearest, halves away from zero;
-// 1 away from zero; 2 toward zero; 3 toward +infinity; 4 toward -infinity.
-// Other codes make the rounding operations throw std::runtime_error
-// "Fehlerhafter Aufruf: Ungueltige Angabe fuer rounding.".
-using RoundingMode = int;
 
 // An exact rational number of arbitrary precision, or NaN. A value is always
 // in lowest terms with a positive denominator; copies are independent.

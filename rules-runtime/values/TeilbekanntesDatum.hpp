@@ -20,11 +20,6 @@ inline constexpr int MONAT_OPTIONAL = 2;  // the day, or month and day
 inline constexpr int JAHR_OPTIONAL = 3;   // as MONAT_OPTIONAL, or year, month and day
 }  // namespace teilbekanntheit
 
-// The number of the separator-delimited piece of the pattern that holds the
-// part. Throws std::runtime_error "Illegales TeilbekanntesDatum <pattern>,
-// <separator>" when no piece holds it.
-unsigned partIndexInPattern(const std::string& pattern, char separator, const DatumsTeil& part);
-
 // 0 when the zeros of the date are allowed by the kind, else the number of
 // the runtime formal error to report (57 to 66). A one-letter day or month
 // written "0" is always an error. Throws std::runtime_error "Unbekannte Art

@@ -25,15 +25,7 @@ ZYMRationalNumber::ZYMRationalNumber(const ZYMString& text, const IFormatDefinit
   value_ = RationalNumber(text.value());
 }
 
-ZYMRationalNumber::ZYMRationalNumber(const RationalNumber& value, bool notEvaluable, bool mayBeGreater, bool mayBeLess,
-                                     bool noValue)
-    : value_(value),
-      notEvaluable_(notEvaluable),
-      mayBeGreater_(mayBeGreater),
-      mayBeLess_(mayBeLess),
-      noValue_(noValue) {}
-
-ZYMRationalNumber::ZYMRationalNumber(RationalNumber&& value, bool notEvaluable, bool mayBeGreater, bool mayBeLess,
+ZYMRationalNumber::ZYMRationalNumber(RationalNumber value, bool notEvaluable, bool mayBeGreater, bool mayBeLess,
                                      bool noValue)
     : value_(std::move(value)),
       notEvaluable_(notEvaluable),

@@ -33,7 +33,8 @@ class ZYMRationalNumber : public ZYMValue {
   // any other text is parsed (throwing as above) with the flags clear. noValue
   // is set whenever the text holds no characters.
   ZYMRationalNumber(const ZYMString& text, const IFormatDefinition* format);
-  ZYMRationalNumber(const RationalNumber& value, bool notEvaluable, bool mayBeGreater, bool mayBeLess, bool noValue);
+  // The value (copied or moved in) with the four flags as given.
+  ZYMRationalNumber(RationalNumber value, bool notEvaluable, bool mayBeGreater, bool mayBeLess, bool noValue);
   constexpr ZYMRationalNumber(int value, bool notEvaluable, bool mayBeGreater, bool mayBeLess, bool noValue) noexcept
       : value_(value),
         notEvaluable_(notEvaluable),
@@ -77,9 +78,9 @@ class ZYMRationalNumber : public ZYMValue {
   // mayBeGreater and mayBeLess and clears noValue. Throws std::runtime_error
   // for a bad mode, std::invalid_argument for negative decimals.
   ZYMRationalNumber round(int decimals, RoundingMode mode) const;
-  ZYMRationalNumber roundHalfUp(int decimals) const { return round(decimals, 0); }
-  ZYMRationalNumber roundCeiling(int decimals) const { return round(decimals, 3); }
-  ZYMRationalNumber roundFloor(int decimals) const { return round(decimals, 4); }
+  ZYMRationalNumber roundHalfUp(int decimals) const { return round(decimals, rounding::HALF_UP); }
+  ZYMRationalNumber roundCeiling(int decimals) const { return round(decimals, rounding::CEILING); }
+  ZYMRationalNumber roundFloor(int decimals) const { return round(decimals, rounding::FLOOR); }
 
   // Comparisons of the values; flags play no part. All false when either
   // value is NaN, != included.
@@ -99,7 +100,6 @@ class ZYMRationalNumber : public ZYMValue {
         mayBeLess_(false),
         noValue_(false) {}
 
-  ZYMRationalNumber(RationalNumber&& value, bool notEvaluable, bool mayBeGreater, bool mayBeLess, bool noValue);
   ZYMRationalNumber powerFlags(RationalNumber&& value, const ZYMRationalNumber& exponent, int power) const;
 
   RationalNumber value_;

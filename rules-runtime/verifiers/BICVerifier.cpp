@@ -1,5 +1,6 @@
 #include "rules-runtime/verifiers/BICVerifier.hpp"
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/verifiers/detail/BankCountryTables.hpp"
@@ -15,10 +16,10 @@ int BICVerifier::check(const std::string& value, const IDefdatenSteuernummer*) c
   static const Pattern form = compilePattern("[a-zA-Z]{4}([a-zA-Z]{2})[0-9a-zA-Z]{2}([0-9a-zA-Z]{3})?", 0);
   PatternMatcher matcher(form, value);
   if (!matcher.matches()) {
-    return 101;
+    return feldtypfehler::BIC_FORMAT;
   }
   if (!detail::isBicCountryCode(matcher.group(1))) {
-    return 102;
+    return feldtypfehler::BIC_LAENDERCODE;
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "rules-runtime/verifiers/BundesfinanzamtsnummerVerifier.hpp"
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
@@ -18,9 +19,9 @@ int BundesfinanzamtsnummerVerifier::check(const std::string& value, const IDefda
   static const Pattern form = compilePattern("[0-9]{4}", 0);
   PatternMatcher matcher(form, value);
   if (!matcher.matches()) {
-    return 201;
+    return feldtypfehler::BUFANR_FORMAT;
   }
-  return defdaten->isFinanzamtBekannt(static_cast<unsigned>(toInt(value))) ? 0 : 202;
+  return defdaten->isFinanzamtBekannt(static_cast<unsigned>(toInt(value))) ? 0 : feldtypfehler::BUFANR_UNBEKANNT;
 }
 
 }  // namespace kelbonrules_54_0

@@ -1,5 +1,6 @@
 #include "rules-runtime/verifiers/BundessteuernummerVerifier.hpp"
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/verifiers/SteuernummerVerifier.hpp"
 
@@ -14,7 +15,7 @@ int BundessteuernummerVerifier::check(const std::string& value, const IDefdatenS
   // Without groups, so the procedure lookup gets no tax-office number.
   static const Pattern federal = compilePattern("91160[0-9]{8}", 0);
   const int code = SteuernummerVerifier::getInstance().checkInternalForm(value, defdaten, federal, true);
-  return code == 0 ? 0 : 301;
+  return code == 0 ? 0 : feldtypfehler::BUNDESSTEUERNUMMER_UNGUELTIG;
 }
 
 }  // namespace kelbonrules_54_0

@@ -1,51 +1,57 @@
 #include "rules-runtime/verifiers/CheckDigitArithmetic.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
+
+#include "rules-runtime/verifiers/detail/WeightedDigitSum.hpp"
 
 namespace kelbonrules_54_0 {
 
+using detail::checkDigitValue;
+using detail::weightedDigitSum;
+
 namespace {
 
-void requireNonNegative(int n) {
+void requireNonNegative(std::int64_t n) {
   if (n < 0) {
     throw std::domain_error("Parameter ist negativ.");
   }
 }
 
-int digitAt(const std::string& digits, std::size_t i) { return digits[i] - '0'; }
-
-}  // namespace
-
-int lastDigit(int n) {
+std::int64_t lastDigitOf(std::int64_t n) {
   requireNonNegative(n);
   return n % 10;
 }
 
-int crossSum(int n) {
+std::int64_t crossSumOf(std::int64_t n) {
   requireNonNegative(n);
-  int sum = 0;
+  std::int64_t sum = 0;
   for (; n > 0; n /= 10) {
     sum += n % 10;
   }
   return sum;
 }
 
-int digitalRoot(int n) {
+std::int64_t digitalRootOf(std::int64_t n) {
   requireNonNegative(n);
   while (n > 9) {
-    n = crossSum(n);
+    n = crossSumOf(n);
   }
   return n;
 }
 
+}  // namespace
+
+int lastDigit(int n) { return static_cast<int>(lastDigitOf(n)); }
+
+int crossSum(int n) { return static_cast<int>(crossSumOf(n)); }
+
+int digitalRoot(int n) { return static_cast<int>(digitalRootOf(n)); }
+
 bool matches11erCheckDigit(const std::string& digits, int expected, const std::vector<int>& factors) {
-  int sum = 0;
-  for (std::size_t i = 0; i < factors.size(); ++i) {
-    sum += digitAt(digits, i) * factors[i];
-  }
-  const int remainder = sum % 11;
-  const int checkDigit = remainder == 0 ? 0 : 11 - remainder;
+  const std::int64_t remainder = weightedDigitSum(digits, factors) % 11;
+  const std::int64_t checkDigit = remainder == 0 ? 0 : 11 - remainder;
   return checkDigit == expected;
 }
 
@@ -57,13 +63,13 @@ bool matches2erCheckDigit(const std::string& digits, int expected, const std::ve
         "Der Array mit den im Pruefziffernverfahren notwendigen Summanden ist laenger als "
         "der Array mit den Faktoren.");
   }
-  int sum = 0;
+  std::int64_t sum = 0;
   for (std::size_t i = 0; i < summands.size(); ++i) {
-    const int x = lastDigit(digitAt(digits, i) + summands[i]);
-    sum += digitalRoot(x * factors[i]);
+    const std::int64_t x = lastDigitOf(checkDigitValue(digits, i) + summands[i]);
+    sum += digitalRootOf(x * factors[i]);
   }
-  const int remainder = sum % 10;
-  const int checkDigit = remainder == 0 ? 0 : 10 - remainder;
+  const std::int64_t remainder = sum % 10;
+  const std::int64_t checkDigit = remainder == 0 ? 0 : 10 - remainder;
   return checkDigit == expected;
 }
 

@@ -18,6 +18,10 @@ int crossSum(int n);
 // Throws std::domain_error "Parameter ist negativ." for n < 0.
 int digitalRoot(int n);
 
+// The two tests compute in 64 bits: factors and summands come from the host's
+// definition data, and products and sums of values near the int limits stay
+// exact (for ordinary data the results are those of 32-bit arithmetic).
+
 // Procedure by eleven: s = sum of digit i times factor i over all factors;
 // the check digit is 0 for s mod 11 == 0, else 11 - s mod 11 (10 matches no
 // digit). True when it equals the expected digit. The text must hold at least

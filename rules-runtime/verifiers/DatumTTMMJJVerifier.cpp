@@ -1,5 +1,6 @@
 #include "rules-runtime/verifiers/DatumTTMMJJVerifier.hpp"
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 
@@ -38,12 +39,12 @@ int DatumTTMMJJVerifier::check(const std::string& value, const IDefdatenSteuernu
   static const Pattern form = compilePattern("^[0-3][0-9]\\.[0-1][0-9]\\.[0-9]{2}$", 0);
   PatternMatcher matcher(form, value);
   if (!matcher.matches()) {
-    return 401;
+    return feldtypfehler::DATUM_UNGUELTIG;
   }
   const std::string day = value.substr(0, 2);
   const std::string month = value.substr(3, 2);
   const std::string year = value.substr(6, 2);
-  return isValidDay(day, month, year) && isValidMonth(month) ? 0 : 401;
+  return isValidDay(day, month, year) && isValidMonth(month) ? 0 : feldtypfehler::DATUM_UNGUELTIG;
 }
 
 }  // namespace kelbonrules_54_0

@@ -1,5 +1,6 @@
 #include "rules-runtime/verifiers/EMailVerifier.hpp"
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
@@ -19,7 +20,7 @@ int EMailVerifier::check(const std::string& value, const IDefdatenSteuernummer*)
       0);
   PatternMatcher matcher(address, value);
   if (!matcher.matches()) {
-    return 501;
+    return feldtypfehler::EMAIL_UNGUELTIG;
   }
   // Group 2 holds the last of the further labels; without one, the first
   // label is the top-level domain.
@@ -27,7 +28,7 @@ int EMailVerifier::check(const std::string& value, const IDefdatenSteuernummer*)
   if (candidate.empty()) {
     candidate = matcher.group(1);
   }
-  return topLevelDomains().count(toLower(candidate)) != 0 ? 0 : 501;
+  return topLevelDomains().count(toLower(candidate)) != 0 ? 0 : feldtypfehler::EMAIL_UNGUELTIG;
 }
 
 }  // namespace kelbonrules_54_0

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "rules-runtime/values/ErrorKeys.hpp"
-#include "rules-runtime/values/UtilFehlerLookup.hpp"
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
+#include "rules-runtime/values/UtilFehlerLookup.hpp"
 #include "rules-runtime/verifiers/CheckDigitArithmetic.hpp"
 #include "rules-runtime/verifiers/SteuernummerVerifier.hpp"
 #include "rules-runtime/verifiers/detail/EWAzTables.hpp"
@@ -48,6 +49,18 @@ bool matchesCrossSumMod10CheckDigit(int sum, int checkDigit) {
   return (remainder == 0 ? 0 : 10 - remainder) == checkDigit;
 }
 
+// One factor per character but the last, the check digit; procedure 1 sums
+// the cross sums of the products.
+template <std::size_t N>
+bool matchesWeightedCheckDigit(const std::string& digits, const std::array<int, N>& factors, bool crossSums) {
+  if (digits.size() < N + 1) {
+    return false;
+  }
+  const int checkDigit = digits.back() - '0';
+  const int sum = weightedSum(digits, factors, crossSums);
+  return crossSums ? matchesCrossSumMod10CheckDigit(sum, checkDigit) : matchesSumMod10CheckDigit(sum, checkDigit);
+}
+
 }  // namespace
 
 const EWAzVerifier& EWAzVerifier::getInstance() {
@@ -65,22 +78,26 @@ std::optional<int> EWAzVerifier::stateNumberOf(const std::string& value) {
 }
 
 bool EWAzVerifier::matchesCheckDigit(const std::string& digits, int verfahren) {
-  const int checkDigit = digits.back() - '0';
-  switch (verfahren) {
-    case 0:
-      return matchesSumMod10CheckDigit(weightedSum(digits, factors0, false), checkDigit);
-    case 1:
-      return matchesCrossSumMod10CheckDigit(weightedSum(digits, factors1, true), checkDigit);
-    case 2:
-      return matchesSumMod10CheckDigit(weightedSum(digits, factors2, false), checkDigit);
-    case 4:
-      return matchesSumMod10CheckDigit(weightedSum(digits, factors4, false), checkDigit);
-    default: {
-      std::ostringstream text;
-      text.imbue(std::locale::classic());
-      text << "Es wird kein Prüfziffernverfahren mit der Bezeichnung \"" << verfahren << "\" unterstützt.";
-      throw std::runtime_error(text.str());
+  try {
+    switch (verfahren) {
+      case 0:
+        return matchesWeightedCheckDigit(digits, factors0, false);
+      case 1:
+        return matchesWeightedCheckDigit(digits, factors1, true);
+      case 2:
+        return matchesWeightedCheckDigit(digits, factors2, false);
+      case 4:
+        return matchesWeightedCheckDigit(digits, factors4, false);
+      default: {
+        std::ostringstream text;
+        text.imbue(std::locale::classic());
+        text << "Es wird kein Prüfziffernverfahren mit der Bezeichnung \"" << verfahren << "\" unterstützt.";
+        throw std::runtime_error(text.str());
+      }
     }
+  } catch (const std::domain_error& e) {
+    // A character below '0' makes a product or the sum negative.
+    throw std::runtime_error(e.what());
   }
 }
 
@@ -89,7 +106,7 @@ int EWAzVerifier::check(const std::string& value, const IDefdatenSteuernummer* d
   const std::optional<int> nummer = stateNumberOf(value);
   const detail::EWAzLand* land = nummer ? detail::ewazLand(*nummer) : nullptr;
   if (land == nullptr) {
-    return 1601;
+    return feldtypfehler::EWAZ_FORMAT;
   }
   return checkInternalForm(value, defs, *land);
 }
@@ -99,31 +116,31 @@ int EWAzVerifier::checkInternalForm(const std::string& value, const IDefdatenSte
   static const Pattern internal = compilePattern("([0-9]{2})([0-9]{2})([045])[0-9]{8,14}", 0);
   PatternMatcher matcher(internal, value);
   if (!matcher.matches() || value.size() != land.laenge) {
-    return 1601;
+    return feldtypfehler::EWAZ_FORMAT;
   }
   if (land.nummer == 21) {
     const int bezirk = toInt(value.substr(5, 3));
     if (bezirk < 1 || bezirk > 898) {
-      return 1601;
+      return feldtypfehler::EWAZ_FORMAT;
     }
   }
   if (land.nummer == 5 && value[8] != '1' && value[8] != '3') {
-    return 1601;
+    return feldtypfehler::EWAZ_FORMAT;
   }
   const int finanzamt = toInt(matcher.group(1) + matcher.group(2));
   if (detail::taxOfficesOfCode(toInt(matcher.group(1))).count(finanzamt) == 0 &&
       !defdaten.isGueltigesEinheitswertFinanzamt(finanzamt, 0)) {
-    return 1602;
+    return feldtypfehler::EWAZ_FINANZAMT;
   }
   if (matcher.group(3)[0] != land.artziffer) {
-    return 1606;
+    return feldtypfehler::EWAZ_ARTZIFFER;
   }
   if (land.verfahren == 3) {
     const int code = SteuernummerVerifier::getInstance().checkInternalForm(
         value, &defdaten, SteuernummerVerifier::internalFormPattern(), true);
-    return code == 0 ? 0 : 1603;
+    return code == 0 ? 0 : feldtypfehler::EWAZ_PRUEFZIFFER;
   }
-  return matchesCheckDigit(value.substr(0, 4) + value.substr(5), land.verfahren) ? 0 : 1603;
+  return matchesCheckDigit(value.substr(0, 4) + value.substr(5), land.verfahren) ? 0 : feldtypfehler::EWAZ_PRUEFZIFFER;
 }
 
 Konvertierung EWAzVerifier::convertToInternal(const std::string& value, const IDefdatenSteuernummer* defdaten) const {

@@ -40,8 +40,13 @@ class EWAzVerifier : public IFeldtypVordefiniert {
   Konvertierung convertToExternal(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
   // Applies check-digit procedure 0, 1, 2 or 4 to the file number without its
-  // kind digit, whose last character is the check digit. Throws
-  // std::runtime_error for any other procedure.
+  // kind digit, whose last character is the check digit; false for a text
+  // shorter than the procedure's factors plus the check digit (17 + 1 for
+  // procedures 0 to 2, 13 + 1 for procedure 4). The characters are taken as
+  // digits without a test. Throws std::runtime_error "Es wird kein
+  // Prüfziffernverfahren mit der Bezeichnung "<n>" unterstützt." for any other
+  // procedure, and std::runtime_error "Parameter ist negativ." when a
+  // character below '0' makes a sum negative.
   static bool matchesCheckDigit(const std::string& digits, int verfahren);
 
  private:

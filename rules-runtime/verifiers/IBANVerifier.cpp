@@ -1,5 +1,6 @@
 #include "rules-runtime/verifiers/IBANVerifier.hpp"
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/verifiers/CheckMod97.hpp"
@@ -20,14 +21,14 @@ int IBANVerifier::check(const std::string& value, const IDefdatenSteuernummer*) 
   const Pattern* countryForm = detail::sepaIbanFormats().find(detail::leadingCode(value));
   if (countryForm != nullptr && detail::matchesWhole(*countryForm, value)) {
     if (detail::isGermanZeroAccount(value)) {
-      return 603;
+      return feldtypfehler::IBAN_LAENDERFORMAT;
     }
-    return checkMod97(value, 4) ? 0 : 604;
+    return checkMod97(value, 4) ? 0 : feldtypfehler::IBAN_PRUEFZIFFER;
   }
   if (!detail::matchesWhole(form, value)) {
-    return 601;
+    return feldtypfehler::IBAN_FORMAT;
   }
-  return countryForm == nullptr ? 602 : 603;
+  return countryForm == nullptr ? feldtypfehler::IBAN_LAENDERCODE : feldtypfehler::IBAN_LAENDERFORMAT;
 }
 
 }  // namespace kelbonrules_54_0

@@ -1,5 +1,6 @@
 #include "rules-runtime/verifiers/IBANinternationalVerifier.hpp"
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/verifiers/CheckMod97.hpp"
@@ -22,18 +23,18 @@ int IBANinternationalVerifier::check(const std::string& value, const IDefdatenSt
   // As for the SEPA IBAN, a value in its country's form needs one match.
   if (countryForm != nullptr && detail::matchesWhole(*countryForm, value)) {
     if (detail::isGermanZeroAccount(value)) {
-      return 2002;
+      return feldtypfehler::IBANINT_LAENDERFORMAT;
     }
-    return checkMod97(value, 4) ? 0 : 2003;
+    return checkMod97(value, 4) ? 0 : feldtypfehler::IBANINT_PRUEFZIFFER;
   }
   if (!detail::matchesWhole(form, value)) {
-    return 2001;
+    return feldtypfehler::IBANINT_FORMAT;
   }
   // A country without a known form is tested by its check digits alone.
   if (countryForm != nullptr) {
-    return 2002;
+    return feldtypfehler::IBANINT_LAENDERFORMAT;
   }
-  return checkMod97(value, 4) ? 0 : 2003;
+  return checkMod97(value, 4) ? 0 : feldtypfehler::IBANINT_PRUEFZIFFER;
 }
 
 }  // namespace kelbonrules_54_0

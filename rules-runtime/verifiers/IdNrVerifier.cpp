@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 
@@ -66,20 +67,20 @@ const IdNrVerifier& IdNrVerifier::getInstance() {
 int IdNrVerifier::check(const std::string& value, const IDefdatenSteuernummer*) const {
   static const Pattern digits = compilePattern("[0-9]{11}", 0);
   if (value.size() != 11) {
-    return 703;
+    return feldtypfehler::IDNR_LAENGE;
   }
   PatternMatcher matcher(digits, value);
   if (!matcher.matches()) {
-    return 701;
+    return feldtypfehler::IDNR_ZIFFERN;
   }
   if (!hasValidDigitFrequency(value)) {
-    return 702;
+    return feldtypfehler::IDNR_ZIFFERNHAEUFIGKEIT;
   }
   if (!matchesIdNrCheckDigit(value)) {
-    return 704;
+    return feldtypfehler::IDNR_PRUEFZIFFER;
   }
   // Numbers beginning with "0" are valid test numbers.
-  return value[0] == '0' ? 705 : 0;
+  return value[0] == '0' ? feldtypfehler::IDNR_TESTNUMMER : 0;
 }
 
 }  // namespace kelbonrules_54_0

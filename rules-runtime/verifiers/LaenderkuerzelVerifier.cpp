@@ -1,5 +1,7 @@
 #include "rules-runtime/verifiers/LaenderkuerzelVerifier.hpp"
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
+
 namespace kelbonrules_54_0 {
 
 const LaenderkuerzelVerifier& LaenderkuerzelVerifier::getInstance() {
@@ -11,7 +13,7 @@ int LaenderkuerzelVerifier::check(const std::string& value, const IDefdatenSteue
   if (defdaten == nullptr) {
     return 0;
   }
-  return defdaten->isLaenderkuerzelBekannt(value) ? 0 : 801;
+  return defdaten->isLaenderkuerzelBekannt(value) ? 0 : feldtypfehler::LAENDERKUERZEL_UNBEKANNT;
 }
 
 }  // namespace kelbonrules_54_0

@@ -328,7 +328,7 @@ bool BritannienValidator::isValid(const std::string& part) const {
   }
 }
 
-std::string BritannienValidator::getCountryCode() const { return countryCode; }
+std::string BritannienValidator::getCountryCode() const { return countryCode_; }
 
 bool IrlandValidator::isValid(const std::string& part) const {
   if (part.size() == 8) {

@@ -46,12 +46,12 @@ class FrankreichValidator final : public IUstIdNrValidator, public UstIdNrValida
 // object per code; `countryCode` ("GB" or "XI", a literal) is what it answers.
 class BritannienValidator final : public IUstIdNrValidator, public UstIdNrValidatorBase {
  public:
-  explicit BritannienValidator(const char* countryCode) : countryCode(countryCode) {}
+  explicit BritannienValidator(const char* countryCode) : countryCode_(countryCode) {}
   bool isValid(const std::string& part) const override;
   std::string getCountryCode() const override;
 
  private:
-  const char* countryCode;
+  const char* countryCode_;
 };
 
 // Ireland: eight characters (old and new form) or nine with a second letter.

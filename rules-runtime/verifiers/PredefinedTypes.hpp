@@ -30,10 +30,6 @@ inline const std::string WIRTSCHAFTS_ID_NR = "WirtschaftsIdentifikationsnummer";
 inline const std::string WIRTSCHAFTS_ID_NR_U = "WirtschaftsIdentifikationsnummerU";
 }  // namespace feldtypName
 
-// The code of a valid identification number that is a test number; its
-// findings carry the key "testIDNummer" instead of the type's own.
-inline constexpr std::int32_t TEST_ID_NUMMER_CODE = 705;
-
 // One predefined type: its name, the error key of its findings and the
 // getter of its process-wide verifier.
 struct PredefinedType {

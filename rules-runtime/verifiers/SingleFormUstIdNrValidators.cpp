@@ -84,7 +84,7 @@ bool DaenemarkValidator::isValid(const std::string& part) const {
 std::string DaenemarkValidator::getCountryCode() const { return "DK"; }
 
 bool DeutschlandValidator::isValid(const std::string& part) const {
-  if (part.size() != 9 || !allDigits(part) || (part[0] == '0' && !allowLeadingZero)) {
+  if (part.size() != 9 || !allDigits(part) || (part[0] == '0' && !allowLeadingZero_)) {
     return false;
   }
   return mod11_10CheckDigit(std::string_view(part).substr(0, 8)) == digitAt(part, 8);

@@ -41,12 +41,12 @@ class DaenemarkValidator final : public IUstIdNrValidator, public UstIdNrValidat
 // may be 0 only when `allowLeadingZero` (business identification numbers).
 class DeutschlandValidator final : public IUstIdNrValidator, public UstIdNrValidatorBase {
  public:
-  explicit DeutschlandValidator(bool allowLeadingZero) : allowLeadingZero(allowLeadingZero) {}
+  explicit DeutschlandValidator(bool allowLeadingZero) : allowLeadingZero_(allowLeadingZero) {}
   bool isValid(const std::string& part) const override;
   std::string getCountryCode() const override;
 
  private:
-  bool allowLeadingZero;
+  bool allowLeadingZero_;
 };
 
 // Estonia: nine digits beginning with 10.

@@ -2,21 +2,27 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <locale>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/PatternCache.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
 #include "rules-runtime/verifiers/CheckDigitArithmetic.hpp"
 #include "rules-runtime/verifiers/detail/TaxOfficeNumber.hpp"
+#include "rules-runtime/verifiers/detail/WeightedDigitSum.hpp"
 
 namespace kelbonrules_54_0 {
 
 namespace {
+
+using detail::checkDigitValue;
+using detail::weightedDigitSum;
 
 const std::string invalidTaxNumber = "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben.";
 const std::string onlyValidTaxNumbers = "Konvertiere nur gültige Steuernummmern.";
@@ -54,26 +60,20 @@ int readDistrictNumber(const std::string& value, const IFormatierung& format) {
   return toInt(value.substr(5, static_cast<std::size_t>(format.getStellenBezirk())));
 }
 
-int digitAt(const std::string& value, std::size_t i) { return value[i] - '0'; }
-
 // Products of 10 and more count as their last digit plus one.
 bool matchesModified11erCheckDigit(const std::string& value, int expected, const std::vector<int>& factors) {
-  int sum = 0;
+  std::int64_t sum = 0;
   for (std::size_t i = 0; i < factorCount; ++i) {
-    const int product = digitAt(value, i) * factors[i];
+    const std::int64_t product = checkDigitValue(value, i) * factors[i];
     sum += product >= 10 ? product % 10 + 1 : product;
   }
-  const int remainder = sum % 10;
+  const std::int64_t remainder = sum % 10;
   return (remainder == 0 ? 0 : 10 - remainder) == expected;
 }
 
 // The remainder itself is the check digit; a remainder of 10 matches nothing.
 bool matches11erNrwCheckDigit(const std::string& value, int expected, const std::vector<int>& factors) {
-  int sum = 0;
-  for (std::size_t i = 0; i < factorCount; ++i) {
-    sum += digitAt(value, i) * factors[i];
-  }
-  return sum % 11 == expected;
+  return weightedDigitSum(value, factors) % 11 == expected;
 }
 
 bool matchesProcedure(const std::string& value, const IPruefziffernverfahrenDefinition& verfahren) {
@@ -83,7 +83,7 @@ bool matchesProcedure(const std::string& value, const IPruefziffernverfahrenDefi
         "Der Array mit den im Pruefziffernverfahren notwendigen Faktoren hat nicht die "
         "erwartete Laenge 12.");
   }
-  const int expected = digitAt(value, checkDigitPosition);
+  const auto expected = static_cast<int>(checkDigitValue(value, checkDigitPosition));
   const std::string& name = verfahren.getName();
   if (name == "11er-Verfahren") {
     return matches11erCheckDigit(value, expected, factors);
@@ -130,14 +130,14 @@ const Pattern& SteuernummerVerifier::internalFormPattern() {
 }
 
 std::string SteuernummerVerifier::errorTextForCode(int code) {
-  return code >= 1001 && code <= 1005 ? invalidTaxNumber : "";
+  return code >= feldtypfehler::STNR_FORMAT && code <= feldtypfehler::STNR_PRUEFZIFFER ? invalidTaxNumber : "";
 }
 
 int SteuernummerVerifier::check(const std::string& value, const IDefdatenSteuernummer* defdaten) const {
   const Pattern& internal = internalFormPattern();
   PatternMatcher matcher(internal, value);
   if (!matcher.matches()) {
-    return 1001;
+    return feldtypfehler::STNR_FORMAT;
   }
   if (defdaten == nullptr) {
     return 0;
@@ -154,29 +154,29 @@ int SteuernummerVerifier::checkInternalForm(const std::string& value, const IDef
   }
   PatternMatcher matcher(expression, value);
   if (!matcher.matches()) {
-    return 1001;
+    return feldtypfehler::STNR_FORMAT;
   }
   // Without groups (federal tax numbers) there is no tax-office number; the
   // lookup of the procedure then gets all bits set.
   const int finanzamt = matcher.groupCount() > 2 ? toInt(matcher.group(1) + matcher.group(2)) : -1;
   if (!finanzamtBekannt) {
-    return 1002;
+    return feldtypfehler::STNR_FINANZAMT;
   }
   PatternMatcher stateMatcher(stateCode, value);
   if (!stateMatcher.matches()) {
-    return 1002;
+    return feldtypfehler::STNR_FINANZAMT;
   }
   const int bundesland = toInt(stateMatcher.group(1));
   const int bezirk = readDistrictNumber(value, defdaten->getFormatierung(bundesland));
   if (bezirk == 0) {
-    return 1003;
+    return feldtypfehler::STNR_BEZIRK;
   }
   if (matchesNegativePattern(value, defdaten->getNegativmuster(bundesland))) {
-    return 1004;
+    return feldtypfehler::STNR_NEGATIVMUSTER;
   }
   const IPruefziffernverfahrenDefinition& verfahren =
       defdaten->getPruefziffernverfahren(bundesland, static_cast<unsigned>(finanzamt), static_cast<unsigned>(bezirk));
-  return matchesProcedure(value, verfahren) ? 0 : 1005;
+  return matchesProcedure(value, verfahren) ? 0 : feldtypfehler::STNR_PRUEFZIFFER;
 }
 
 const Pattern& SteuernummerVerifier::getCompiledScreenPattern(const IFormatierung& format) const {

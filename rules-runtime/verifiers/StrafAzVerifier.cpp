@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
@@ -40,13 +41,13 @@ int StrafAzVerifier::check(const std::string& value, const IDefdatenSteuernummer
   static const Pattern form = compilePattern("([0-9]{4})D[0-9]{4}[0-9]{7}[0-9]{1}", 0);
   PatternMatcher matcher(form, value);
   if (!matcher.matches()) {
-    return 1801;
+    return feldtypfehler::STRAFAZ_FORMAT;
   }
   const auto finanzamt = static_cast<unsigned>(toInt(matcher.group(1)));
   if (!detail::requireDefdaten(defdaten).isFinanzamtBekannt(finanzamt)) {
-    return 1803;
+    return feldtypfehler::STRAFAZ_FINANZAMT;
   }
-  return matchesStrafAzCheckDigit(value) ? 0 : 1802;
+  return matchesStrafAzCheckDigit(value) ? 0 : feldtypfehler::STRAFAZ_PRUEFZIFFER;
 }
 
 }  // namespace kelbonrules_54_0

@@ -13,7 +13,7 @@ const UstIdNrValidatorRegistry& UstIdNrValidatorRegistry::getInstance() {
 UstIdNrValidatorRegistry::UstIdNrValidatorRegistry() {
   const auto add = [this](std::unique_ptr<IUstIdNrValidator> validator) {
     std::string code = validator->getCountryCode();
-    validators.emplace(std::move(code), std::move(validator));
+    validators_.emplace(std::move(code), std::move(validator));
   };
   add(std::make_unique<AustriaValidator>());
   add(std::make_unique<BelgienValidator>());
@@ -44,20 +44,20 @@ UstIdNrValidatorRegistry::UstIdNrValidatorRegistry() {
   add(std::make_unique<TschechienValidator>());
   add(std::make_unique<UngarnValidator>());
   add(std::make_unique<ZypernValidator>());
-  wIdNrValidator = std::make_unique<DeutschlandValidator>(true);
+  wIdNrValidator_ = std::make_unique<DeutschlandValidator>(true);
 }
 
 UstIdNrValidatorRegistry::~UstIdNrValidatorRegistry() {
   // Validators go in the order of their codes, then the extra one.
-  for (auto& entry : validators) {
+  for (auto& entry : validators_) {
     entry.second.reset();
   }
-  wIdNrValidator.reset();
+  wIdNrValidator_.reset();
 }
 
 const IUstIdNrValidator* UstIdNrValidatorRegistry::getValidator(const std::string& countryCode) const {
-  const auto found = validators.find(countryCode);
-  return found == validators.end() ? nullptr : found->second.get();
+  const auto found = validators_.find(countryCode);
+  return found == validators_.end() ? nullptr : found->second.get();
 }
 
 }  // namespace kelbonrules_54_0

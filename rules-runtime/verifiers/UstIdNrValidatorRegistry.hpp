@@ -24,7 +24,7 @@ class UstIdNrValidatorRegistry {
   const IUstIdNrValidator* getValidator(const std::string& countryCode) const;
 
   // The German validator that allows a leading zero; never null.
-  const IUstIdNrValidator* getWIdNrValidator() const { return wIdNrValidator.get(); }
+  const IUstIdNrValidator* getWIdNrValidator() const { return wIdNrValidator_.get(); }
 
   UstIdNrValidatorRegistry(const UstIdNrValidatorRegistry&) = delete;
   UstIdNrValidatorRegistry& operator=(const UstIdNrValidatorRegistry&) = delete;
@@ -33,8 +33,8 @@ class UstIdNrValidatorRegistry {
   UstIdNrValidatorRegistry();
   ~UstIdNrValidatorRegistry();
 
-  std::map<std::string, std::unique_ptr<IUstIdNrValidator>> validators;
-  std::unique_ptr<IUstIdNrValidator> wIdNrValidator;
+  std::map<std::string, std::unique_ptr<IUstIdNrValidator>> validators_;
+  std::unique_ptr<IUstIdNrValidator> wIdNrValidator_;
 };
 
 }  // namespace kelbonrules_54_0

@@ -1,5 +1,6 @@
 #include "rules-runtime/verifiers/WIdNrUVerifier.hpp"
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/verifiers/UstIdNrValidatorRegistry.hpp"
@@ -18,10 +19,10 @@ int WIdNrUVerifier::check(const std::string& value, const IDefdatenSteuernummer*
       compilePattern("(DE[0-9]{9})-(0000[1-9]|000[1-9][0-9]|00[1-9][0-9]{2}|0[1-9][0-9]{3}|[1-9][0-9]{4})", 0);
   PatternMatcher matcher(numberWithSuffix, value);
   if (!matcher.matches()) {
-    return 1901;
+    return feldtypfehler::WIDNRU_FORMAT;
   }
   const IUstIdNrValidator* validator = UstIdNrValidatorRegistry::getInstance().getWIdNrValidator();
-  return validator != nullptr && validator->isValid(matcher.group(1).substr(2)) ? 0 : 1902;
+  return validator != nullptr && validator->isValid(matcher.group(1).substr(2)) ? 0 : feldtypfehler::WIDNRU_UNGUELTIG;
 }
 
 }  // namespace kelbonrules_54_0

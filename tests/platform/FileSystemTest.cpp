@@ -24,13 +24,13 @@ void writeFile(const fs::path& path) { std::ofstream(path) << "x"; }
 class FileSystemTest : public ::testing::Test {
  protected:
   FileSystemTest() {
-    fs::create_directory(folder.path() / "dir");
-    writeFile(folder.path() / "dir" / "f.txt");
-    writeFile(folder.path() / "\xC3\xA4.txt");  // "ä.txt" as this system names it
-    fs::create_symlink("loop", folder.path() / "loop");
+    fs::create_directory(folder_.path() / "dir");
+    writeFile(folder_.path() / "dir" / "f.txt");
+    writeFile(folder_.path() / "\xC3\xA4.txt");  // "ä.txt" as this system names it
+    fs::create_symlink("loop", folder_.path() / "loop");
   }
 
-  TemporaryFolder folder;
+  TemporaryFolder folder_;
 };
 
 TEST_F(FileSystemTest, AttributesTellFilesDirectoriesAndAbsence) {
@@ -39,15 +39,15 @@ TEST_F(FileSystemTest, AttributesTellFilesDirectoriesAndAbsence) {
     Kind kind;
     std::uint32_t error;
   } const cases[] = {
-      {folder.windowsPath("dir"), Kind::directory, 0},
-      {folder.windowsPath("dir\\f.txt"), Kind::file, 0},
-      {folder.path().string() + "/dir/f.txt", Kind::file, 0},  // "/" is a separator too
-      {folder.windowsPath("\xE4.txt"), Kind::file, 0},         // ANSI name of "ä.txt"
-      {folder.windowsPath("missing"), Kind::absent, ENOENT},
-      {folder.windowsPath("dir\\f.txt\\below"), Kind::absent, ENOTDIR},
-      {folder.windowsPath(std::string(300, 'n')), Kind::absent, ENAMETOOLONG},
+      {folder_.windowsPath("dir"), Kind::directory, 0},
+      {folder_.windowsPath("dir\\f.txt"), Kind::file, 0},
+      {folder_.path().string() + "/dir/f.txt", Kind::file, 0},  // "/" is a separator too
+      {folder_.windowsPath("\xE4.txt"), Kind::file, 0},         // ANSI name of "ä.txt"
+      {folder_.windowsPath("missing"), Kind::absent, ENOENT},
+      {folder_.windowsPath("dir\\f.txt\\below"), Kind::absent, ENOTDIR},
+      {folder_.windowsPath(std::string(300, 'n')), Kind::absent, ENAMETOOLONG},
       {"", Kind::absent, ENOENT},
-      {folder.windowsPath("loop"), Kind::unreadable, ELOOP},
+      {folder_.windowsPath("loop"), Kind::unreadable, ELOOP},
   };
   for (const auto& c : cases) {
     const FileAttributes attributes = fileAttributes(c.path);
@@ -57,7 +57,7 @@ TEST_F(FileSystemTest, AttributesTellFilesDirectoriesAndAbsence) {
 }
 
 TEST_F(FileSystemTest, WideAttributesAcceptTheExtendedLengthPrefix) {
-  const std::string base = folder.path().string();
+  const std::string base = folder_.path().string();
   const std::u16string prefixed = u"\\\\?\\" + fs::path(base).u16string() + u"\\\u00E4.txt";
   EXPECT_EQ(fileAttributes(prefixed).kind, Kind::file);
   EXPECT_EQ(fileAttributes(fs::path(base).u16string() + u"/dir").kind, Kind::directory);
@@ -65,9 +65,9 @@ TEST_F(FileSystemTest, WideAttributesAcceptTheExtendedLengthPrefix) {
 }
 
 TEST_F(FileSystemTest, FullPathResolvesDotsByTheTextAgainstTheCurrentDirectory) {
-  ScopedCurrentDirectory inFolder(folder.path());
-  fs::create_directory_symlink(folder.path() / "dir", folder.path() / "link");
-  const std::string base = folder.windowsPath();
+  ScopedCurrentDirectory inFolder(folder_.path());
+  fs::create_directory_symlink(folder_.path() / "dir", folder_.path() / "link");
+  const std::string base = folder_.windowsPath();
   struct {
     std::string path;
     std::string expected;
@@ -98,14 +98,14 @@ TEST(FileSystem, FullPathFailsWhenTheResultDoesNotFit) {
 }
 
 TEST_F(FileSystemTest, CurrentDirectoryIsInTheWindowsForm) {
-  ScopedCurrentDirectory inFolder(folder.path() / "dir");
+  ScopedCurrentDirectory inFolder(folder_.path() / "dir");
   const auto current = currentDirectory();
   ASSERT_TRUE(current);
-  EXPECT_EQ(*current.value, folder.windowsPath("dir"));
+  EXPECT_EQ(*current.value, folder_.windowsPath("dir"));
 }
 
 TEST_F(FileSystemTest, CurrentDirectoryFailsOnceItIsRemoved) {
-  const fs::path doomed = folder.path() / "doomed";
+  const fs::path doomed = folder_.path() / "doomed";
   fs::create_directory(doomed);
   ScopedCurrentDirectory inDoomed(doomed);
   fs::remove(doomed);

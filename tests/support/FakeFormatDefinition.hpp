@@ -32,17 +32,18 @@ class FakeFormatDefinition : public IFormatDefinition {
     return *this;
   }
 
-  const boost::any& getWert(const std::string& key) const override {
-    const auto found = properties_.find(key);
-    return found == properties_.end() ? keinWert() : found->second;
-  }
   std::int32_t check(FormatCheckContext&, const IMetaDataValidierung&) const override {
     return formatCheckResult::VALID;
   }
   std::string getLeerwertText(const IMetaDataValidierung&, const DarstellungsInformation*) const override { return ""; }
   std::int32_t getFormatTyp() const override { return formatTyp::STRING; }
   std::int32_t compare(const std::string& a, const std::string& b) const override {
-    return a.compare(b) < 0 ? -1 : a == b ? 0 : 1;
+    return a < b ? -1 : (b < a ? 1 : 0);
+  }
+
+  const boost::any& getWert(const std::string& key) const override {
+    const auto found = properties_.find(key);
+    return found == properties_.end() ? keinWert() : found->second;
   }
   std::string convert(const std::string& value, const DarstellungsKonverter*, bool toDisplay,
                       const IDefdatenSteuernummer*) const override {

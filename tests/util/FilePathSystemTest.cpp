@@ -36,15 +36,15 @@ std::u16string widened(const std::string& ascii) { return std::u16string(ascii.b
 
 class FilePathSystemTest : public ::testing::Test {
  protected:
-  FilePathSystemTest() : base(folder.windowsPath()) {
-    fs::create_directory(folder.path() / "dir");
-    std::ofstream(folder.path() / "dir" / "f.txt") << "x";
-    std::ofstream(folder.path() / "\xC3\xA4.txt") << "x";  // "ä.txt" as this system names it
-    fs::create_symlink("loop", folder.path() / "loop");
+  FilePathSystemTest() : base_(folder_.windowsPath()) {
+    fs::create_directory(folder_.path() / "dir");
+    std::ofstream(folder_.path() / "dir" / "f.txt") << "x";
+    std::ofstream(folder_.path() / "\xC3\xA4.txt") << "x";  // "ä.txt" as this system names it
+    fs::create_symlink("loop", folder_.path() / "loop");
   }
 
-  TemporaryFolder folder;
-  const std::string base;  // the folder in the Windows form
+  TemporaryFolder folder_;
+  const std::string base_;  // the folder in the Windows form
 };
 
 TEST_F(FilePathSystemTest, StatusOfRealEntries) {
@@ -52,10 +52,10 @@ TEST_F(FilePathSystemTest, StatusOfRealEntries) {
     std::string path;
     int status;
   } cases[] = {
-      {base + "\\missing", FilePath::kNotFound}, {base + "\\dir\\f.txt\\below", FilePath::kNotFound},
-      {base + "\\dir\\f.txt", FilePath::kFile},  {base + "/dir/f.txt", FilePath::kFile},
-      {base + "\\\xE4.txt", FilePath::kFile},  // the file name in the ANSI code page
-      {base + "\\dir", FilePath::kDirectory},    {base + "\\dir\\", FilePath::kDirectory},
+      {base_ + "\\missing", FilePath::kNotFound}, {base_ + "\\dir\\f.txt\\below", FilePath::kNotFound},
+      {base_ + "\\dir\\f.txt", FilePath::kFile},  {base_ + "/dir/f.txt", FilePath::kFile},
+      {base_ + "\\\xE4.txt", FilePath::kFile},  // the file name in the ANSI code page
+      {base_ + "\\dir", FilePath::kDirectory},    {base_ + "\\dir\\", FilePath::kDirectory},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FilePath(c.path).status(), c.status) << c.path;
@@ -68,10 +68,10 @@ TEST_F(FilePathSystemTest, PathsLongerThan260BytesAreAskedForInTheirCanonicalFor
   // the canonical form has resolved it away by the text.
   const std::string tail = "\\..\\dir\\f.txt";
   const auto pathOfLength = [&](std::size_t length) {
-    return base + "\\" + std::string(length - base.size() - 1 - tail.size(), 'n') + tail;
+    return base_ + "\\" + std::string(length - base_.size() - 1 - tail.size(), 'n') + tail;
   };
-  if (base.size() + 1 + tail.size() + 1 > 260) {
-    GTEST_SKIP() << "temporary folder too long: " << base;
+  if (base_.size() + 1 + tail.size() + 1 > 260) {
+    GTEST_SKIP() << "temporary folder too long: " << base_;
   }
   ASSERT_EQ(pathOfLength(260).size(), 260U);
   EXPECT_EQ(FilePath(pathOfLength(260)).status(), FilePath::kNotFound);
@@ -79,7 +79,7 @@ TEST_F(FilePathSystemTest, PathsLongerThan260BytesAreAskedForInTheirCanonicalFor
 }
 
 TEST_F(FilePathSystemTest, StatusThatTheSystemCannotTellThrows) {
-  const std::string loop = base + "\\loop";
+  const std::string loop = base_ + "\\loop";
   expectVimoException(
       [&] { FilePath(loop).status(); }, VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT,
       "Die Dateiattribute von " + loop + " konnten nicht gelesen werden, Systemfehlercode " + std::to_string(ELOOP));
@@ -89,14 +89,14 @@ TEST_F(FilePathSystemTest, StatusThatTheSystemCannotTellThrows) {
 }
 
 TEST_F(FilePathSystemTest, CanonicalAndWideFormsResolveAgainstTheCurrentDirectory) {
-  ScopedCurrentDirectory inFolder(folder.path());
-  EXPECT_EQ(FilePath("a/b/../c.txt").canonical(), base + "\\a\\c.txt");
-  EXPECT_EQ(FilePath(".\\dir\\").canonical(), base + "\\dir\\");
-  EXPECT_EQ(FilePath().canonical(), base);
+  ScopedCurrentDirectory inFolder(folder_.path());
+  EXPECT_EQ(FilePath("a/b/../c.txt").canonical(), base_ + "\\a\\c.txt");
+  EXPECT_EQ(FilePath(".\\dir\\").canonical(), base_ + "\\dir\\");
+  EXPECT_EQ(FilePath().canonical(), base_);
   EXPECT_EQ(FilePath("a/b").canonical().kind(), FilePath::kOtherPath);  // no drive here
 
-  EXPECT_EQ(FilePath("dir/../\xE4.txt").toWide(), u"\\\\?\\" + widened(base) + u"\\\u00E4.txt");
-  EXPECT_EQ(FilePath(base).toWide(), u"\\\\?\\" + widened(base));
+  EXPECT_EQ(FilePath("dir/../\xE4.txt").toWide(), u"\\\\?\\" + widened(base_) + u"\\\u00E4.txt");
+  EXPECT_EQ(FilePath(base_).toWide(), u"\\\\?\\" + widened(base_));
 }
 
 TEST(FilePathSystem, CanonicalFailsForAPathTheSystemCannotHold) {
@@ -108,18 +108,18 @@ TEST(FilePathSystem, CanonicalFailsForAPathTheSystemCannotHold) {
 }
 
 TEST_F(FilePathSystemTest, CurrentAndTemporaryDirectory) {
-  ScopedCurrentDirectory inDir(folder.path() / "dir");
-  ScopedEnvironmentVariable tmpdir("TMPDIR", folder.path().string());
-  EXPECT_EQ(FilePath::currentDirectory(), base + "\\dir");
-  EXPECT_EQ(FilePath(FilePath::kCurrentDirectory), base + "\\dir");
-  EXPECT_EQ(FilePath::temporaryDirectory(), base + "\\");
-  EXPECT_EQ(FilePath(FilePath::kTemporaryDirectory), base + "\\");
+  ScopedCurrentDirectory inDir(folder_.path() / "dir");
+  ScopedEnvironmentVariable tmpdir("TMPDIR", folder_.path().string());
+  EXPECT_EQ(FilePath::currentDirectory(), base_ + "\\dir");
+  EXPECT_EQ(FilePath(FilePath::kCurrentDirectory), base_ + "\\dir");
+  EXPECT_EQ(FilePath::temporaryDirectory(), base_ + "\\");
+  EXPECT_EQ(FilePath(FilePath::kTemporaryDirectory), base_ + "\\");
   FilePath path("x");
-  EXPECT_EQ(path.assign(FilePath::kTemporaryDirectory), base + "\\");
+  EXPECT_EQ(path.assign(FilePath::kTemporaryDirectory), base_ + "\\");
 }
 
 TEST_F(FilePathSystemTest, ARemovedCurrentDirectoryCannotBeDetermined) {
-  const fs::path doomed = folder.path() / "doomed";
+  const fs::path doomed = folder_.path() / "doomed";
   fs::create_directory(doomed);
   ScopedCurrentDirectory inDoomed(doomed);
   fs::remove(doomed);

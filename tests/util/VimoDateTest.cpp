@@ -9,26 +9,16 @@
 
 #include "platform/LocalTime.hpp"
 #include "tests/support/ScopedProcessState.hpp"
+#include "tests/util/DateTesting.hpp"
 #include "util/Calendar.hpp"
 
 namespace vimo::util {
 namespace {
 
 using kamso::testing::ScopedEnvironmentVariable;
+using testing::at;
 
 std::string full(const VimoDate& date) { return date.format("%d.%m.%Y %H:%M:%S.%X"); }
-
-VimoDate at(int year, int month, int day, int hours, int minutes, int seconds, int milliseconds) {
-  VimoDate date("01.01.2000");
-  date.setYear(year);
-  date.setMonth(month);
-  date.setDay(day);
-  date.setHours(hours);
-  date.setMinutes(minutes);
-  date.setSeconds(seconds);
-  date.setMilliseconds(milliseconds);
-  return date;
-}
 
 TEST(VimoDateTest, FormatsTimeAndDateTokens) {
   const VimoDate date = at(2026, 3, 5, 9, 7, 3, 45);

@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
-namespace xercesc_3_2 {
+#include <xercesc/util/XercesVersion.hpp>
+
+// The parser's namespace carries its version; the macro follows an update.
+namespace XERCES_CPP_NAMESPACE {
 class XMLTranscoder;
 }
 
@@ -15,7 +18,7 @@ namespace vimo::util::xml {
 
 // Shared handle to a transcoder of the parser; the transcoder is deleted with
 // the last holder (atomic count). Empty when the parser provides none.
-using TranscoderHandle = std::shared_ptr<xercesc_3_2::XMLTranscoder>;
+using TranscoderHandle = std::shared_ptr<XERCES_CPP_NAMESPACE::XMLTranscoder>;
 
 // Owns one NUL-terminated UTF-16 text allocated through the parser's memory
 // manager and releases it there. Movable, not copyable.

@@ -1,4 +1,5 @@
-// Month lengths and date building shared by the date Parts of the runtime.
+// Month lengths and the checked building of a date, shared by the runtime's
+// date parser, calendar test, partially known dates and date arithmetic.
 #pragma once
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>

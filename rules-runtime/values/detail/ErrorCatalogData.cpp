@@ -1,12 +1,18 @@
 #include "rules-runtime/values/detail/ErrorCatalogData.hpp"
 
+#include "rules-runtime/values/DefaultFehlerLookup.hpp"
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
+
 namespace kelbonrules_54_0::detail {
 
 namespace {
 
+using namespace feldtypfehler;
+
 constexpr CatalogIdKind Rt = CatalogIdKind::Runtime;
 constexpr CatalogIdKind Ft = CatalogIdKind::FeldtypVordefiniert;
 constexpr CatalogIdKind Doc = CatalogIdKind::None;
+constexpr int NO_IDS = IFeldtypVordefiniertFehlerIds::ERRORKEY_VERWENDET_KEINE_FEHLERIDS;
 
 // Runtime and predefined-type entries carry no explanation of their own.
 constexpr CatalogEntry kEntries[] = {
@@ -234,100 +240,100 @@ constexpr CatalogEntry kEntries[] = {
      "Feld '$<FeldName>$' keine weiteren Angaben getätigt."},
     {Rt, 97, "Enumeration", "stringFalschesMuster", "", "Das Feld '$<FeldName>$' enthält einen ungültigen Wert."},
     // Errors of the predefined field types.
-    {Ft, -1, "Email", "ungueltigeEmail", "", "Feld '$<FeldSchluessel>$': ungültige E-Mail-Adresse."},
-    {Ft, 705, "IDNummer", "testIDNummer", "",
+    {Ft, NO_IDS, "Email", "ungueltigeEmail", "", "Feld '$<FeldSchluessel>$': ungültige E-Mail-Adresse."},
+    {Ft, IDNR_TESTNUMMER, "IDNummer", "testIDNummer", "",
      "Feld '$<FeldSchluessel>$' ist eine Test-Identifikationsnummer und nur für den Testbetrieb zugelassen."},
-    {Ft, -1, "IDNummer", "ungueltigeIDNummer", "", "Feld '$<FeldSchluessel>$': Ungültige Identifikationsnummer."},
-    {Ft, 601, "IBAN", "ungueltigeIBAN", "",
+    {Ft, NO_IDS, "IDNummer", "ungueltigeIDNummer", "", "Feld '$<FeldSchluessel>$': Ungültige Identifikationsnummer."},
+    {Ft, IBAN_FORMAT, "IBAN", "ungueltigeIBAN", "",
      "Feld '$<FeldSchluessel>$': Ungültige IBAN: IBAN muss aus zweistelligem Ländercode gefolgt von zweistelliger "
      "Prüfziffer gefolgt von der Basic Bank Account Number bestehen. Achten Sie auch darauf, keine Leerzeichen "
      "einzugeben."},
-    {Ft, 602, "IBAN", "ungueltigeIBAN", "",
+    {Ft, IBAN_LAENDERCODE, "IBAN", "ungueltigeIBAN", "",
      "Feld '$<FeldSchluessel>$': Ungültige IBAN: Der angegebene Ländercode ist ungültig oder wird aktuell im "
      "KELBON-Verfahren nicht unterstützt."},
-    {Ft, 603, "IBAN", "ungueltigeIBAN", "",
+    {Ft, IBAN_LAENDERFORMAT, "IBAN", "ungueltigeIBAN", "",
      "Feld '$<FeldSchluessel>$': Ungültige IBAN: Die angegebene IBAN entspricht nicht dem für das angegebene Land "
      "definierten formalen Aufbau der IBAN."},
-    {Ft, 604, "IBAN", "ungueltigeIBAN", "",
+    {Ft, IBAN_PRUEFZIFFER, "IBAN", "ungueltigeIBAN", "",
      "Feld '$<FeldSchluessel>$': Ungültige IBAN: Die Prüfziffernberechnung zur angegebenen IBAN führt zu einer "
      "abweichenden Prüfziffer."},
-    {Ft, 101, "BIC", "ungueltigeBIC", "",
+    {Ft, BIC_FORMAT, "BIC", "ungueltigeBIC", "",
      "Feld '$<FeldSchluessel>$': Ungültiger BIC: Der formale Aufbau des angegebenen BIC ist ungültig."},
-    {Ft, 102, "BIC", "ungueltigeBIC", "",
+    {Ft, BIC_LAENDERCODE, "BIC", "ungueltigeBIC", "",
      "Feld '$<FeldSchluessel>$': Ungültiger BIC: Der angegebene Ländercode ist ungültig oder wird aktuell im "
      "KELBON-Verfahren nicht unterstützt."},
-    {Ft, 201, "Bundesfinanzamtsnummer", "ungueltigeBundesfinanzamtsnummer", "",
+    {Ft, BUFANR_FORMAT, "Bundesfinanzamtsnummer", "ungueltigeBundesfinanzamtsnummer", "",
      "Feld '$<FeldSchluessel>$': Ungültige Bundesfinanzamtsnummer: Der formale Aufbau der angegebenen "
      "Bundesfinanzamtsnummer ist ungültig. Die Bundesfinanzamtsnummer ist als vierstellige Zahl anzugeben."},
-    {Ft, 202, "Bundesfinanzamtsnummer", "ungueltigeBundesfinanzamtsnummer", "",
+    {Ft, BUFANR_UNBEKANNT, "Bundesfinanzamtsnummer", "ungueltigeBundesfinanzamtsnummer", "",
      "Feld '$<FeldSchluessel>$': Ungültige Bundesfinanzamtsnummer: Die Bundesfinanzamtsnummer ist ungültig oder wird "
      "aktuell im KELBON-Verfahren nicht unterstützt."},
-    {Ft, -1, "Länderkürzel", "ungueltigesLaenderkuerzel", "",
+    {Ft, NO_IDS, "Länderkürzel", "ungueltigesLaenderkuerzel", "",
      "Feld '$<FeldSchluessel>$': Ungültiges Länderkürzel: Das Länderkürzel ist ungültig oder wird aktuell im "
      "KELBON-Verfahren nicht unterstützt."},
-    {Ft, 901, "UStIDNr", "ungueltigeUStIDNr", "",
+    {Ft, USTIDNR_FORMAT, "UStIDNr", "ungueltigeUStIDNr", "",
      "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. Die "
      "UStIDNr muss mit zwei Großbuchstaben beginnen, dem Länderkürzel. Die folgenden Zeichen können Kleinbuchstaben, "
      "Großbuchstaben, Ziffern oder die Sonderzeichen '+' und '*', jedoch keine anderen Sonderzeichen, keine "
      "Leerzeichen und keine Umlaute sein."},
-    {Ft, 902, "UStIDNr", "ungueltigeUStIDNr", "",
+    {Ft, USTIDNR_LAENGE_DE, "UStIDNr", "ungueltigeUStIDNr", "",
      "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. In "
      "Deutschland muss die UStIDNr nach dem zweistelligen Länderkürzel genau 9 Zeichen enthalten."},
-    {Ft, 903, "UStIDNr", "ungueltigeUStIDNr", "",
+    {Ft, USTIDNR_ZU_KURZ, "UStIDNr", "ungueltigeUStIDNr", "",
      "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. Die "
      "UStIDNr muss nach dem zweistelligen Länderkürzel mindestens 5 Zeichen enthalten."},
-    {Ft, 904, "UStIDNr", "ungueltigeUStIDNr", "",
+    {Ft, USTIDNR_ZU_LANG, "UStIDNr", "ungueltigeUStIDNr", "",
      "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. Die "
      "UStIDNr darf nach dem zweistelligen Länderkürzel maximal 12 Zeichen enthalten."},
-    {Ft, 905, "UStIDNr", "ungueltigeUStIDNr", "",
+    {Ft, USTIDNR_UNGUELTIG, "UStIDNr", "ungueltigeUStIDNr", "",
      "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Die angegebene Umsatzsteuer-Identifikationsnummer ist ungültig."},
-    {Ft, -1, "Steuernummer", "ungueltigeSteuernummer", "",
+    {Ft, NO_IDS, "Steuernummer", "ungueltigeSteuernummer", "",
      "Feld '$<FeldSchluessel>$': Sie haben eine ungültige Steuernummer angegeben."},
-    {Ft, -1, "Bundesteuernummer", "ungueltigeBundessteuernummer", "",
+    {Ft, NO_IDS, "Bundesteuernummer", "ungueltigeBundessteuernummer", "",
      "Feld '$<FeldSchluessel>$': Sie haben eine ungültige Bundessteuernummer angegeben."},
-    {Ft, 1102, "deutscheUStIDNr", "ungueltigeDeutscheUStIDNr", "",
+    {Ft, DEUTSCHE_USTIDNR_FORMAT, "deutscheUStIDNr", "ungueltigeDeutscheUStIDNr", "",
      "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. In "
      "Deutschland besteht die UStIDNr aus 9 Ziffern, wobei die erste Ziffer von 0 verschieden ist."},
-    {Ft, 1101, "deutscheUStIDNr", "ungueltigeDeutscheUStIDNr", "",
+    {Ft, DEUTSCHE_USTIDNR_LAENGE, "deutscheUStIDNr", "ungueltigeDeutscheUStIDNr", "",
      "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. In "
      "Deutschland muss die UStIDNr genau 9 Ziffern enthalten."},
-    {Ft, 1103, "deutscheUStIDNr", "ungueltigeDeutscheUStIDNr", "",
+    {Ft, DEUTSCHE_USTIDNR_UNGUELTIG, "deutscheUStIDNr", "ungueltigeDeutscheUStIDNr", "",
      "Feld '$<FeldSchluessel>$': Ungültige UStIDNr: Die angegebene Umsatzsteuer-Identifikationsnummer ist ungültig."},
-    {Ft, -1, "Datum 'MM.JJ'", "ungueltigesDatumMMJJ", "",
+    {Ft, NO_IDS, "Datum 'MM.JJ'", "ungueltigesDatumMMJJ", "",
      "Das Datum im Feld '$<FeldSchluessel>$' ist nicht gültig. (Erforderliches Format: MM.JJ)."},
-    {Ft, -1, "Datum 'TT.MM.JJ'", "ungueltigesDatumTTMMJJ", "",
+    {Ft, NO_IDS, "Datum 'TT.MM.JJ'", "ungueltigesDatumTTMMJJ", "",
      "Das Datum im Feld '$<FeldSchluessel>$' ist nicht gültig. (Erforderliches Format: TT.MM.JJ)."},
-    {Ft, -1, "EinheitswertAktenzeichen", "ungueltigesEinheitswertAktenzeichen", "",
+    {Ft, NO_IDS, "EinheitswertAktenzeichen", "ungueltigesEinheitswertAktenzeichen", "",
      "Feld '$<FeldSchluessel>$': Sie haben ein ungültiges Aktenzeichen angegeben."},
-    {Ft, 1701, "WirtschaftsIdentifikationsnummer", "ungueltigeWirtschaftsIdentifikationsnummer", "",
+    {Ft, WIDNR_FORMAT, "WirtschaftsIdentifikationsnummer", "ungueltigeWirtschaftsIdentifikationsnummer", "",
      "Feld '$<FeldSchluessel>$': Ungültige Wirtschafts-Identifikationsnummer: Der formale Aufbau der angegebenen "
      "Wirtschafts-Identifikationsnummer ist ungültig. Die Wirtschafts-Identifikationsnummer muss nach dem Präfix DE "
      "genau 9 Ziffern enthalten."},
-    {Ft, 1702, "WirtschaftsIdentifikationsnummer", "ungueltigeWirtschaftsIdentifikationsnummer", "",
+    {Ft, WIDNR_UNGUELTIG, "WirtschaftsIdentifikationsnummer", "ungueltigeWirtschaftsIdentifikationsnummer", "",
      "Feld '$<FeldSchluessel>$': Ungültige Wirtschafts-Identifikationsnummer: Die angegebene "
      "Wirtschafts-Identifikationsnummer ist ungültig."},
-    {Ft, 1801, "StrafAktenzeichen", "ungueltigesStrafAktenzeichen", "",
+    {Ft, STRAFAZ_FORMAT, "StrafAktenzeichen", "ungueltigesStrafAktenzeichen", "",
      "Feld '$<FeldSchluessel>$': Ungültiges Straf-Aktenzeichen."},
-    {Ft, 1802, "StrafAktenzeichen", "ungueltigesStrafAktenzeichen", "",
+    {Ft, STRAFAZ_PRUEFZIFFER, "StrafAktenzeichen", "ungueltigesStrafAktenzeichen", "",
      "Feld '$<FeldSchluessel>$': Ungültiges Straf-Aktenzeichen."},
-    {Ft, 1803, "StrafAktenzeichen", "ungueltigesStrafAktenzeichen", "",
+    {Ft, STRAFAZ_FINANZAMT, "StrafAktenzeichen", "ungueltigesStrafAktenzeichen", "",
      "Feld '$<FeldSchluessel>$': Ungültiges Straf-Aktenzeichen."},
-    {Ft, 1901, "WirtschaftsIdentifikationsnummerU", "ungueltigeWirtschaftsIdentifikationsnummerU", "",
+    {Ft, WIDNRU_FORMAT, "WirtschaftsIdentifikationsnummerU", "ungueltigeWirtschaftsIdentifikationsnummerU", "",
      "Feld '$<FeldSchluessel>$': Ungültige Wirtschafts-Identifikationsnummer mit Unterscheidungsnummer: Der formale "
      "Aufbau der angegebenen Wirtschafts-Identifikationsnummer mit Unterscheidungsnummer ist ungültig. Die "
      "Wirtschafts-Identifikationsnummer muss mit DE beginnen, dann müssen 9 Ziffern, ein Bindestrich und die "
      "5-stellige Unterscheidungsnummer folgen."},
-    {Ft, 1902, "WirtschaftsIdentifikationsnummerU", "ungueltigeWirtschaftsIdentifikationsnummerU", "",
+    {Ft, WIDNRU_UNGUELTIG, "WirtschaftsIdentifikationsnummerU", "ungueltigeWirtschaftsIdentifikationsnummerU", "",
      "Feld '$<FeldSchluessel>$': Ungültige Wirtschafts-Identifikationsnummer mit Unterscheidungsnummer: Die angegebene "
      "Wirtschafts-Identifikationsnummer mit Unterscheidungsnummer ist ungültig."},
-    {Ft, 2001, "IBANinternational", "ungueltigeIBANinternational", "",
+    {Ft, IBANINT_FORMAT, "IBANinternational", "ungueltigeIBANinternational", "",
      "Feld '$<FeldSchluessel>$': Ungültige IBAN (International): IBAN (International) muss aus zweistelligem "
      "Ländercode gefolgt von zweistelliger Prüfziffer gefolgt von der Basic Bank Account Number bestehen. Achten Sie "
      "auch darauf, keine Leerzeichen einzugeben."},
-    {Ft, 2002, "IBANinternational", "ungueltigeIBANinternational", "",
+    {Ft, IBANINT_LAENDERFORMAT, "IBANinternational", "ungueltigeIBANinternational", "",
      "Feld '$<FeldSchluessel>$': Ungültige IBAN (International): Die angegebene IBAN (International) entspricht nicht "
      "dem für das angegebene Land definierten formalen Aufbau der IBAN."},
-    {Ft, 2003, "IBANinternational", "ungueltigeIBANinternational", "",
+    {Ft, IBANINT_PRUEFZIFFER, "IBANinternational", "ungueltigeIBANinternational", "",
      "Feld '$<FeldSchluessel>$': Ungültige IBAN (International): Die Prüfziffernberechnung zur angegebenen IBAN "
      "(International) führt zu einer abweichenden Prüfziffer."},
     // Documentation only: neither id, not loaded.

@@ -6,6 +6,8 @@
 #include <utility>
 #include <string>
 
+#include "rules-runtime/values/RoundingMode.hpp"
+
 namespace kelbonrules_54_0::detail {
 
 __extension__ typedef __int128 Int128;
@@ -55,34 +57,33 @@ inline UInt128 gcd128(UInt128 a, UInt128 b) {
   return binaryGcd(a, b);
 }
 
-inline bool isRoundingMode(int mode) { return mode >= 0 && mode <= 4; }
+inline bool isRoundingMode(RoundingMode mode) { return mode >= rounding::HALF_UP && mode <= rounding::FLOOR; }
 
 // numerator / denominator (denominator > 0) turned into an integer by the
-// rounding mode: 0 nearest with halves away from zero, 1 away from zero,
-// 2 toward zero, 3 toward +infinity, 4 toward -infinity. Works on Int128 and
-// on the arbitrary-precision integer alike; the mode is checked by callers.
+// rounding mode. Works on Int128 and on the arbitrary-precision integer
+// alike; the mode is checked by callers.
 template <class Int>
-Int roundedQuotient(const Int& numerator, const Int& denominator, int mode) {
+Int roundedQuotient(const Int& numerator, const Int& denominator, RoundingMode mode) {
   Int quotient = numerator / denominator;
   const Int remainder = numerator % denominator;
   if (remainder == 0) return quotient;
   const bool negative = remainder < 0;
   bool awayFromZero = false;
   switch (mode) {
-    case 0: {
+    case rounding::HALF_UP: {
       Int twice = remainder;
       if (negative) twice = -twice;
       twice *= 2;
       awayFromZero = twice >= denominator;
       break;
     }
-    case 1:
+    case rounding::UP:
       awayFromZero = true;
       break;
-    case 3:
+    case rounding::CEILING:
       awayFromZero = !negative;
       break;
-    case 4:
+    case rounding::FLOOR:
       awayFromZero = negative;
       break;
     default:

@@ -96,6 +96,38 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     [](const auto& info) { return std::string(info.param.label); });
 
+struct SpecialTokenCase {
+  const char* label;
+  const char* token;
+  LayerSpec range;
+  // The level resolved in the state (usb 4; 7, 8) with semantic value "DE".
+  int resolved;
+  bool semantic;
+};
+
+class SpecialIndexTokenTest : public ::testing::TestWithParam<SpecialTokenCase> {};
+
+TEST_P(SpecialIndexTokenTest, ReadsAndResolvesEverySpecialValue) {
+  const FieldSelector selector = FieldSelector::parse(std::string("Kz@-2@1@") + GetParam().token);
+  EXPECT_EQ(selector.getIndexRange(1), GetParam().range);
+  const RtInternalIdentifier resolved = selector.resolve(stateOf({4, 7, 8}, "DE"));
+  EXPECT_EQ(resolved.getIndices(), (std::vector<int>{1, GetParam().resolved}));
+  EXPECT_EQ(resolved.getSemanticIndexSpec(), GetParam().semantic ? valueSpec("DE") : SemanticIndexSpec());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpecialIndexTokenTest,
+                         ::testing::Values(SpecialTokenCase{"from_state", "e", at(F), 8, false},
+                                           SpecialTokenCase{"none", "-2", at(N), N, false},
+                                           SpecialTokenCase{"wildcard", "0", at(INDEX_ANY), INDEX_ANY, false},
+                                           SpecialTokenCase{"semantic", "-4", at(S), S, true},
+                                           SpecialTokenCase{"iterated_becomes_semantic", "-6", at(I), S, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SpecialIndexTokenTest, TheUnresolvedValueAndTheStateMarkerCannotBeWrittenAsNumbers) {
+  EXPECT_THROW(FieldSelector::parse("Kz@-2@1@-5"), FieldSelectorSyntaxException);
+  EXPECT_THROW(FieldSelector::parse("Kz@-2@1@-1"), FieldSelectorSyntaxException);
+}
+
 TEST(FieldSelectorParseTest, TemplatesNestWithTheirOwnColumnAndTemplate) {
   const FieldSelector selector = FieldSelector::parse("Kz@-2@1@-4#Land@-2@1@-4->Text#\"AT\"");
   EXPECT_EQ(selector.getValueColumn(), "");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/core/ValidationLogger.hpp"
 #include "tests/rules-runtime/core/RecordingLogger.hpp"
 #include "tests/rules-runtime/values/DatumTesting.hpp"
 

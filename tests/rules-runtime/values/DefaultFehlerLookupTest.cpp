@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/UtilFehlerLookup.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {
+
+using namespace feldtypfehler;
 
 struct RuntimeTextCase {
   int id;
@@ -102,22 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyTextCase{"ungueltigeEmail", 1, "Feld '$<fieldName>$': ungültige E-Mail-Adresse."},
                       KeyTextCase{"ungueltigeEmail", 705, "Feld '$<fieldName>$': ungültige E-Mail-Adresse."},
                       KeyTextCase{"ungueltigeEmail", -7, "Feld '$<fieldName>$': ungültige E-Mail-Adresse."},
-                      KeyTextCase{"ungueltigeIBAN", 602,
+                      KeyTextCase{"ungueltigeIBAN", IBAN_LAENDERCODE,
                                   "Feld '$<fieldName>$': Ungültige IBAN: Der angegebene Ländercode ist ungültig "
                                   "oder wird aktuell im KELBON-Verfahren nicht unterstützt."},
-                      KeyTextCase{"testIDNummer", 705,
+                      KeyTextCase{"testIDNummer", IDNR_TESTNUMMER,
                                   "Feld '$<fieldName>$' ist eine Test-Identifikationsnummer und nur für den "
                                   "Testbetrieb zugelassen."},
-                      KeyTextCase{"ungueltigeDeutscheUStIDNr", 1101,
+                      KeyTextCase{"ungueltigeDeutscheUStIDNr", DEUTSCHE_USTIDNR_LAENGE,
                                   "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen "
                                   "UStIDNr ist ungültig. In Deutschland muss die UStIDNr genau 9 Ziffern "
                                   "enthalten."},
                       KeyTextCase{"ungueltigesDatumMMJJ", 3,
                                   "Das Datum im Feld '$<fieldName>$' ist nicht gültig. (Erforderliches Format: "
                                   "MM.JJ)."},
-                      KeyTextCase{"ungueltigesStrafAktenzeichen", 1803,
+                      KeyTextCase{"ungueltigesStrafAktenzeichen", STRAFAZ_FINANZAMT,
                                   "Feld '$<fieldName>$': Ungültiges Straf-Aktenzeichen."},
-                      KeyTextCase{"ungueltigeIBANinternational", 2003,
+                      KeyTextCase{"ungueltigeIBANinternational", IBANINT_PRUEFZIFFER,
                                   "Feld '$<fieldName>$': Ungültige IBAN (International): Die "
                                   "Prüfziffernberechnung zur angegebenen IBAN (International) führt zu einer "
                                   "abweichenden Prüfziffer."},
@@ -146,9 +149,10 @@ TEST(UtilFehlerLookupTest, DropsALeadingFieldReference) {
   const UtilFehlerLookup lookup;
   EXPECT_EQ(lookup.getText("ungueltigesEinheitswertAktenzeichen", 5),
             "Sie haben ein ungültiges Aktenzeichen angegeben.");
-  EXPECT_EQ(lookup.getText("ungueltigeIBAN", 601).rfind("Ungültige IBAN: IBAN muss", 0), 0u);
+  EXPECT_EQ(lookup.getText("ungueltigeIBAN", IBAN_FORMAT).rfind("Ungültige IBAN: IBAN muss", 0), 0u);
   // Begins with "Feld" but holds no ':'.
-  EXPECT_EQ(lookup.getText("testIDNummer", 705), defaultFehlerLookup.getText("testIDNummer", 705));
+  EXPECT_EQ(lookup.getText("testIDNummer", IDNR_TESTNUMMER),
+            defaultFehlerLookup.getText("testIDNummer", IDNR_TESTNUMMER));
   // Holds a ':' but does not begin with "Feld".
   EXPECT_EQ(lookup.getText("ungueltigesDatumMMJJ", 1), defaultFehlerLookup.getText("ungueltigesDatumMMJJ", 1));
   EXPECT_EQ(lookup.getText("ungueltigesEinheitswertAktenzeichen", 0), "");

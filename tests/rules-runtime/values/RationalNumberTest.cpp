@@ -201,6 +201,27 @@ TEST(RationalNumberTest, AbsReciprocalAndPower) {
   EXPECT_TRUE(RationalNumber::NAN_VALUE.pow(0).isNaN());
 }
 
+TEST(RationalNumberTest, PowersOfBigFractionsAreExact) {
+  std::string digits(40, '7');
+  digits.insert(20, ".");
+  const RationalNumber base(digits);
+  EXPECT_EQ(base.pow(50), base.pow(49) * base);
+  EXPECT_EQ(base.pow(50) / base, base.pow(49));
+  EXPECT_EQ(RationalNumber("-" + digits).pow(-3), RationalNumber(-1) / (base * base * base));
+}
+
+// 1 + 10^-299 to the power 1000: numerator and denominator have about 300,000
+// digits each, where a gcd of the two takes many seconds; the power needs
+// none. Only tests that stay cheap at that size look at the result.
+TEST(RationalNumberTest, APowerWithHugeTermsNeedsNoReduction) {
+  const RationalNumber base("1." + std::string(298, '0') + "1");
+  const RationalNumber power = base.pow(1000);
+  EXPECT_EQ(power.getInt(), 1);
+  EXPECT_EQ(power.toString(3, 2, ','), "1,000");
+  EXPECT_GT(power, base.pow(999));
+  EXPECT_LT(base.pow(-1000), RationalNumber(1));
+}
+
 TEST(RationalNumberTest, ComparisonsOfNumbersAreFalseWithNaN) {
   const RationalNumber& nan = RationalNumber::NAN_VALUE;
   const RationalNumber one(1);
@@ -274,30 +295,32 @@ TEST_P(RoundingTest, RoundsByMode) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, RoundingTest,
     ::testing::Values(
-        RoundingCase{"HalfUpPositive", fraction("5", "2"), 0, 0, RationalNumber(3)},
-        RoundingCase{"AwayPositive", fraction("5", "2"), 0, 1, RationalNumber(3)},
-        RoundingCase{"TruncatePositive", fraction("5", "2"), 0, 2, RationalNumber(2)},
-        RoundingCase{"CeilingPositive", fraction("5", "2"), 0, 3, RationalNumber(3)},
-        RoundingCase{"FloorPositive", fraction("5", "2"), 0, 4, RationalNumber(2)},
-        RoundingCase{"HalfUpNegative", fraction("-5", "2"), 0, 0, RationalNumber(-3)},
-        RoundingCase{"AwayNegative", fraction("-5", "2"), 0, 1, RationalNumber(-3)},
-        RoundingCase{"TruncateNegative", fraction("-5", "2"), 0, 2, RationalNumber(-2)},
-        RoundingCase{"CeilingNegative", fraction("-5", "2"), 0, 3, RationalNumber(-2)},
-        RoundingCase{"FloorNegative", fraction("-5", "2"), 0, 4, RationalNumber(-3)},
-        RoundingCase{"ThirdHalfUp", fraction("1", "3"), 2, 0, fraction("33", "100")},
-        RoundingCase{"ThirdAway", fraction("1", "3"), 2, 1, fraction("34", "100")},
-        RoundingCase{"NegativeThirdHalfUp", fraction("-1", "3"), 2, 0, fraction("-33", "100")},
-        RoundingCase{"NegativeThirdFloor", fraction("-1", "3"), 2, 4, fraction("-34", "100")},
-        RoundingCase{"TwoThirdsHalfUp", fraction("2", "3"), 1, 0, fraction("7", "10")},
-        RoundingCase{"BelowHalfStaysDown", fraction("249", "100"), 1, 0, fraction("5", "2")},
-        RoundingCase{"ExactStays", fraction("1", "4"), 2, 1, fraction("1", "4")},
-        RoundingCase{"HalfCentUp", RationalNumber("0.005"), 2, 0, RationalNumber("0.01")},
-        RoundingCase{"ManyDecimals", fraction("1", "3"), 20, 2,
+        RoundingCase{"HalfUpPositive", fraction("5", "2"), 0, rounding::HALF_UP, RationalNumber(3)},
+        RoundingCase{"AwayPositive", fraction("5", "2"), 0, rounding::UP, RationalNumber(3)},
+        RoundingCase{"TruncatePositive", fraction("5", "2"), 0, rounding::DOWN, RationalNumber(2)},
+        RoundingCase{"CeilingPositive", fraction("5", "2"), 0, rounding::CEILING, RationalNumber(3)},
+        RoundingCase{"FloorPositive", fraction("5", "2"), 0, rounding::FLOOR, RationalNumber(2)},
+        RoundingCase{"HalfUpNegative", fraction("-5", "2"), 0, rounding::HALF_UP, RationalNumber(-3)},
+        RoundingCase{"AwayNegative", fraction("-5", "2"), 0, rounding::UP, RationalNumber(-3)},
+        RoundingCase{"TruncateNegative", fraction("-5", "2"), 0, rounding::DOWN, RationalNumber(-2)},
+        RoundingCase{"CeilingNegative", fraction("-5", "2"), 0, rounding::CEILING, RationalNumber(-2)},
+        RoundingCase{"FloorNegative", fraction("-5", "2"), 0, rounding::FLOOR, RationalNumber(-3)},
+        RoundingCase{"ThirdHalfUp", fraction("1", "3"), 2, rounding::HALF_UP, fraction("33", "100")},
+        RoundingCase{"ThirdAway", fraction("1", "3"), 2, rounding::UP, fraction("34", "100")},
+        RoundingCase{"NegativeThirdHalfUp", fraction("-1", "3"), 2, rounding::HALF_UP, fraction("-33", "100")},
+        RoundingCase{"NegativeThirdFloor", fraction("-1", "3"), 2, rounding::FLOOR, fraction("-34", "100")},
+        RoundingCase{"TwoThirdsHalfUp", fraction("2", "3"), 1, rounding::HALF_UP, fraction("7", "10")},
+        RoundingCase{"BelowHalfStaysDown", fraction("249", "100"), 1, rounding::HALF_UP, fraction("5", "2")},
+        RoundingCase{"ExactStays", fraction("1", "4"), 2, rounding::UP, fraction("1", "4")},
+        RoundingCase{"HalfCentUp", RationalNumber("0.005"), 2, rounding::HALF_UP, RationalNumber("0.01")},
+        RoundingCase{"ManyDecimals", fraction("1", "3"), 20, rounding::DOWN,
                      fraction("33333333333333333333", "100000000000000000000")},
-        RoundingCase{"BigHalfUp", fraction("200000000000000000001", "2"), 0, 0, fraction("100000000000000000001")},
-        RoundingCase{"BigFloorNegative", fraction("-200000000000000000001", "2"), 0, 4,
+        RoundingCase{"BigHalfUp", fraction("200000000000000000001", "2"), 0, rounding::HALF_UP,
+                     fraction("100000000000000000001")},
+        RoundingCase{"BigFloorNegative", fraction("-200000000000000000001", "2"), 0, rounding::FLOOR,
                      fraction("-100000000000000000001")},
-        RoundingCase{"ScaledBeyondSixtyFourBits", RationalNumber(INT64_MAX), 18, 0, RationalNumber(INT64_MAX)}),
+        RoundingCase{"ScaledBeyondSixtyFourBits", RationalNumber(INT64_MAX), 18, rounding::HALF_UP,
+                     RationalNumber(INT64_MAX)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TextCase {
@@ -318,18 +341,19 @@ TEST_P(ToStringTest, WritesExactlyThatManyDecimals) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ToStringTest,
-    ::testing::Values(TextCase{"Cents", fraction("1234", "100"), 2, 0, ',', "12,34"},
-                      TextCase{"PaddedFraction", fraction("5", "1000"), 3, 0, ',', "0,005"},
-                      TextCase{"PaddedNegative", fraction("-5", "1000"), 3, 0, ',', "-0,005"},
-                      TextCase{"ZeroCents", RationalNumber(0), 2, 0, ',', "0,00"},
-                      TextCase{"NoDecimalsRounds", fraction("5", "2"), 0, 0, '.', "3"},
-                      TextCase{"NoDecimalsFloorNegative", fraction("-5", "2"), 0, 4, '.', "-3"},
-                      TextCase{"NegativeRoundedToZero", fraction("-1", "1000"), 2, 0, '.', "0.00"},
-                      TextCase{"IntegerWithDecimals", RationalNumber(-42), 1, 2, '.', "-42.0"},
-                      TextCase{"ManyDecimals", fraction("1", "3"), 25, 0, '.', "0.3333333333333333333333333"},
-                      TextCase{"BigValue", fraction("-123456789012345678901234567", "100"), 2, 0, ',',
+    ::testing::Values(TextCase{"Cents", fraction("1234", "100"), 2, rounding::HALF_UP, ',', "12,34"},
+                      TextCase{"PaddedFraction", fraction("5", "1000"), 3, rounding::HALF_UP, ',', "0,005"},
+                      TextCase{"PaddedNegative", fraction("-5", "1000"), 3, rounding::HALF_UP, ',', "-0,005"},
+                      TextCase{"ZeroCents", RationalNumber(0), 2, rounding::HALF_UP, ',', "0,00"},
+                      TextCase{"NoDecimalsRounds", fraction("5", "2"), 0, rounding::HALF_UP, '.', "3"},
+                      TextCase{"NoDecimalsFloorNegative", fraction("-5", "2"), 0, rounding::FLOOR, '.', "-3"},
+                      TextCase{"NegativeRoundedToZero", fraction("-1", "1000"), 2, rounding::HALF_UP, '.', "0.00"},
+                      TextCase{"IntegerWithDecimals", RationalNumber(-42), 1, rounding::DOWN, '.', "-42.0"},
+                      TextCase{"ManyDecimals", fraction("1", "3"), 25, rounding::HALF_UP, '.',
+                               "0.3333333333333333333333333"},
+                      TextCase{"BigValue", fraction("-123456789012345678901234567", "100"), 2, rounding::HALF_UP, ',',
                                "-1234567890123456789012345,67"},
-                      TextCase{"NaN", RationalNumber::NAN_VALUE, 2, 0, ',', "NaN"},
+                      TextCase{"NaN", RationalNumber::NAN_VALUE, 2, rounding::HALF_UP, ',', "NaN"},
                       TextCase{"NaNIgnoresBadArguments", RationalNumber::NAN_VALUE, -1, 9, ',', "NaN"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,7 +1,9 @@
 #include "rules-runtime/values/ZYMRationalNumber.hpp"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,32 @@ TEST(ZYMRationalNumberTest, LiteralsAndExplicitFlags) {
   EXPECT_TRUE(nan.value().isNaN());
   EXPECT_EQ(flagsOf(nan), (NumberFlags{false, true, false, true}));
   EXPECT_THROW(nan.getInt(), DivisionByZero);
+}
+
+TEST(ZYMRationalNumberTest, EveryPublicConstructorTakesWhatItsSignatureNames) {
+  static_assert(std::is_constructible_v<ZYMRationalNumber, const std::string&>);
+  static_assert(std::is_constructible_v<ZYMRationalNumber, std::string>);
+  static_assert(std::is_constructible_v<ZYMRationalNumber, const ZYMString&, const IFormatDefinition*>);
+  static_assert(std::is_constructible_v<ZYMRationalNumber, ZYMString, std::nullptr_t>);
+  static_assert(std::is_constructible_v<ZYMRationalNumber, const RationalNumber&, bool, bool, bool, bool>);
+  static_assert(std::is_constructible_v<ZYMRationalNumber, RationalNumber&&, bool, bool, bool, bool>);
+  static_assert(std::is_constructible_v<ZYMRationalNumber, int, bool, bool, bool, bool>);
+
+  const ZYMRationalNumber fromTemporary(RationalNumber("1.5"), false, true, false, true);
+  EXPECT_EQ(fromTemporary.value(), RationalNumber("1.5"));
+  EXPECT_EQ(flagsOf(fromTemporary), (NumberFlags{false, true, false, true}));
+  const ZYMRationalNumber fromText(std::string("2"));
+  EXPECT_EQ(fromText.value(), RationalNumber(2));
+  const ZYMRationalNumber fromField(ZYMString(std::string("3"), false, false), nullptr);
+  EXPECT_EQ(fromField.value(), RationalNumber(3));
+}
+
+TEST(ZYMRationalNumberTest, PowerOfABaseWithHugeTermsFinishes) {
+  const std::string base = "1." + std::string(298, '0') + "1";
+  const ZYMRationalNumber power = ZYMRationalNumber(base).pow(ZYMRationalNumber("1000"));
+  EXPECT_EQ(power.getInt(), 1);
+  EXPECT_GT(power.value(), RationalNumber(base).pow(999));
+  EXPECT_EQ(flagsOf(power), (NumberFlags{false, false, false, false}));
 }
 
 struct FieldCase {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/verifiers/BICVerifier.hpp"
 #include "rules-runtime/verifiers/CheckMod97.hpp"
 #include "rules-runtime/verifiers/IBANVerifier.hpp"
@@ -13,6 +14,8 @@
 
 namespace kelbonrules_54_0 {
 namespace {
+
+using namespace feldtypfehler;
 
 struct CodeCase {
   std::string value;
@@ -31,13 +34,13 @@ TEST(BICVerifierTest, Codes) {
                                               {"ABCDDEFF500", 0},
                                               {"abcdDEff", 0},
                                               {"ABCDGFFF", 0},  // listed, though without IBAN form
-                                              {"ABCDDEFF50", 101},
-                                              {"ABCD DEFF", 101},
-                                              {"ABC1DEFF", 101},
-                                              {"", 101},
-                                              {"ABCDDEFF\xFC", 101},
-                                              {"ABCDXXFF", 102},
-                                              {"ABCDdeFF", 102},
+                                              {"ABCDDEFF50", BIC_FORMAT},
+                                              {"ABCD DEFF", BIC_FORMAT},
+                                              {"ABC1DEFF", BIC_FORMAT},
+                                              {"", BIC_FORMAT},
+                                              {"ABCDDEFF\xFC", BIC_FORMAT},
+                                              {"ABCDXXFF", BIC_LAENDERCODE},
+                                              {"ABCDdeFF", BIC_LAENDERCODE},
                                           });
 }
 
@@ -49,22 +52,23 @@ TEST(IBANVerifierTest, CodesOfBothIbanTypes) {
   };
   const std::vector<Case> cases = {
       {"DE87123456781234567890", 0, 0},
-      {"DE86123456781234567890", 604, 2003},
-      {"DE44123456780000000000", 603, 2002},  // check digits right, account number zero
-      {"de87123456781234567890", 602, 2001},
+      {"DE86123456781234567890", IBAN_PRUEFZIFFER, IBANINT_PRUEFZIFFER},
+      {"DE44123456780000000000", IBAN_LAENDERFORMAT, IBANINT_LAENDERFORMAT},  // check digits right, account number zero
+      {"de87123456781234567890", IBAN_LAENDERCODE, IBANINT_FORMAT},
       {"GB42ABCD12345612345678", 0, 0},
-      {"GB42abcd12345612345678", 603, 2002},  // the form wants capitals, mod 97 does not
-      {"FI2112345600000785", 0, 0},           // through the two Finnish forms
-      {"VA59001123000012345678", 0, 0},       // international: check digits only
-      {"XK051212012345678906", 602, 0},       // second international table
+      {"GB42abcd12345612345678", IBAN_LAENDERFORMAT,
+       IBANINT_LAENDERFORMAT},                        // the form wants capitals, mod 97 does not
+      {"FI2112345600000785", 0, 0},                   // through the two Finnish forms
+      {"VA59001123000012345678", 0, 0},               // international: check digits only
+      {"XK051212012345678906", IBAN_LAENDERCODE, 0},  // second international table
       {"AD1200012030200359100100", 0, 0},
-      {"BR9700360305000010009795493P1", 602, 0},
-      {"US49123456789", 602, 0},  // no form known: check digits only
-      {"US48123456789", 602, 2003},
-      {"DE87 123456781234567890", 601, 2001},
-      {"DE8712345678123456789", 603, 2002},  // one digit short
-      {"D87123456781234567890", 601, 2001},
-      {"", 601, 2001},
+      {"BR9700360305000010009795493P1", IBAN_LAENDERCODE, 0},
+      {"US49123456789", IBAN_LAENDERCODE, 0},  // no form known: check digits only
+      {"US48123456789", IBAN_LAENDERCODE, IBANINT_PRUEFZIFFER},
+      {"DE87 123456781234567890", IBAN_FORMAT, IBANINT_FORMAT},
+      {"DE8712345678123456789", IBAN_LAENDERFORMAT, IBANINT_LAENDERFORMAT},  // one digit short
+      {"D87123456781234567890", IBAN_FORMAT, IBANINT_FORMAT},
+      {"", IBAN_FORMAT, IBANINT_FORMAT},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IBANVerifier::getInstance().check(c.value, nullptr), c.sepa) << c.value;

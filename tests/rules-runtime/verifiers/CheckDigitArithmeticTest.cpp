@@ -1,5 +1,6 @@
 #include "rules-runtime/verifiers/CheckDigitArithmetic.hpp"
 
+#include <climits>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -80,6 +81,37 @@ TEST(CheckDigitArithmeticTest, ProcedureByTwo) {
           << c.digits << " expected " << expected;
     }
   }
+}
+
+// Factors and summands from the host's definition data at the int limits: the
+// sums are exact (the test runs under UndefinedBehaviorSanitizer).
+TEST(CheckDigitArithmeticTest, ExtremeFactorsAndSummands) {
+  const std::vector<ElevenCase> elevens = {
+      {"99", {INT_MAX, INT_MAX}, 4},  // s = 38654705646
+      {"35", {INT_MAX, INT_MAX}, 3},
+      {"90", {INT_MAX, INT_MIN}, 2},
+      {"09", {INT_MAX, INT_MIN}, -1},  // s < 0: no check digit
+  };
+  for (const auto& c : elevens) {
+    for (int expected = 0; expected <= 9; ++expected) {
+      EXPECT_EQ(matches11erCheckDigit(c.digits, expected, c.factors), expected == c.checkDigit)
+          << c.digits << " expected " << expected;
+    }
+  }
+  const std::vector<TwoCase> twos = {
+      {"99", {INT_MAX, INT_MAX}, {INT_MAX, INT_MAX}, 8},  // x = 6, y = digitalRoot(12884901882)
+      {"12", {INT_MAX, INT_MAX}, {INT_MAX, INT_MAX}, 3},
+      {"35", {INT_MAX, INT_MAX}, {INT_MAX, INT_MAX}, 8},
+  };
+  for (const auto& c : twos) {
+    for (int expected = 0; expected <= 9; ++expected) {
+      EXPECT_EQ(matches2erCheckDigit(c.digits, expected, c.factors, c.summands), expected == c.checkDigit)
+          << c.digits << " expected " << expected;
+    }
+  }
+  // A negative summand or factor still makes a digit function throw.
+  EXPECT_THROW(matches2erCheckDigit("99", 0, {1, 1}, {INT_MIN, 0}), std::domain_error);
+  EXPECT_THROW(matches2erCheckDigit("99", 0, {INT_MIN, 1}, {0, 0}), std::domain_error);
 }
 
 TEST(CheckDigitArithmeticTest, ProcedureByTwoRejectsMoreSummandsThanFactors) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/verifiers/BundesfinanzamtsnummerVerifier.hpp"
 #include "rules-runtime/verifiers/DatumMMJJVerifier.hpp"
 #include "rules-runtime/verifiers/DatumTTMMJJVerifier.hpp"
@@ -14,6 +15,8 @@
 
 namespace kelbonrules_54_0 {
 namespace {
+
+using namespace feldtypfehler;
 
 using testing::FakeDefdaten;
 
@@ -36,20 +39,20 @@ TEST(IdNrVerifierTest, Codes) {
                   {"12345678911", 0},
                   {"12134567895", 0},
                   {"12131567893", 0},  // three times, not in a row
-                  {"1234567891", 703},
-                  {"123456789111", 703},
-                  {"", 703},
-                  {"1234567891a", 701},
-                  {"1234567891\xC3", 701},
-                  {"01234567896", 702},  // no digit repeats
-                  {"12345678903", 702},
-                  {"11123456786", 702},  // three in a row
-                  {"12111345675", 702},  // four times
-                  {"11223456785", 702},  // two digits repeat
-                  {"12345678912", 704},
-                  {"12131567894", 704},
-                  {"01234567804", 705},  // valid test number
-                  {"01234567805", 704},
+                  {"1234567891", IDNR_LAENGE},
+                  {"123456789111", IDNR_LAENGE},
+                  {"", IDNR_LAENGE},
+                  {"1234567891a", IDNR_ZIFFERN},
+                  {"1234567891\xC3", IDNR_ZIFFERN},
+                  {"01234567896", IDNR_ZIFFERNHAEUFIGKEIT},  // no digit repeats
+                  {"12345678903", IDNR_ZIFFERNHAEUFIGKEIT},
+                  {"11123456786", IDNR_ZIFFERNHAEUFIGKEIT},  // three in a row
+                  {"12111345675", IDNR_ZIFFERNHAEUFIGKEIT},  // four times
+                  {"11223456785", IDNR_ZIFFERNHAEUFIGKEIT},  // two digits repeat
+                  {"12345678912", IDNR_PRUEFZIFFER},
+                  {"12131567894", IDNR_PRUEFZIFFER},
+                  {"01234567804", IDNR_TESTNUMMER},  // valid test number
+                  {"01234567805", IDNR_PRUEFZIFFER},
               });
 }
 
@@ -63,10 +66,15 @@ TEST(StrafAzVerifierTest, Codes) {
     int withUnknownOffice;
   };
   const std::vector<Case> cases = {
-      {"1234D567812345672", 0, 1803},    {"1234D567812345673", 1802, 1803},  // the tax office is tested first
-      {"0000D000000000001", 0, 1803},    {"9999D999999999995", 0, 1803},     // the product wraps around 2^64
-      {"9999D999999999999", 1802, 1803}, {"2801D000012345679", 0, 1803},     {"1234d567812345672", 1801, 1801},
-      {"1234D56781234567", 1801, 1801},  {"1234D5678123456722", 1801, 1801},
+      {"1234D567812345672", 0, STRAFAZ_FINANZAMT},
+      {"1234D567812345673", STRAFAZ_PRUEFZIFFER, STRAFAZ_FINANZAMT},  // the tax office is tested first
+      {"0000D000000000001", 0, STRAFAZ_FINANZAMT},
+      {"9999D999999999995", 0, STRAFAZ_FINANZAMT},  // the product wraps around 2^64
+      {"9999D999999999999", STRAFAZ_PRUEFZIFFER, STRAFAZ_FINANZAMT},
+      {"2801D000012345679", 0, STRAFAZ_FINANZAMT},
+      {"1234d567812345672", STRAFAZ_FORMAT, STRAFAZ_FORMAT},
+      {"1234D56781234567", STRAFAZ_FORMAT, STRAFAZ_FORMAT},
+      {"1234D5678123456722", STRAFAZ_FORMAT, STRAFAZ_FORMAT},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StrafAzVerifier::getInstance().check(c.value, &known), c.withKnownOffice) << c.value;
@@ -76,7 +84,7 @@ TEST(StrafAzVerifierTest, Codes) {
 
 TEST(StrafAzVerifierTest, WithoutDefinitionDataOnlyMalformedValuesGetACode) {
   const StrafAzVerifier& verifier = StrafAzVerifier::getInstance();
-  EXPECT_EQ(verifier.check("1234d567812345672", nullptr), 1801);
+  EXPECT_EQ(verifier.check("1234d567812345672", nullptr), STRAFAZ_FORMAT);
   try {
     verifier.check("1234D567812345672", nullptr);
     FAIL() << "no exception";
@@ -89,7 +97,12 @@ TEST(BundesfinanzamtsnummerVerifierTest, Codes) {
   FakeDefdaten defdaten;
   defdaten.finanzaemter = {2801};
   expectCodes(BundesfinanzamtsnummerVerifier::getInstance(), &defdaten,
-              {{"2801", 0}, {"2802", 202}, {"281", 201}, {"28100", 201}, {"28a1", 201}, {"", 201}});
+              {{"2801", 0},
+               {"2802", BUFANR_UNBEKANNT},
+               {"281", BUFANR_FORMAT},
+               {"28100", BUFANR_FORMAT},
+               {"28a1", BUFANR_FORMAT},
+               {"", BUFANR_FORMAT}});
   expectCodes(BundesfinanzamtsnummerVerifier::getInstance(), nullptr, {{"2801", 0}, {"2802", 0}, {"281", 0}, {"", 0}});
 }
 
@@ -97,7 +110,12 @@ TEST(LaenderkuerzelVerifierTest, Codes) {
   FakeDefdaten defdaten;
   defdaten.laenderkuerzel = {"DE", "BW"};
   expectCodes(LaenderkuerzelVerifier::getInstance(), &defdaten,
-              {{"DE", 0}, {"BW", 0}, {"de", 801}, {"DE ", 801}, {"XX", 801}, {"", 801}});
+              {{"DE", 0},
+               {"BW", 0},
+               {"de", LAENDERKUERZEL_UNBEKANNT},
+               {"DE ", LAENDERKUERZEL_UNBEKANNT},
+               {"XX", LAENDERKUERZEL_UNBEKANNT},
+               {"", LAENDERKUERZEL_UNBEKANNT}});
   expectCodes(LaenderkuerzelVerifier::getInstance(), nullptr, {{"XX", 0}, {"", 0}});
 }
 
@@ -106,24 +124,42 @@ TEST(DatumMMJJVerifierTest, Codes) {
               {{"01.20", 0},
                {"12.99", 0},
                {"10.00", 0},
-               {"00.20", 401},
-               {"13.20", 401},
-               {"19.20", 401},
-               {"1.20", 401},
-               {"01-20", 401},
-               {"01.2", 401},
-               {"01.20\n", 401},
-               {"", 401}});
+               {"00.20", DATUM_UNGUELTIG},
+               {"13.20", DATUM_UNGUELTIG},
+               {"19.20", DATUM_UNGUELTIG},
+               {"1.20", DATUM_UNGUELTIG},
+               {"01-20", DATUM_UNGUELTIG},
+               {"01.2", DATUM_UNGUELTIG},
+               {"01.20\n", DATUM_UNGUELTIG},
+               {"", DATUM_UNGUELTIG}});
 }
 
 TEST(DatumTTMMJJVerifierTest, Codes) {
   expectCodes(DatumTTMMJJVerifier::getInstance(), nullptr,
               {
-                  {"29.02.20", 0},   {"29.02.00", 0},     {"28.02.21", 0},   {"29.02.21", 401}, {"30.02.20", 401},
-                  {"31.04.20", 401}, {"30.04.20", 0},     {"31.06.20", 401}, {"31.09.20", 401}, {"31.11.20", 401},
-                  {"30.11.20", 0},   {"31.12.20", 0},     {"31.01.20", 0},   {"32.01.20", 401}, {"00.01.20", 401},
-                  {"15.00.20", 401}, {"15.13.20", 401},   {"31.13.20", 401}, {"15.10.20", 0},   {"1.01.20", 401},
-                  {"15.1.20", 401},  {"15.01.2020", 401}, {"", 401},
+                  {"29.02.20", 0},
+                  {"29.02.00", 0},
+                  {"28.02.21", 0},
+                  {"29.02.21", DATUM_UNGUELTIG},
+                  {"30.02.20", DATUM_UNGUELTIG},
+                  {"31.04.20", DATUM_UNGUELTIG},
+                  {"30.04.20", 0},
+                  {"31.06.20", DATUM_UNGUELTIG},
+                  {"31.09.20", DATUM_UNGUELTIG},
+                  {"31.11.20", DATUM_UNGUELTIG},
+                  {"30.11.20", 0},
+                  {"31.12.20", 0},
+                  {"31.01.20", 0},
+                  {"32.01.20", DATUM_UNGUELTIG},
+                  {"00.01.20", DATUM_UNGUELTIG},
+                  {"15.00.20", DATUM_UNGUELTIG},
+                  {"15.13.20", DATUM_UNGUELTIG},
+                  {"31.13.20", DATUM_UNGUELTIG},
+                  {"15.10.20", 0},
+                  {"1.01.20", DATUM_UNGUELTIG},
+                  {"15.1.20", DATUM_UNGUELTIG},
+                  {"15.01.2020", DATUM_UNGUELTIG},
+                  {"", DATUM_UNGUELTIG},
               });
 }
 

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
 #include "rules-runtime/verifiers/EMailVerifier.hpp"
 #include "rules-runtime/verifiers/TopLevelDomains.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {
+
+using namespace feldtypfehler;
 
 TEST(EMailVerifierTest, Codes) {
   const std::string label63(63, 'a');
@@ -30,20 +33,20 @@ TEST(EMailVerifierTest, Codes) {
       {"a!#$%&'*+/=?^_`{|}~-@example.de", 0},
       {"max@xn--80asehdb.xn--p1ai", 0},  // internationalised, in ASCII form
       {"max@" + label63 + ".de", 0},
-      {"max@example.localhost", 501},
-      {"max@example.madeup", 501},
-      {"max@example", 501},  // a single label that is no domain
-      {"max@-example.de", 501},
-      {"max@example-.de", 501},
-      {"max@" + label64 + ".de", 501},
-      {"max@example..de", 501},
-      {"@example.de", 501},
-      {"max@mail@example.de", 501},
-      {"max mustermann@example.de", 501},
-      {"max@beispiel.\xD1\x80\xD1\x84", 501},  // non-ASCII letters
-      {"m\xC3\xA4x@example.de", 501},
-      {"max@example.de\xFC", 501},  // invalid UTF-8
-      {"", 501},
+      {"max@example.localhost", EMAIL_UNGUELTIG},
+      {"max@example.madeup", EMAIL_UNGUELTIG},
+      {"max@example", EMAIL_UNGUELTIG},  // a single label that is no domain
+      {"max@-example.de", EMAIL_UNGUELTIG},
+      {"max@example-.de", EMAIL_UNGUELTIG},
+      {"max@" + label64 + ".de", EMAIL_UNGUELTIG},
+      {"max@example..de", EMAIL_UNGUELTIG},
+      {"@example.de", EMAIL_UNGUELTIG},
+      {"max@mail@example.de", EMAIL_UNGUELTIG},
+      {"max mustermann@example.de", EMAIL_UNGUELTIG},
+      {"max@beispiel.\xD1\x80\xD1\x84", EMAIL_UNGUELTIG},  // non-ASCII letters
+      {"m\xC3\xA4x@example.de", EMAIL_UNGUELTIG},
+      {"max@example.de\xFC", EMAIL_UNGUELTIG},  // invalid UTF-8
+      {"", EMAIL_UNGUELTIG},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EMailVerifier::getInstance().check(c.value, nullptr), c.expected) << c.value;

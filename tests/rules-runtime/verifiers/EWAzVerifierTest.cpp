@@ -1,17 +1,21 @@
 #include "rules-runtime/verifiers/EWAzVerifier.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/verifiers/detail/EWAzTables.hpp"
 #include "tests/support/FakeDefdaten.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {
+
+using namespace feldtypfehler;
 
 using testing::FakeDefdaten;
 using testing::FakeVerfahren;
@@ -42,21 +46,30 @@ TEST(EWAzVerifierTest, Codes) {
       {"510151231567899", 0},      // procedure 4
       {"9102412345678901233", 0},  // procedure 0
       {"2313412345678901231", 0},  // procedure 2
-      {"3046412345678901236", 0},     {"2601412345678901236", 0},
+      {"3046412345678901236", 0},
+      {"2601412345678901236", 0},
       {"1100012345675", 0},  // city states: the tax-number check
-      {"2171001234562", 0},           {"2171089812349", 0},
-      {"2216012345675", 0},           {"", 1601},
-      {"x812434591234567893", 1601},  {"1212434591234567893", 1601},  // no state 12
-      {"281243459123456789", 1601},                                   // 18 digits in state 28
-      {"28124345912345678930", 1601}, {"2812434591234567a93", 1601},
-      {"510151232567899", 1601},                                      // NW: position 8 must be 1 or 3
-      {"2171000012345", 1601},                                        // SH: district 1 to 898
-      {"2171089912341", 1601},        {"2802434591234567893", 1602},  // 2802 is not in the list of code 28
-      {"9912412345678901233", 1602},                                  // read as state 9; code 99 has no list
-      {"2812034591234567893", 1606},                                  // kind digit 0 instead of 4
-      {"2812534591234567893", 1606},  {"2812434591234567894", 1603},
-      {"510151231567898", 1603},      {"9102412345678901234", 1603},
-      {"2313412345678901232", 1603},  {"1100012345676", 1603},
+      {"2171001234562", 0},
+      {"2171089812349", 0},
+      {"2216012345675", 0},
+      {"", EWAZ_FORMAT},
+      {"x812434591234567893", EWAZ_FORMAT},
+      {"1212434591234567893", EWAZ_FORMAT},  // no state 12
+      {"281243459123456789", EWAZ_FORMAT},   // 18 digits in state 28
+      {"28124345912345678930", EWAZ_FORMAT},
+      {"2812434591234567a93", EWAZ_FORMAT},
+      {"510151232567899", EWAZ_FORMAT},  // NW: position 8 must be 1 or 3
+      {"2171000012345", EWAZ_FORMAT},    // SH: district 1 to 898
+      {"2171089912341", EWAZ_FORMAT},
+      {"2802434591234567893", EWAZ_FINANZAMT},  // 2802 is not in the list of code 28
+      {"9912412345678901233", EWAZ_FINANZAMT},  // read as state 9; code 99 has no list
+      {"2812034591234567893", EWAZ_ARTZIFFER},  // kind digit 0 instead of 4
+      {"2812534591234567893", EWAZ_ARTZIFFER},
+      {"2812434591234567894", EWAZ_PRUEFZIFFER},
+      {"510151231567898", EWAZ_PRUEFZIFFER},
+      {"9102412345678901234", EWAZ_PRUEFZIFFER},
+      {"2313412345678901232", EWAZ_PRUEFZIFFER},
+      {"1100012345676", EWAZ_PRUEFZIFFER},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EWAzVerifier::getInstance().check(c.value, &defdaten), c.expected) << c.value;
@@ -65,7 +78,7 @@ TEST(EWAzVerifierTest, Codes) {
 
 TEST(EWAzVerifierTest, DefinitionDataAdmitsFurtherTaxOffices) {
   FakeDefdaten defdaten = ewazDefdaten();
-  EXPECT_EQ(EWAzVerifier::getInstance().check("2802434591234567895", &defdaten), 1602);
+  EXPECT_EQ(EWAzVerifier::getInstance().check("2802434591234567895", &defdaten), EWAZ_FINANZAMT);
   defdaten.einheitswertFinanzaemter = {2802};
   EXPECT_EQ(EWAzVerifier::getInstance().check("2802434591234567895", &defdaten), 0);
 }
@@ -73,7 +86,7 @@ TEST(EWAzVerifierTest, DefinitionDataAdmitsFurtherTaxOffices) {
 TEST(EWAzVerifierTest, CityStatesFailWithTheTaxNumberCheck) {
   FakeDefdaten defdaten = ewazDefdaten();
   defdaten.negativmuster[11] = {{"1100.*", ""}};
-  EXPECT_EQ(EWAzVerifier::getInstance().check("1100012345675", &defdaten), 1603);
+  EXPECT_EQ(EWAzVerifier::getInstance().check("1100012345675", &defdaten), EWAZ_PRUEFZIFFER);
   defdaten.verfahren[11].faktoren.clear();
   defdaten.negativmuster.clear();
   EXPECT_THROW(EWAzVerifier::getInstance().check("1100012345675", &defdaten), std::runtime_error);
@@ -147,6 +160,46 @@ TEST(EWAzVerifierTest, EveryOperationNeedsDefinitionData) {
   EXPECT_THROW(verifier.convertToInternal("1234591234567893@BW", nullptr), std::invalid_argument);
   EXPECT_THROW(verifier.convertToExternal(value, nullptr), std::invalid_argument);
 }
+
+struct ProcedureCase {
+  const char* name;
+  int verfahren;
+  std::string digits;  // valid: the factors' digits and the check digit
+};
+
+class EWAzCheckDigitTest : public ::testing::TestWithParam<ProcedureCase> {};
+
+TEST_P(EWAzCheckDigitTest, ValidWrongDigitAndTooShort) {
+  const ProcedureCase& c = GetParam();
+  EXPECT_TRUE(EWAzVerifier::matchesCheckDigit(c.digits, c.verfahren));
+  std::string wrong = c.digits;
+  wrong.back() = wrong.back() == '9' ? '0' : static_cast<char>(wrong.back() + 1);
+  EXPECT_FALSE(EWAzVerifier::matchesCheckDigit(wrong, c.verfahren));
+  // Shorter than the factors and the check digit: nothing is read past the end.
+  for (const std::size_t length : {std::size_t{0}, std::size_t{1}, c.digits.size() - 1}) {
+    EXPECT_FALSE(EWAzVerifier::matchesCheckDigit(c.digits.substr(0, length), c.verfahren)) << length;
+  }
+}
+
+TEST_P(EWAzCheckDigitTest, ACharacterBelowZeroThrowsTheDocumentedError) {
+  const ProcedureCase& c = GetParam();
+  std::string digits(c.digits.size(), '/');
+  try {
+    EWAzVerifier::matchesCheckDigit(digits, c.verfahren);
+    FAIL() << "no exception";
+  } catch (const std::domain_error&) {
+    FAIL() << "std::domain_error instead of std::runtime_error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Parameter ist negativ.");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Procedures, EWAzCheckDigitTest,
+                         ::testing::Values(ProcedureCase{"SumMod10", 0, "281245912345678914"},
+                                           ProcedureCase{"CrossSums", 1, "281245912345678915"},
+                                           ProcedureCase{"Weights137", 2, "281245912345678917"},
+                                           ProcedureCase{"ThirteenFactors", 4, "22161234567894"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EWAzVerifierTest, UnknownProcedureThrows) {
   for (const int verfahren : {3, 5, -1}) {

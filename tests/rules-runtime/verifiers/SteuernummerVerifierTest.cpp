@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/verifiers/BundessteuernummerVerifier.hpp"
 #include "tests/support/FakeDefdaten.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {
+
+using namespace feldtypfehler;
 
 using testing::FakeDefdaten;
 using testing::FakeFormatierung;
@@ -58,15 +61,22 @@ struct CodeCase {
 TEST(SteuernummerVerifierTest, CodesWithDefinitionData) {
   const FakeDefdaten defdaten = standardDefdaten();
   const std::vector<CodeCase> cases = {
-      {"2812034567890", 0},    {"2312012345674", 0},  // modified procedure by eleven
-      {"5312012345675", 0},                           // procedure by eleven of NRW
-      {"9116012345670", 0},                           // procedure by two
-      {"2812034567891", 1005}, {"2312012345675", 1005},  {"5312012345676", 1005},
-      {"9116012345671", 1005}, {"2812134567890", 1001},  // fifth digit not 0
-      {"281203456789", 1001},  {"28120345678901", 1001}, {"2812O34567890", 1001},
-      {"2802034567890", 1002},                           // tax office unknown, before anything else
-      {"2802000567890", 1002}, {"2812000056789", 1003},  // district 000
-      {"2812099123456", 1004},                           // negative pattern of state 28
+      {"2812034567890", 0},
+      {"2312012345674", 0},  // modified procedure by eleven
+      {"5312012345675", 0},  // procedure by eleven of NRW
+      {"9116012345670", 0},  // procedure by two
+      {"2812034567891", STNR_PRUEFZIFFER},
+      {"2312012345675", STNR_PRUEFZIFFER},
+      {"5312012345676", STNR_PRUEFZIFFER},
+      {"9116012345671", STNR_PRUEFZIFFER},
+      {"2812134567890", STNR_FORMAT},  // fifth digit not 0
+      {"281203456789", STNR_FORMAT},
+      {"28120345678901", STNR_FORMAT},
+      {"2812O34567890", STNR_FORMAT},
+      {"2802034567890", STNR_FINANZAMT},  // tax office unknown, before anything else
+      {"2802000567890", STNR_FINANZAMT},
+      {"2812000056789", STNR_BEZIRK},         // district 000
+      {"2812099123456", STNR_NEGATIVMUSTER},  // negative pattern of state 28
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SteuernummerVerifier::getInstance().check(c.value, &defdaten), c.expected) << c.value;
@@ -78,14 +88,34 @@ TEST(SteuernummerVerifierTest, ProcedureRemaindersThatAdmitNoCheckDigit) {
   // Procedure by eleven with remainder 1, procedure of NRW with remainder 10.
   for (const std::string base : {"281200010001", "531200010005"}) {
     for (char digit = '0'; digit <= '9'; ++digit) {
-      EXPECT_EQ(SteuernummerVerifier::getInstance().check(base + digit, &defdaten), 1005) << base + digit;
+      EXPECT_EQ(SteuernummerVerifier::getInstance().check(base + digit, &defdaten), STNR_PRUEFZIFFER) << base + digit;
     }
+  }
+}
+
+// Factors of the definition data at the int limit: the products and sums of
+// all four procedures are exact (the test runs under UndefinedBehaviorSanitizer).
+TEST(SteuernummerVerifierTest, ExtremeFactorsOfTheDefinitionData) {
+  FakeDefdaten defdaten = standardDefdaten();
+  const std::vector<int> largest(12, std::numeric_limits<int>::max());
+  for (auto& [state, verfahren] : defdaten.verfahren) {
+    verfahren.faktoren = largest;
+    verfahren.summanden.assign(verfahren.summanden.size(), std::numeric_limits<int>::max());
+  }
+  const std::vector<CodeCase> cases = {
+      {"2812034567890", 0}, {"2812034567891", STNR_PRUEFZIFFER},  // procedure by eleven
+      {"2312012345677", 0}, {"2312012345676", STNR_PRUEFZIFFER},  // modified procedure by eleven
+      {"5312012345676", 0}, {"5312012345675", STNR_PRUEFZIFFER},  // procedure by eleven of NRW
+      {"9116012345671", 0}, {"9116012345670", STNR_PRUEFZIFFER},  // procedure by two, summands at the limit too
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SteuernummerVerifier::getInstance().check(c.value, &defdaten), c.expected) << c.value;
   }
 }
 
 TEST(SteuernummerVerifierTest, WithoutDefinitionDataOnlyTheFormIsTested) {
   const std::vector<CodeCase> cases = {
-      {"2812034567890", 0}, {"2802000567891", 0}, {"28120345678901", 1001}, {"2812134567890", 1001}};
+      {"2812034567890", 0}, {"2802000567891", 0}, {"28120345678901", STNR_FORMAT}, {"2812134567890", STNR_FORMAT}};
   for (const auto& c : cases) {
     EXPECT_EQ(SteuernummerVerifier::getInstance().check(c.value, nullptr), c.expected) << c.value;
   }
@@ -105,8 +135,8 @@ TEST(SteuernummerVerifierTest, DefinitionDataThatRejectsEveryNumberOfAState) {
   const FakeDefdaten standard = standardDefdaten();
   for (const std::string value : {"2812034567890", "2812023456788", "2812012345675"}) {
     EXPECT_EQ(SteuernummerVerifier::getInstance().check(value, &standard), 0) << value;
-    EXPECT_EQ(SteuernummerVerifier::getInstance().check(value, &everything), 1004) << value;
-    EXPECT_EQ(SteuernummerVerifier::getInstance().check(value, &misspelt), 1005) << value;
+    EXPECT_EQ(SteuernummerVerifier::getInstance().check(value, &everything), STNR_NEGATIVMUSTER) << value;
+    EXPECT_EQ(SteuernummerVerifier::getInstance().check(value, &misspelt), STNR_PRUEFZIFFER) << value;
   }
 }
 
@@ -144,10 +174,10 @@ TEST(BundessteuernummerVerifierTest, Codes) {
   const FakeDefdaten defdaten = standardDefdaten();
   const BundessteuernummerVerifier& verifier = BundessteuernummerVerifier::getInstance();
   EXPECT_EQ(verifier.check("9116012345670", &defdaten), 0);
-  EXPECT_EQ(verifier.check("9116012345671", &defdaten), 301);
-  EXPECT_EQ(verifier.check("9126012345678", &defdaten), 301);
-  EXPECT_EQ(verifier.check("9116000045670", &defdaten), 301);  // district 0
-  EXPECT_EQ(verifier.check("2812034567890", &defdaten), 301);
+  EXPECT_EQ(verifier.check("9116012345671", &defdaten), BUNDESSTEUERNUMMER_UNGUELTIG);
+  EXPECT_EQ(verifier.check("9126012345678", &defdaten), BUNDESSTEUERNUMMER_UNGUELTIG);
+  EXPECT_EQ(verifier.check("9116000045670", &defdaten), BUNDESSTEUERNUMMER_UNGUELTIG);  // district 0
+  EXPECT_EQ(verifier.check("2812034567890", &defdaten), BUNDESSTEUERNUMMER_UNGUELTIG);
   for (const std::string value : {"9116012345678", "9126012345678", "abc"}) {
     EXPECT_EQ(verifier.check(value, nullptr), 0) << value;
   }

@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/verifiers/UStIdNrVerifier.hpp"
 #include "rules-runtime/verifiers/WIdNrUVerifier.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {
+
+using namespace feldtypfehler;
 
 const char* const registeredCodes[] = {"AT", "BE", "GB", "BG", "DK", "DE", "EE", "FI", "FR", "EL",
                                        "IE", "IT", "HR", "LV", "LT", "LU", "MT", "NL", "XI", "PL",
@@ -68,7 +71,7 @@ TEST(UstIdNrValidatorRegistry, FirstUseFromSeveralThreadsGivesOneRegistry) {
   }
   for (int i = 0; i < threadCount; ++i) {
     EXPECT_EQ(seen[i], seen[0]);
-    EXPECT_EQ(codes[i], 1902);
+    EXPECT_EQ(codes[i], WIDNRU_UNGUELTIG);
   }
 }
 
