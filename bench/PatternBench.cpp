@@ -5,17 +5,19 @@
 //   vs_hand_check a PatternMatcher match against a hand-written check
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
 
+#include "bench/BaselineTiming.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/PatternCache.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
 
 namespace {
 
+using kamso::bench::nanosPerCall;
+using kamso::bench::runAgainst;
 using kelbonrules_54_0::compileCachedPattern;
 using kelbonrules_54_0::compilePattern;
 using kelbonrules_54_0::Pattern;
@@ -28,35 +30,6 @@ const std::string kPostalCode = "10115";
 const std::string kKz09Digits = "12345";
 const std::string kKz09Groups = "12345*Muster Software GmbH*Version 4.2*Kunde 4711*Berlin*Test";
 const std::string kKz09FourGroups = "12345*Muster Software GmbH*Version 4.2*Kunde 4711*Berlin";
-
-// Wall-clock nanoseconds that loop takes on this thread.
-template <typename Loop>
-double elapsedNanos(Loop loop) {
-  const auto start = std::chrono::steady_clock::now();
-  loop();
-  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-  return elapsed.count();
-}
-
-// Nanoseconds per call of op, measured on this thread.
-template <typename Op>
-double nanosPerCall(Op op) {
-  constexpr int kCalls = 1'000'000;
-  return elapsedNanos([&] {
-           for (int i = 0; i < kCalls; ++i) op();
-         }) /
-         kCalls;
-}
-
-// Times the benchmark loop of one thread and reports the ratio to baseline.
-template <typename Op>
-void runAgainst(benchmark::State& state, double baselineNanos, const char* counter, Op op) {
-  const double nanos = elapsedNanos([&] {
-                         for (auto _ : state) op();
-                       }) /
-                       static_cast<double>(state.iterations());
-  state.counters[counter] = benchmark::Counter(nanos / baselineNanos, benchmark::Counter::kAvgThreads);
-}
 
 // The cache's map type and hash, without the lock.
 const std::unordered_map<std::string, Pattern>& unlockedMap() {

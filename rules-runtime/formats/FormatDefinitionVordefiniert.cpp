@@ -6,7 +6,7 @@
 #include "rules-runtime/core/MetaKeys.hpp"
 #include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/formats/FormatCheckContext.hpp"
-#include "rules-runtime/formats/detail/TextVergleich.hpp"
+#include "rules-runtime/formats/detail/CaseInsensitiveCompare.hpp"
 #include "rules-runtime/values/ErrorKeys.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
 #include "rules-runtime/values/Utf8.hpp"
@@ -33,6 +33,7 @@ FormatDefinitionVordefiniert::FormatDefinitionVordefiniert(std::int32_t minLaeng
       maxLaengePruefung_(maxLaenge),
       maxLaenge_(maxLaenge),
       typName_(std::move(typName)),
+      laengePruefen_(typName_ == feldtypName::EMAIL),
       vordefinierterTyp_(typName_) {}
 
 const std::string& FormatDefinitionVordefiniert::fehlerKey(std::int32_t code) const {
@@ -50,7 +51,7 @@ std::int32_t FormatDefinitionVordefiniert::check(FormatCheckContext& context, co
     const std::string& key = fehlerKey(ergebnis.errorId());
     return reportFormalError(key, getFeldtypFormalErrorText(key, ergebnis.errorId()), context);
   }
-  if (typName_ == feldtypName::EMAIL) return pruefeLaenge(context);
+  if (laengePruefen_) return pruefeLaenge(context);
   return formatCheckResult::VALID;
 }
 
@@ -93,7 +94,7 @@ std::string FormatDefinitionVordefiniert::convert(const std::string& value, cons
 }
 
 std::int32_t FormatDefinitionVordefiniert::compare(const std::string& a, const std::string& b) const {
-  return detail::compareIgnoringCase(a, b);
+  return detail::compareCaseInsensitive(a, b);
 }
 
 std::int32_t FormatDefinitionVordefiniert::isUngueltig(const std::string& value,

@@ -68,6 +68,7 @@ class FormatDefinitionVordefiniert : public IFormatDefinition {
   std::int32_t maxLaengePruefung_;
   boost::any maxLaenge_;
   std::string typName_;
+  bool laengePruefen_;  // only e-mail addresses have their length tested
   VordefinierterTyp vordefinierterTyp_;
 };
 

@@ -114,4 +114,14 @@ class FakeDefdaten : public IDefdatenSteuernummer {
   }
 };
 
+// Master data of one state (28) with one tax office (2812) and the procedure
+// by eleven, whose tax numbers read "12/345/67890@28" when displayed.
+inline FakeDefdaten oneStateDefdaten() {
+  FakeDefdaten defdaten;
+  defdaten.formate[28] = {};
+  defdaten.finanzaemter = {2812};
+  defdaten.verfahren[28] = {"11er-Verfahren", {0, 0, 0, 0, 0, 2, 9, 8, 7, 6, 5, 4}};
+  return defdaten;
+}
+
 }  // namespace kelbonrules_54_0::testing

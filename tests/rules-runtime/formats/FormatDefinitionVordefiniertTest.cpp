@@ -14,15 +14,8 @@ namespace {
 
 using testing::CheckBench;
 
-// Master data of one state (28) whose tax numbers read "12/345/67890@28".
 const testing::FakeDefdaten& defdaten() {
-  static const testing::FakeDefdaten daten = [] {
-    testing::FakeDefdaten d;
-    d.formate[28] = {};
-    d.finanzaemter = {2812};
-    d.verfahren[28] = {"11er-Verfahren", {0, 0, 0, 0, 0, 2, 9, 8, 7, 6, 5, 4}};
-    return d;
-  }();
+  static const testing::FakeDefdaten daten = testing::oneStateDefdaten();
   return daten;
 }
 

@@ -56,15 +56,6 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"WirtschaftsIdentifikationsnummerU", {1901, 1902}, "ungueltigeWirtschaftsIdentifikationsnummerU"}),
     [](const auto& info) { return info.param.typ; });
 
-// Master data of one state (28) whose tax numbers read "12/345/67890@28".
-testing::FakeDefdaten steuernummerDefdaten() {
-  testing::FakeDefdaten defdaten;
-  defdaten.formate[28] = {};
-  defdaten.finanzaemter = {2812};
-  defdaten.verfahren[28] = {"11er-Verfahren", {0, 0, 0, 0, 0, 2, 9, 8, 7, 6, 5, 4}};
-  return defdaten;
-}
-
 DarstellungsInformation konvertiereSteuernummer() {
   DarstellungsInformation settings;
   settings.setWert("KonvertiereSteuernummer", "j");
@@ -92,7 +83,7 @@ TEST(VordefinierterTypTest, ANameOfNoTypeFailsOnlyWhenUsed) {
 }
 
 TEST(VordefinierterTypTest, ChecksTheValueAsItStandsUnlessTaxNumbersAreConverted) {
-  const testing::FakeDefdaten defdaten = steuernummerDefdaten();
+  const testing::FakeDefdaten defdaten = testing::oneStateDefdaten();
   const VordefinierterTyp typ("Steuernummer");
   CheckBench ohne;
   const VerificationResult direkt = typ.check(ohne.context("12/345/67890@28", false, &defdaten));
@@ -110,7 +101,7 @@ TEST(VordefinierterTypTest, ChecksTheValueAsItStandsUnlessTaxNumbersAreConverted
 }
 
 TEST(VordefinierterTypTest, AFailedConversionIsReportedInsteadOfChecked) {
-  const testing::FakeDefdaten defdaten = steuernummerDefdaten();
+  const testing::FakeDefdaten defdaten = testing::oneStateDefdaten();
   CheckBench bench(konvertiereSteuernummer());
   const VerificationResult result =
       VordefinierterTyp("Steuernummer").check(bench.context("12-345-67890@28", false, &defdaten));
@@ -137,7 +128,7 @@ TEST(VordefinierterTypTest, UnitValueFileNumbersNeedMasterData) {
 }
 
 TEST(VordefinierterTypTest, ConvertsOnlyTaxNumbersAndOnlyWhenAsked) {
-  const testing::FakeDefdaten defdaten = steuernummerDefdaten();
+  const testing::FakeDefdaten defdaten = testing::oneStateDefdaten();
   const CheckBench ohne;
   const CheckBench mit(konvertiereSteuernummer());
   const VordefinierterTyp steuernummer("Steuernummer");
