@@ -9,59 +9,17 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <zlib.h>
+
+#include "tests/rules-runtime/formats/FormatsTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::packed;
+using testing::PackedTables;
 using ::testing::Pair;
-
-std::string packed(const std::string& text) {
-  uLongf size = compressBound(text.size());
-  std::string bytes(size, '\0');
-  EXPECT_EQ(
-      compress(reinterpret_cast<Bytef*>(bytes.data()), &size, reinterpret_cast<const Bytef*>(text.data()), text.size()),
-      Z_OK);
-  bytes.resize(size);
-  return bytes;
-}
-
-// Descriptors over packed texts, ended by the null descriptor; the packed
-// bytes live as long as the list.
-class PackedTables {
- public:
-  // declaredLength -1 declares the true length of the text.
-  PackedTables& add(const char* name, const std::string& text, std::int64_t declaredLength = -1) {
-    packed_.push_back(packed(text));
-    names_.push_back(name);
-    lengths_.push_back(declaredLength < 0 ? static_cast<std::int32_t>(text.size())
-                                          : static_cast<std::int32_t>(declaredLength));
-    return *this;
-  }
-  PackedTables& addRaw(const char* name, std::string bytes, std::int32_t declaredLength) {
-    packed_.push_back(std::move(bytes));
-    names_.push_back(name);
-    lengths_.push_back(declaredLength);
-    return *this;
-  }
-  const PackedTableDescriptor* descriptors() {
-    descriptors_.clear();
-    for (std::size_t i = 0; i < packed_.size(); ++i) {
-      descriptors_.push_back({names_[i], lengths_[i], static_cast<std::uint32_t>(packed_[i].size()),
-                              reinterpret_cast<const unsigned char*>(packed_[i].data())});
-    }
-    descriptors_.push_back({nullptr, 0, 0, nullptr});
-    return descriptors_.data();
-  }
-
- private:
-  std::vector<std::string> packed_;
-  std::vector<const char*> names_;
-  std::vector<std::int32_t> lengths_;
-  std::vector<PackedTableDescriptor> descriptors_;
-};
 
 ITableCache::Table unpackedTable(const std::string& text) {
   PackedTables tables;
