@@ -103,7 +103,7 @@ void findIdentifiers() {
 // The ratios take the fastest of interleaved rounds (BaselineRatio.hpp).
 template <typename Baseline, typename Op>
 void runAgainst(benchmark::State& state, const char* counter, Baseline baseline, Op op) {
-  kamso::bench::runAgainst(state, counter, baseline, op);
+  kamso::bench::runInterleavedAgainst(state, counter, baseline, op);
   state.SetItemsProcessed(state.iterations() * kOccurrences);
 }
 
