@@ -362,6 +362,20 @@ TEST(MetaFeldTest, ConvertsANumberBetweenItsForms) {
   EXPECT_THROW(betrag.convert("12,50", &punkt, false, nullptr), FormalUngueltigException);
 }
 
+// A tax number towards its internal form is converted before it is checked
+// in the displayed form; towards display it is checked in internal form.
+TEST(MetaFeldTest, ConvertsATaxNumberWithItsMasterData) {
+  const MetaFeld& stnr = feld(probe::STNR);
+  const testing::FakeDefdaten defdaten = testing::oneStateDefdaten();
+  DarstellungsInformation settings;
+  settings.setWert("KonvertiereSteuernummer", "j");
+  EXPECT_EQ(stnr.convert("12/345/67890@28", &settings, false, &defdaten), "2812034567890");
+  EXPECT_EQ(stnr.convert("2812034567890", &settings, true, &defdaten), "12/345/67890@28");
+  EXPECT_THAT(
+      messageOf<FormalUngueltigException>([&] { stnr.convert("12-345-67890@28", &settings, false, &defdaten); }),
+      StartsWith("Der Wert '12-345-67890@28' ist mit der gegebenen Darstellungsinformation formal ungueltig: "));
+}
+
 // Several runs ask the lazily computed properties at once; all see one value.
 TEST(MetaFeldTest, ComputesLazyPropertiesOnceForConcurrentReaders) {
   const MetaDatenartVZApp model(testing::PROBE_DATENART, testing::PROBE_FELD_TABELLEN, testing::PROBE_CONTAINER,
