@@ -48,6 +48,8 @@ std::int32_t FormatDefinitionDatumBereich::check(FormatCheckContext& context,
                                                  const IMetaDataValidierung& validierung) const {
   const DarstellungsKonverter& konverter = *context.getPresentation();
   const std::string dispPattern = konverter.displayDatumFormat(getFormat());
+  // An empty range separator setting counts as none; the converter refuses
+  // one today, and a check must not split every value at its start.
   std::string sep = konverter.datumBereichTrenner(separator_);
   if (sep.empty()) sep = separator_;
   const std::string germanRange = germanPattern(dispPattern + sep + dispPattern);

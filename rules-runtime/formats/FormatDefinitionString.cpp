@@ -1,7 +1,6 @@
 #include "rules-runtime/formats/FormatDefinitionString.hpp"
 
 #include <algorithm>
-#include <locale>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "rules-runtime/formats/FeldtypNamen.hpp"
 #include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/formats/FormatCheckContext.hpp"
+#include "rules-runtime/formats/detail/CaseInsensitiveCompare.hpp"
 #include "rules-runtime/formats/detail/CheckedAccess.hpp"
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "rules-runtime/values/ErrorKeys.hpp"
@@ -28,23 +28,6 @@ std::vector<std::string> textListe(TextListe liste) {
 }
 
 std::int32_t sign(std::size_t a, std::size_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
-
-// Upper case of the classic locale, whatever the process's global locale.
-const std::ctype<char>& classicCtype() {
-  static const std::ctype<char>& facet = std::use_facet<std::ctype<char>>(std::locale::classic());
-  return facet;
-}
-
-std::int32_t compareCaseInsensitive(const std::string& a, const std::string& b) {
-  const std::ctype<char>& ctype = classicCtype();
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const auto ca = static_cast<unsigned char>(ctype.toupper(a[i]));
-    const auto cb = static_cast<unsigned char>(ctype.toupper(b[i]));
-    if (ca != cb) return ca < cb ? -1 : 1;
-  }
-  return sign(a.size(), b.size());
-}
 
 std::int32_t reportLength(std::int32_t fehlerId, const std::string& platzhalter, std::int32_t grenze,
                           const std::string& key, const FormatCheckContext& context) {
@@ -252,7 +235,7 @@ std::string FormatDefinitionString::convert(const std::string& value, const Dars
 }
 
 std::int32_t FormatDefinitionString::compare(const std::string& a, const std::string& b) const {
-  if (!isGeschlosseneEnumeration()) return compareCaseInsensitive(a, b);
+  if (!isGeschlosseneEnumeration()) return detail::compareCaseInsensitive(a, b);
   const auto position = [this](const std::string& text) {
     const auto found = positionen_.find(text);
     return found == positionen_.end() ? anzahlWerte_ : found->second;
