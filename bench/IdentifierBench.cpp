@@ -6,15 +6,13 @@
 // The ratios take the fastest of interleaved rounds of both sides.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <functional>
-#include <limits>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "bench/BaselineRatio.hpp"
 #include "rules-runtime/core/RtInternalIdentifier.hpp"
 #include "rules-runtime/core/SemanticIndexSpec.hpp"
 #include "rules-runtime/core/SpecialIndices.hpp"
@@ -102,30 +100,11 @@ void findIdentifiers() {
   benchmark::DoNotOptimize(found);
 }
 
-// Wall-clock nanoseconds of one call of op on this thread.
-template <typename Op>
-double nanosOf(Op op) {
-  const auto start = std::chrono::steady_clock::now();
-  op();
-  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-  return elapsed.count();
-}
-
-// Runs op in the benchmark loop, then reports its ratio to baseline from
-// interleaved rounds, the fastest of each: the machine is shared, and
-// interleaving keeps a burst of load from falling on one side only.
+// The ratios take the fastest of interleaved rounds (BaselineRatio.hpp).
 template <typename Baseline, typename Op>
 void runAgainst(benchmark::State& state, const char* counter, Baseline baseline, Op op) {
-  for (auto _ : state) op();
+  kamso::bench::runAgainst(state, counter, baseline, op);
   state.SetItemsProcessed(state.iterations() * kOccurrences);
-  constexpr int kRounds = 50;
-  double bestBaseline = std::numeric_limits<double>::infinity();
-  double best = std::numeric_limits<double>::infinity();
-  for (int round = 0; round < kRounds; ++round) {
-    bestBaseline = std::min(bestBaseline, nanosOf(baseline));
-    best = std::min(best, nanosOf(op));
-  }
-  state.counters[counter] = best / bestBaseline;
 }
 
 void BM_Baseline_HashStringKeys(benchmark::State& state) {

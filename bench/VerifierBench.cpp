@@ -14,7 +14,7 @@
 #include "rules-runtime/verifiers/IBANVerifier.hpp"
 #include "rules-runtime/verifiers/IBANinternationalVerifier.hpp"
 #include "rules-runtime/verifiers/SteuernummerVerifier.hpp"
-#include "tests/rules-runtime/verifiers/FakeDefdaten.hpp"
+#include "tests/support/FakeDefdaten.hpp"
 
 namespace {
 

@@ -13,7 +13,16 @@ namespace kelbonrules_54_0 {
 namespace {
 
 // A format of another class than the number format.
-class TextFormat : public IFormatDefinition {};
+class TextFormat : public IFormatDefinition {
+ public:
+  std::int32_t check(FormatCheckContext&, const IMetaDataValidierung&) const override {
+    return formatCheckResult::VALID;
+  }
+  const boost::any& getWert(const std::string&) const override { return keinWert(); }
+  std::string getLeerwertText(const IMetaDataValidierung&, const DarstellungsInformation*) const override { return ""; }
+  std::int32_t getFormatTyp() const override { return formatTyp::STRING; }
+  std::int32_t compare(const std::string&, const std::string&) const override { return 0; }
+};
 
 TEST(ZYMRationalNumberTest, Constants) {
   EXPECT_EQ(ZYMRationalNumber::EMPTY.value(), RationalNumber::ZERO);

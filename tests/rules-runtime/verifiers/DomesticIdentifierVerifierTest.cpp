@@ -10,7 +10,7 @@
 #include "rules-runtime/verifiers/IdNrVerifier.hpp"
 #include "rules-runtime/verifiers/LaenderkuerzelVerifier.hpp"
 #include "rules-runtime/verifiers/StrafAzVerifier.hpp"
-#include "tests/rules-runtime/verifiers/FakeDefdaten.hpp"
+#include "tests/support/FakeDefdaten.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

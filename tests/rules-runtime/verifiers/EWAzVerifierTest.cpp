@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "rules-runtime/verifiers/detail/EWAzTables.hpp"
-#include "tests/rules-runtime/verifiers/FakeDefdaten.hpp"
+#include "tests/support/FakeDefdaten.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

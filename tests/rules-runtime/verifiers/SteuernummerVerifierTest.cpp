@@ -10,7 +10,7 @@
 
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/verifiers/BundessteuernummerVerifier.hpp"
-#include "tests/rules-runtime/verifiers/FakeDefdaten.hpp"
+#include "tests/support/FakeDefdaten.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {
