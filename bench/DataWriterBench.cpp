@@ -1,17 +1,19 @@
-// Writing a block of 1,000 values with the data writer against reading the
-// same block with the payload reader. The block is the reader's result of a
-// generated payload, held in the runtime's own data; both run in the same
-// loop, interleaved; "ratio" is writer time over reader time.
+// Writing a block of 1,000 values with the data writer over the form's model
+// against reading the same block with the payload reader as the form's model
+// configures it. The block is the reader's result of a generated payload,
+// held in the runtime's own data; both run in the same loop, interleaved;
+// "ratio" is writer time over reader time.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "bench/BaselineTiming.hpp"
+#include "generated-rules/model/ModelTables.hpp"
 #include "rules-runtime/core/DatenImpl.hpp"
+#include "rules-runtime/meta/MetaDatenartVZApp.hpp"
 #include "rules-runtime/xml/QXMLReader.hpp"
 #include "rules-runtime/xml/QXMLWriter.hpp"
-#include "tests/support/FakeMetaModel.hpp"
 #include "tests/support/PayloadDocument.hpp"
 #include "tests/support/PayloadSinks.hpp"
 
@@ -32,10 +34,10 @@ void readInto(const kelbonrules_54_0::QXMLReader& reader, const std::string& pay
 void BM_DataWriterAgainstPayloadReader(benchmark::State& state) {
   const auto values = static_cast<std::size_t>(state.range(0));
   const std::string& payload = kamso::bench::documentOfSize(values, vimo::testsupport::makePayload);
-  kelbonrules_54_0::testing::FakeMetaModel model;
-  for (const char* field : vimo::testsupport::kPayloadFields) {
-    model.field(std::string("/Anmeldungssteuern/Steuerfall/Kamsobogen/") + field);
-  }
+  // The form allows one Kamsobogen; the writer does not check repetition
+  // limits, so the payload's hundred serve as a block of 1,000 values.
+  const kelbonrules_54_0::MetaDatenartVZApp model(vimo_kamso_2026::DATENART, vimo_kamso_2026::FELD_TABELLEN,
+                                                  vimo_kamso_2026::CONTAINER_TABELLE, nullptr);
   const kelbonrules_54_0::QXMLReader reader("Kamso", "Anmeldungssteuern", true, "Anmeldungssteuern", false, false);
   const kelbonrules_54_0::QXMLWriter writer(model);
   kelbonrules_54_0::DatenImpl block;
