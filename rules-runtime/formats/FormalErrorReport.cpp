@@ -42,7 +42,10 @@ std::string fillFeldPlaceholders(std::string vorlage, const IDaten* daten, const
   if (text.find(placeholder::FELD) == std::string::npos) {
     return text;
   }
-  return replaceAll(std::move(text), placeholder::FELD, "$" + daten->getIdentifierText(identifier) + "$");
+  std::string feld = "$";
+  feld += daten->getIdentifierText(identifier);
+  feld += '$';
+  return replaceAll(std::move(text), placeholder::FELD, feld);
 }
 
 std::string fillFeldPlaceholders(std::string vorlage, const FormatCheckContext& context) {

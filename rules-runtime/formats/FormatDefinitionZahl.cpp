@@ -259,7 +259,9 @@ std::string FormatDefinitionZahl::getLeerwertText(const IMetaDataValidierung& va
                                                   const DarstellungsInformation* darstellung) const {
   if (nullen_.empty()) return "0";
   const DarstellungsKonverter konverter(validierung.getDezimalTrenner(), darstellung, validierung.getPeriodYear());
-  return "0" + std::string(1, konverter.dezimalTrenner()) + nullen_;
+  std::string text = "0";
+  text += konverter.dezimalTrenner();
+  return text += nullen_;
 }
 
 std::string FormatDefinitionZahl::convert(const std::string& value, const DarstellungsKonverter* konverter,
