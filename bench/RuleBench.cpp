@@ -149,11 +149,11 @@ void handLoop() {
   }
 }
 
-void BM_Baseline_HandLoop(benchmark::State& state) { bench::runBaseline(state, kRows, handLoop); }
+void BM_Baseline_HandLoop(benchmark::State& state) { kamso::bench::runBaseline(state, kRows, handLoop); }
 BENCHMARK(BM_Baseline_HandLoop);
 
 void BM_GeneratedRule(benchmark::State& state) {
-  bench::runAgainst(state, "vs_hand_loop", kRows, handLoop, generatedRule);
+  kamso::bench::runInterleavedAgainst(state, "vs_hand_loop", handLoop, generatedRule, kRows);
 }
 BENCHMARK(BM_GeneratedRule);
 
@@ -168,16 +168,17 @@ void placeholderReport() { run().controller.report(kField, kState, kNumber, kPla
 void plainReportRuntimeData() { runOverRuntimeData().controller.report(kField, kState, kNumber, kPlain); }
 void placeholderReportRuntimeData() { runOverRuntimeData().controller.report(kField, kState, kNumber, kPlaceholders); }
 
-void BM_Baseline_PlainReport(benchmark::State& state) { bench::runBaseline(state, 1, plainReport); }
+void BM_Baseline_PlainReport(benchmark::State& state) { kamso::bench::runBaseline(state, 1, plainReport); }
 BENCHMARK(BM_Baseline_PlainReport);
 
 void BM_ReportWithFourPlaceholders(benchmark::State& state) {
-  bench::runAgainst(state, "vs_plain_report", 1, plainReport, placeholderReport);
+  kamso::bench::runInterleavedAgainst(state, "vs_plain_report", plainReport, placeholderReport, 1);
 }
 BENCHMARK(BM_ReportWithFourPlaceholders);
 
 void BM_ReportWithFourPlaceholdersRuntimeData(benchmark::State& state) {
-  bench::runAgainst(state, "vs_plain_report_runtime_data", 1, plainReportRuntimeData, placeholderReportRuntimeData);
+  kamso::bench::runInterleavedAgainst(state, "vs_plain_report_runtime_data", plainReportRuntimeData,
+                                      placeholderReportRuntimeData, 1);
 }
 BENCHMARK(BM_ReportWithFourPlaceholdersRuntimeData);
 
