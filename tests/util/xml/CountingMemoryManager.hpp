@@ -2,7 +2,8 @@
 // tests can bound the parser's memory on hostile documents.
 #pragma once
 
-#include <algorithm>
+#include <malloc.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -11,30 +12,30 @@
 
 namespace vimo::util::xml::testing {
 
+// Counts the usable size of each block, which the allocator knows again when
+// the block is freed, so that no header of its own adds to what it counts.
 class CountingMemoryManager : public xercesc::MemoryManager {
  public:
   xercesc::MemoryManager* getExceptionMemoryManager() override { return this; }
 
   void* allocate(XMLSize_t size) override {
-    auto* block = static_cast<std::max_align_t*>(std::malloc(size + sizeof(std::max_align_t)));
+    void* block = std::malloc(size);
     if (block == nullptr) {
       throw std::bad_alloc();
     }
-    *reinterpret_cast<std::size_t*>(block) = size;
-    const std::size_t now = held.fetch_add(size) + size;
+    const std::size_t now = held.fetch_add(::malloc_usable_size(block)) + ::malloc_usable_size(block);
     std::size_t seen = peak.load();
     while (now > seen && !peak.compare_exchange_weak(seen, now)) {
     }
-    return block + 1;
+    return block;
   }
 
   void deallocate(void* p) override {
     if (p == nullptr) {
       return;
     }
-    auto* block = static_cast<std::max_align_t*>(p) - 1;
-    held.fetch_sub(*reinterpret_cast<std::size_t*>(block));
-    std::free(block);
+    held.fetch_sub(::malloc_usable_size(p));
+    std::free(p);
   }
 
   // Starts a new peak at the bytes held now.

@@ -4,6 +4,10 @@ namespace vimo::util::xml::detail {
 
 namespace {
 
+// A map node with its key and name, a bucket, and the name's slot of sibling
+// counters, besides the texts themselves.
+constexpr std::size_t kEntryBytes = 160;
+
 // Whether the NUL-terminated text equals the key.
 bool sameText(const char16_t* text, const std::u16string& key) {
   std::size_t i = 0;
@@ -24,7 +28,9 @@ const NameTable::Name& NameTable::intern(const char16_t* text) {
   auto found = names.find(key);
   if (found == names.end()) {
     const auto id = static_cast<std::uint32_t>(names.size());
-    found = names.emplace(std::u16string(key), Name{toUtf8(text, transcoder, TranscodeFailure::Lenient), id}).first;
+    Name name{toUtf8(text, transcoder, TranscodeFailure::Lenient), id};
+    budget.charge(kEntryBytes + 2 * key.size() + name.utf8.size());
+    found = names.emplace(std::u16string(key), std::move(name)).first;
   }
   if (text != nullptr) {
     slot = Slot{text, &found->first, &found->second};

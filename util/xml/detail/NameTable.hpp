@@ -9,10 +9,12 @@
 #include <unordered_map>
 
 #include "util/xml/XmlTranscoding.hpp"
+#include "util/xml/detail/MemoryBudget.hpp"
 
 namespace vimo::util::xml::detail {
 
-// Grows with the distinct names of the document; entries stay in place.
+// Grows with the distinct names of the document; entries stay in place. Each
+// new name is charged to the document's memory budget.
 class NameTable {
  public:
   struct Name {
@@ -20,8 +22,9 @@ class NameTable {
     std::uint32_t id;  // 0, 1, 2, ... in the order first seen
   };
 
-  explicit NameTable(TranscoderHandle transcoder) : transcoder(std::move(transcoder)) {}
+  NameTable(TranscoderHandle transcoder, MemoryBudget& budget) : transcoder(std::move(transcoder)), budget(budget) {}
 
+  // Throws the budget's OutOfMemoryException when a new name does not fit.
   const Name& intern(const char16_t* text);
 
   std::size_t size() const { return names.size(); }
@@ -47,6 +50,7 @@ class NameTable {
   static constexpr std::size_t kSlots = 64;
 
   TranscoderHandle transcoder;
+  MemoryBudget& budget;
   std::unordered_map<std::u16string, Name, Hash, Equal> names;
   std::array<Slot, kSlots> slots{};
 };

@@ -9,6 +9,18 @@ namespace vimo::util::xml::detail {
 
 namespace {
 
+// A match with room for its vector's growth.
+constexpr std::size_t kMatchBytes = 2 * sizeof(XmlResultSet::Match);
+// The shared copy of a namespace map without its entries: control block and
+// map.
+constexpr std::size_t kSharedMapBytes = 32 + sizeof(XmlResultSet::NamespaceMap);
+
+// A new list of rows for the children of a node, with room for the outer
+// vector's growth.
+std::size_t subRowListBytes(const QueryNode& node) {
+  return node.children.size() * sizeof(XmlResultSet::Row) + 2 * sizeof(std::vector<XmlResultSet::Row>);
+}
+
 void releaseRows(QueryNode& node) {
   node.row = nullptr;
   for (QueryNode& child : node.children) {
@@ -48,13 +60,20 @@ bool limitsReached(const QueryNode& node) {
 
 }  // namespace
 
-QueryMatcher::QueryMatcher(const XPathQuery& query) {
+QueryMatcher::QueryMatcher(const XPathQuery& query, MemoryBudget& budget) : budget(budget) {
   root.maxMatches = query.getMaxMatches();
   levelStart.push_back(0);
   levelFlags.push_back(0);
   build(query, root);
   root.row = &rootRow;
   rootRow.xpath = std::make_shared<const std::string>(query.getXPath());
+}
+
+QueryMatcher::~QueryMatcher() { budget.release(charged); }
+
+void QueryMatcher::charge(std::size_t bytes) {
+  budget.charge(bytes);
+  charged += bytes;
 }
 
 void QueryMatcher::build(const XPathQuery& query, QueryNode& node) {
@@ -114,6 +133,9 @@ bool QueryMatcher::recordMatch(QueryNode& node, XmlResultSet::Slice content, Xml
   if (row.matches.size() >= node.maxMatches) {
     return false;
   }
+  const bool newList = !node.children.empty() && row.subRows.size() <= row.matches.size();
+  charge(kMatchBytes + (namespaces.empty() ? 0 : kSharedMapBytes + textMapBytes(namespaces)) +
+         (newList ? subRowListBytes(node) : 0));
   row.matches.push_back(XmlResultSet::Match{
       content, namespaces.empty() ? nullptr : std::make_shared<const XmlResultSet::NamespaceMap>(namespaces), element});
   if (!node.children.empty()) {
@@ -155,6 +177,7 @@ void QueryMatcher::link(QueryNode& node) {
   }
   XmlResultSet::Row& parentRow = *parent.row;
   if (!anchor || parentRow.subRows.empty()) {
+    charge(subRowListBytes(parent));
     parentRow.subRows.emplace_back(parent.children.size());
   }
   node.row = &parentRow.subRows.back()[node.position];

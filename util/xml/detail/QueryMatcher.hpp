@@ -11,6 +11,7 @@
 #include "util/xml/XPathQuery.hpp"
 #include "util/xml/XmlResultSet.hpp"
 #include "util/xml/detail/CurrentPath.hpp"
+#include "util/xml/detail/MemoryBudget.hpp"
 
 namespace vimo::util::xml::detail {
 
@@ -42,14 +43,18 @@ struct QueryNode {
 };
 
 // Records the items of a document (element ends, attributes) into rows. Not
-// copyable: nodes point into themselves.
+// copyable: nodes point into themselves. The rows are charged to the
+// document's memory budget while the matcher lives; a record that does not fit
+// throws the budget's OutOfMemoryException with nothing recorded.
 class QueryMatcher {
  public:
   // Parses every XPath of the tree; throws boost::bad_lexical_cast for an
-  // invalid position.
-  explicit QueryMatcher(const XPathQuery& query);
+  // invalid position. The budget must outlive the matcher.
+  QueryMatcher(const XPathQuery& query, MemoryBudget& budget);
   QueryMatcher(const QueryMatcher&) = delete;
   QueryMatcher& operator=(const QueryMatcher&) = delete;
+  // Gives the charges back: the rows taken are the caller's from then on.
+  ~QueryMatcher();
 
   // Records the item at `path` for every node whose pattern it fully matches
   // and that is below its limit; true when anything was recorded.
@@ -91,7 +96,10 @@ class QueryMatcher {
   bool recordMatch(QueryNode& node, XmlResultSet::Slice content, XmlResultSet::Slice element,
                    const XmlResultSet::NamespaceMap& namespaces);
   void link(QueryNode& node);
+  void charge(std::size_t bytes);
 
+  MemoryBudget& budget;
+  std::size_t charged = 0;
   QueryNode root;
   XmlResultSet::Row rootRow;
   bool earlyStopPossible = true;

@@ -2,6 +2,14 @@
 
 namespace vimo::util::xml::detail {
 
+namespace {
+
+// A counter and its entry in the level's list, with room for their vectors'
+// growth.
+constexpr std::size_t kCounterBytes = 2 * (sizeof(std::pair<std::uint64_t, std::int64_t>) + sizeof(std::uint32_t));
+
+}  // namespace
+
 std::int64_t SiblingCounters::count(std::uint32_t name, std::uint64_t parent) {
   if (name >= byName.size()) {
     byName.resize(name + 1);
@@ -11,6 +19,7 @@ std::int64_t SiblingCounters::count(std::uint32_t name, std::uint64_t parent) {
   if (!counters.empty() && counters.back().first == parent) {
     return ++counters.back().second;
   }
+  budget.charge(kCounterBytes);
   counters.emplace_back(parent, 1);
   counted[depth].push_back(name);
   return 1;
@@ -29,6 +38,7 @@ void SiblingCounters::close() {
   for (const std::uint32_t name : counted[depth]) {
     byName[name].pop_back();
   }
+  budget.release(counted[depth].size() * kCounterBytes);
   counted[depth].clear();
   --depth;
 }

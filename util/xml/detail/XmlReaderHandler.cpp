@@ -1,10 +1,13 @@
 #include "util/xml/detail/XmlReaderHandler.hpp"
 
 #include <algorithm>
+#include <string>
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 
+#include "util/TextConversion.hpp"
+#include "util/xml/XmlQueryReader.hpp"
 #include "util/xml/XmlTranscoding.hpp"
 #include "util/xml/detail/PrologScan.hpp"
 #include "util/xml/detail/RawAttributeScan.hpp"
@@ -30,7 +33,7 @@ XmlReaderHandler::XmlReaderHandler(ParserState& state, std::string_view input, c
       state(state),
       stepStart(state.lastOffset),
       input(input),
-      matcher(query),
+      matcher(query, state.budget),
       stopPath(parseXPath(stopXPath)),
       transformations(transformations),
       output(output),
@@ -52,6 +55,11 @@ void XmlReaderHandler::finishOutput() {
 
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const,
                                     const xercesc::Attributes& attributes) {
+  // Nesting costs the parser more than linear time and every open element
+  // costs memory; no document of this system comes near the limit.
+  if (++state.depth > kMaxElementDepth) {
+    refuse("Die Elemente sind tiefer als " + toString<unsigned long long>(kMaxElementDepth) + " Ebenen verschachtelt");
+  }
   if (state.skippedDepth > 0) {
     ++state.skippedDepth;
     return;
@@ -115,6 +123,7 @@ bool XmlReaderHandler::recordAttributes(const xercesc::Attributes& attributes) {
 }
 
 void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qName) {
+  --state.depth;
   if (state.skippedDepth > 1) {
     --state.skippedDepth;
     return;
@@ -124,6 +133,7 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
   }
   const OpenElement open = state.openElements.back();
   state.openElements.pop_back();
+  state.budget.release(textMapBytes(state.prefixScopes.back()));
   state.prefixScopes.pop_back();
   const std::size_t contentLength = stepStart > open.contentStart ? stepStart - open.contentStart : 0;
   const auto content = [&] { return slice(open.contentStart, contentLength); };
@@ -153,17 +163,29 @@ void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh
   if (state.skippedDepth > 0) {
     return;
   }
-  state.prefixScopes.back()[utf8(prefix)] = utf8(uri);
+  auto& scope = state.prefixScopes.back();
+  std::string key = utf8(prefix);
+  std::string value = utf8(uri);
+  const auto old = scope.find(key);
+  const std::size_t oldBytes = old == scope.end() ? 0 : textMapEntryBytes(old->first, old->second);
+  state.budget.charge(textMapEntryBytes(key, value));
+  state.budget.release(oldBytes);
+  scope[std::move(key)] = std::move(value);
 }
 
 void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
   if (state.skippedDepth > 0) {
     return;
   }
-  state.prefixScopes.back().erase(utf8(prefix));
+  auto& scope = state.prefixScopes.back();
+  const auto found = scope.find(utf8(prefix));
+  if (found != scope.end()) {
+    state.budget.release(textMapEntryBytes(found->first, found->second));
+    scope.erase(found);
+  }
 }
 
-void XmlReaderHandler::setDocumentLocator(const xercesc::Locator* const documentLocator) { locator = documentLocator; }
+void XmlReaderHandler::setDocumentLocator(const xercesc::Locator* const locator) { state.locator = locator; }
 
 void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exception) { throw exception; }
 
@@ -176,9 +198,13 @@ void XmlReaderHandler::checkProlog() const {
 }
 
 void XmlReaderHandler::refuseDocumentType() const {
-  const XmlChBuffer message = fromUtf8("Eine Dokumenttypdeklaration (DOCTYPE) ist nicht zulaessig", transcoder);
-  if (locator != nullptr) {
-    throw xercesc::SAXParseException(message.get(), *locator);
+  refuse("Eine Dokumenttypdeklaration (DOCTYPE) ist nicht zulaessig");
+}
+
+void XmlReaderHandler::refuse(const std::string& reason) const {
+  const XmlChBuffer message = fromUtf8(reason, transcoder);
+  if (state.locator != nullptr) {
+    throw xercesc::SAXParseException(message.get(), *state.locator);
   }
   throw xercesc::SAXParseException(message.get(), nullptr, nullptr, 0, 0);
 }

@@ -60,6 +60,8 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
 
  private:
   [[noreturn]] void refuseDocumentType() const;
+  // Raises the parse error that refuses the document for the reason.
+  [[noreturn]] void refuse(const std::string& reason) const;
   std::size_t sourceOffset() const;
   XmlResultSet::Slice slice(std::size_t offset, std::size_t length) const;
   // Records the attributes of the current start tag; true when the parse
@@ -84,7 +86,6 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   // Subtrees where nothing can match are passed over; not with a stop path or
   // transformations, which look at every element.
   bool skipUnmatchable;
-  const xercesc::Locator* locator = nullptr;
 };
 
 }  // namespace vimo::util::xml::detail
