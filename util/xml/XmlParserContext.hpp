@@ -25,12 +25,12 @@ class XmlParserContext {
   ~XmlParserContext();
 
   // For the query reader.
-  detail::ParserState& state() { return *parserState; }
+  detail::ParserState& state() { return *parserState_; }
 
  private:
   XmlParserContext();
 
-  std::unique_ptr<detail::ParserState> parserState;
+  std::unique_ptr<detail::ParserState> parserState_;
 };
 
 }  // namespace vimo::util::xml

@@ -42,7 +42,7 @@ std::unique_ptr<xc::SAX2XMLReader> createReader(xc::MemoryManager& memory) {
 class HandlerRegistration {
  public:
   HandlerRegistration(xc::SAX2XMLReader& reader, detail::XmlReaderHandler& handler, XmlEncodingHandler& encodingHandler)
-      : reader(reader), encodingHandler(encodingHandler) {
+      : reader_(reader), encodingHandler_(encodingHandler) {
     reader.setContentHandler(&handler);
     reader.setErrorHandler(&handler);
     reader.setLexicalHandler(&handler);
@@ -51,15 +51,15 @@ class HandlerRegistration {
   HandlerRegistration(const HandlerRegistration&) = delete;
   HandlerRegistration& operator=(const HandlerRegistration&) = delete;
   ~HandlerRegistration() {
-    reader.removeAdvDocHandler(&encodingHandler);
-    reader.setLexicalHandler(nullptr);
-    reader.setErrorHandler(nullptr);
-    reader.setContentHandler(nullptr);
+    reader_.removeAdvDocHandler(&encodingHandler_);
+    reader_.setLexicalHandler(nullptr);
+    reader_.setErrorHandler(nullptr);
+    reader_.setContentHandler(nullptr);
   }
 
  private:
-  xc::SAX2XMLReader& reader;
-  XmlEncodingHandler& encodingHandler;
+  xc::SAX2XMLReader& reader_;
+  XmlEncodingHandler& encodingHandler_;
 };
 
 std::string parseErrorText(unsigned long long line, unsigned long long column, const std::string& message) {

@@ -22,12 +22,12 @@ class NameTable {
     std::uint32_t id;  // 0, 1, 2, ... in the order first seen
   };
 
-  NameTable(TranscoderHandle transcoder, MemoryBudget& budget) : transcoder(std::move(transcoder)), budget(budget) {}
+  NameTable(TranscoderHandle transcoder, MemoryBudget& budget) : transcoder_(std::move(transcoder)), budget_(budget) {}
 
   // Throws the budget's OutOfMemoryException when a new name does not fit.
   const Name& intern(const char16_t* text);
 
-  std::size_t size() const { return names.size(); }
+  std::size_t size() const { return names_.size(); }
 
  private:
   struct Hash {
@@ -49,10 +49,10 @@ class NameTable {
   };
   static constexpr std::size_t kSlots = 64;
 
-  TranscoderHandle transcoder;
-  MemoryBudget& budget;
-  std::unordered_map<std::u16string, Name, Hash, Equal> names;
-  std::array<Slot, kSlots> slots{};
+  TranscoderHandle transcoder_;
+  MemoryBudget& budget_;
+  std::unordered_map<std::u16string, Name, Hash, Equal> names_;
+  std::array<Slot, kSlots> slots_{};
 };
 
 }  // namespace vimo::util::xml::detail

@@ -16,7 +16,7 @@ namespace vimo::util::xml::detail {
 // charged to the document's memory budget.
 class SiblingCounters {
  public:
-  explicit SiblingCounters(MemoryBudget& budget) : budget(budget) {}
+  explicit SiblingCounters(MemoryBudget& budget) : budget_(budget) {}
 
   // Counts an element with the name id as a child of the open element whose
   // key is `parent` (unique per element; 0 for the document level) and
@@ -29,13 +29,13 @@ class SiblingCounters {
   void close();
 
  private:
-  MemoryBudget& budget;
+  MemoryBudget& budget_;
   // Per name id: (parent key, count) of the open elements that have children
   // of that name, innermost last.
-  std::vector<std::vector<std::pair<std::uint64_t, std::int64_t>>> byName;
+  std::vector<std::vector<std::pair<std::uint64_t, std::int64_t>>> byName_;
   // Per level (document level 0): the name ids counted below that level.
-  std::vector<std::vector<std::uint32_t>> counted{1};
-  std::size_t depth = 0;
+  std::vector<std::vector<std::uint32_t>> counted_{1};
+  std::size_t depth_ = 0;
 };
 
 }  // namespace vimo::util::xml::detail

@@ -36,15 +36,15 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
                    TransformationSet& transformations, std::string* output);
 
   // Called with the source offset before each parse step.
-  void beginStep(std::size_t offset) { stepStart = offset; }
-  bool isStopRequested() const { return stopRequested; }
+  void beginStep(std::size_t offset) { stepStart_ = offset; }
+  bool isStopRequested() const { return stopRequested_; }
   // Refuses a document type declaration that the parser reported to no
   // handler (one without internal or external subset); called once the
   // prolog has been read.
   void checkProlog() const;
   // Copies the input after the last copied byte to the output.
   void finishOutput();
-  std::vector<XmlResultSet::Row> takeRows() { return matcher.takeRows(); }
+  std::vector<XmlResultSet::Row> takeRows() { return matcher_.takeRows(); }
 
   void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                     const xercesc::Attributes& attributes) override;
@@ -72,20 +72,20 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   void transformAtEndTag(const XMLCh* qName);
   std::string utf8(const XMLCh* text) const;
 
-  TranscoderHandle transcoder;
-  ParserState& state;
-  std::size_t stepStart;
-  std::string_view input;
-  QueryMatcher matcher;
-  XPath stopPath;
-  bool stopRequested = false;
-  TransformationSet& transformations;
-  std::string* output;
-  std::vector<XPath> transformPaths;
-  std::size_t outputPosition = 0;
+  TranscoderHandle transcoder_;
+  ParserState& state_;
+  std::size_t stepStart_;
+  std::string_view input_;
+  QueryMatcher matcher_;
+  XPath stopPath_;
+  bool stopRequested_ = false;
+  TransformationSet& transformations_;
+  std::string* output_;
+  std::vector<XPath> transformPaths_;
+  std::size_t outputPosition_ = 0;
   // Subtrees where nothing can match are passed over; not with a stop path or
   // transformations, which look at every element.
-  bool skipUnmatchable;
+  bool skipUnmatchable_;
 };
 
 }  // namespace vimo::util::xml::detail
