@@ -1,6 +1,7 @@
 #include "util/xml/detail/MemoryBudget.hpp"
 
 #include <cstddef>
+#include <limits>
 #include <xercesc/util/OutOfMemoryException.hpp>
 
 namespace vimo::util::xml::detail {
@@ -24,7 +25,7 @@ void MemoryBudget::start(xercesc::MemoryManager& upstream, std::size_t limit) {
 xercesc::MemoryManager* MemoryBudget::getExceptionMemoryManager() { return upstream_->getExceptionMemoryManager(); }
 
 void* MemoryBudget::allocate(XMLSize_t size) {
-  if (size > limit_ || !fits(size + kHeader)) {
+  if (size > std::numeric_limits<std::size_t>::max() - kHeader || !fits(size + kHeader)) {
     refuse();
   }
   auto* block = static_cast<std::max_align_t*>(upstream_->allocate(size + kHeader));
