@@ -243,6 +243,8 @@ TEST_P(HostileXmlMemoryTest, PeakMemoryStaysWithinFourTimesTheDocument) {
   EXPECT_LE(parser.peakBytes() - before, bound) << doc.size();
   if (testing::HeapMeter::available()) {
     EXPECT_LE(heapPeak, bound) << doc.size();
+    // The heap holds the parser's memory besides the reader's.
+    EXPECT_GE(heapPeak, parser.peakBytes() - before);
   }
   EXPECT_EQ(parser.heldBytes(), before);
 }
