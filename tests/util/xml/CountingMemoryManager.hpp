@@ -23,9 +23,9 @@ class CountingMemoryManager : public xercesc::MemoryManager {
     if (block == nullptr) {
       throw std::bad_alloc();
     }
-    const std::size_t now = held.fetch_add(::malloc_usable_size(block)) + ::malloc_usable_size(block);
-    std::size_t seen = peak.load();
-    while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+    const std::size_t now = held_.fetch_add(::malloc_usable_size(block)) + ::malloc_usable_size(block);
+    std::size_t seen = peak_.load();
+    while (now > seen && !peak_.compare_exchange_weak(seen, now)) {
     }
     return block;
   }
@@ -34,19 +34,19 @@ class CountingMemoryManager : public xercesc::MemoryManager {
     if (p == nullptr) {
       return;
     }
-    held.fetch_sub(::malloc_usable_size(p));
+    held_.fetch_sub(::malloc_usable_size(p));
     std::free(p);
   }
 
   // Starts a new peak at the bytes held now.
-  void resetPeak() { peak.store(held.load()); }
+  void resetPeak() { peak_.store(held_.load()); }
   // The most bytes held at once since the last resetPeak.
-  std::size_t peakBytes() const { return peak.load(); }
-  std::size_t heldBytes() const { return held.load(); }
+  std::size_t peakBytes() const { return peak_.load(); }
+  std::size_t heldBytes() const { return held_.load(); }
 
  private:
-  std::atomic<std::size_t> held{0};
-  std::atomic<std::size_t> peak{0};
+  std::atomic<std::size_t> held_{0};
+  std::atomic<std::size_t> peak_{0};
 };
 
 // The manager that TestMain hands to the parser.
