@@ -4,10 +4,6 @@ namespace vimo::util::xml::detail {
 
 namespace {
 
-// A map node with its key and name, a bucket, and the name's slot of sibling
-// counters, besides the texts themselves.
-constexpr std::size_t kEntryBytes = 160;
-
 // Whether the NUL-terminated text equals the key.
 bool sameText(const char16_t* text, const std::u16string& key) {
   std::size_t i = 0;
@@ -28,9 +24,7 @@ const NameTable::Name& NameTable::intern(const char16_t* text) {
   auto found = names_.find(key);
   if (found == names_.end()) {
     const auto id = static_cast<std::uint32_t>(names_.size());
-    Name name{toUtf8(text, transcoder_, TranscodeFailure::Lenient), id};
-    budget_.charge(kEntryBytes + 2 * key.size() + name.utf8.size());
-    found = names_.emplace(std::u16string(key), std::move(name)).first;
+    found = names_.emplace(std::u16string(key), Name{toUtf8(text, transcoder_, TranscodeFailure::Lenient), id}).first;
   }
   if (text != nullptr) {
     slot = Slot{text, &found->first, &found->second};

@@ -9,12 +9,10 @@
 #include <unordered_map>
 
 #include "util/xml/XmlTranscoding.hpp"
-#include "util/xml/detail/MemoryBudget.hpp"
 
 namespace vimo::util::xml::detail {
 
-// Grows with the distinct names of the document; entries stay in place. Each
-// new name is charged to the document's memory budget.
+// Grows with the distinct names of the document; entries stay in place.
 class NameTable {
  public:
   struct Name {
@@ -22,9 +20,8 @@ class NameTable {
     std::uint32_t id;  // 0, 1, 2, ... in the order first seen
   };
 
-  NameTable(TranscoderHandle transcoder, MemoryBudget& budget) : transcoder_(std::move(transcoder)), budget_(budget) {}
+  explicit NameTable(TranscoderHandle transcoder) : transcoder_(std::move(transcoder)) {}
 
-  // Throws the budget's OutOfMemoryException when a new name does not fit.
   const Name& intern(const char16_t* text);
 
   std::size_t size() const { return names_.size(); }
@@ -50,7 +47,6 @@ class NameTable {
   static constexpr std::size_t kSlots = 64;
 
   TranscoderHandle transcoder_;
-  MemoryBudget& budget_;
   std::unordered_map<std::u16string, Name, Hash, Equal> names_;
   std::array<Slot, kSlots> slots_{};
 };

@@ -24,8 +24,9 @@ namespace vimo::util::xml::detail {
 
 // Offsets of one open element.
 struct OpenElement {
-  std::size_t contentStart;  // right after its start tag
-  std::size_t elementStart;  // before the parse step that read the start tag
+  std::size_t contentStart;       // right after its start tag
+  std::size_t elementStart;       // before the parse step that read the start tag
+  std::size_t childCounters = 0;  // sibling counters made for its children
 };
 
 // What a failed call answered. The parser cannot go on after a failure, so
@@ -39,8 +40,8 @@ struct ParseFailure {
 
 struct ParserState {
   TranscoderHandle transcoder = createUtf8Transcoder();
-  // The document's memory; declared before everything that allocates
-  // through it or charges it, so that it is destroyed after them.
+  // The document's memory; declared before the reader, which allocates
+  // through it, so that it is destroyed after it.
   MemoryBudget budget;
   // The source of the first call; the parser reads its buffer in later calls.
   std::unique_ptr<xercesc::MemBufInputSource> source;
@@ -49,8 +50,8 @@ struct ParserState {
   const xercesc::Locator* locator = nullptr;
   xercesc::XMLPScanToken scanToken;
   std::size_t lastOffset = 0;
-  NameTable names{transcoder, budget};
-  SiblingCounters siblings{budget};
+  NameTable names{transcoder};
+  SiblingCounters siblings;
   std::vector<OpenElement> openElements;
   CurrentPath path;
   // Open elements of a subtree in which nothing can match, counted from its

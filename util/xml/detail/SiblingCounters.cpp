@@ -2,14 +2,6 @@
 
 namespace vimo::util::xml::detail {
 
-namespace {
-
-// A counter and its entry in the level's list, with room for their vectors'
-// growth.
-constexpr std::size_t kCounterBytes = 2 * (sizeof(std::pair<std::uint64_t, std::int64_t>) + sizeof(std::uint32_t));
-
-}  // namespace
-
 std::int64_t SiblingCounters::count(std::uint32_t name, std::uint64_t parent) {
   if (name >= byName_.size()) {
     byName_.resize(name + 1);
@@ -19,7 +11,6 @@ std::int64_t SiblingCounters::count(std::uint32_t name, std::uint64_t parent) {
   if (!counters.empty() && counters.back().first == parent) {
     return ++counters.back().second;
   }
-  budget_.charge(kCounterBytes);
   counters.emplace_back(parent, 1);
   counted_[depth_].push_back(name);
   return 1;
@@ -38,7 +29,6 @@ void SiblingCounters::close() {
   for (const std::uint32_t name : counted_[depth_]) {
     byName_[name].pop_back();
   }
-  budget_.release(counted_[depth_].size() * kCounterBytes);
   counted_[depth_].clear();
   --depth_;
 }

@@ -6,22 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "util/xml/detail/MemoryBudget.hpp"
-
 namespace vimo::util::xml::detail {
 
 // One counter per (open element, child name) that has occurred, kept per name
 // so that counting takes no look-up by text and, once the document's names
-// and depth have been seen, no allocation. The counters of open elements are
-// charged to the document's memory budget.
+// and depth have been seen, no allocation.
 class SiblingCounters {
  public:
-  explicit SiblingCounters(MemoryBudget& budget) : budget_(budget) {}
-
   // Counts an element with the name id as a child of the open element whose
   // key is `parent` (unique per element; 0 for the document level) and
-  // returns its position, from 1. Throws the budget's OutOfMemoryException
-  // when a new counter does not fit.
+  // returns its position, from 1.
   std::int64_t count(std::uint32_t name, std::uint64_t parent);
   // The counted element opens: its children are counted from 0.
   void open();
@@ -29,7 +23,6 @@ class SiblingCounters {
   void close();
 
  private:
-  MemoryBudget& budget_;
   // Per name id: (parent key, count) of the open elements that have children
   // of that name, innermost last.
   std::vector<std::vector<std::pair<std::uint64_t, std::int64_t>>> byName_;

@@ -16,6 +16,13 @@ namespace vimo::util::xml::detail {
 
 namespace {
 
+// What the reader's own structures take for a new name beyond its texts (a
+// node of the name table with key and name, a bucket, the name's slot of
+// sibling counters) and for a new sibling counter with its entry in its
+// level's list, with room for their vectors' growth.
+constexpr std::size_t kNameBytes = 160;
+constexpr std::size_t kCounterBytes = 48;
+
 std::vector<XPath> parsePaths(const TransformationSet& transformations) {
   std::vector<XPath> paths;
   for (const auto& entry : transformations.getEntries()) {
@@ -64,9 +71,17 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     ++state_.skippedDepth;
     return;
   }
-  const NameTable::Name& name = state_.names.intern(localName);
+  const NameTable::Name& name = intern(localName);
   const std::uint64_t parent = state_.path.ids.empty() ? 0 : state_.path.ids.back();
-  state_.path.push(XPathStep{name.utf8, state_.siblings.count(name.id, parent), XPathStep::Element});
+  const std::int64_t position = state_.siblings.count(name.id, parent);
+  if (position == 1) {
+    // A new counter, which lives until the parent closes.
+    state_.budget.charge(kCounterBytes);
+    if (!state_.openElements.empty()) {
+      ++state_.openElements.back().childCounters;
+    }
+  }
+  state_.path.push(XPathStep{name.utf8, position, XPathStep::Element});
   state_.siblings.open();
   const std::size_t contentStart = sourceOffset();
   state_.openElements.push_back(OpenElement{contentStart, stepStart_});
@@ -105,7 +120,7 @@ bool XmlReaderHandler::recordAttributes(const xercesc::Attributes& attributes) {
       // (a defaulted attribute, say): nothing is cut for the rest.
       return false;
     }
-    XPathStep step{state_.names.intern(attributes.getLocalName(i)).utf8, -1, XPathStep::Attribute};
+    XPathStep step{intern(attributes.getLocalName(i)).utf8, -1, XPathStep::Attribute};
     bool matched = false;
     if (skipUnmatchable_) {
       matched = matcher_.recordEntered(state_.path.steps.size(), &step, *value, input_.substr(0, 0),
@@ -157,6 +172,7 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
   }
   state_.path.pop();
   state_.siblings.close();
+  state_.budget.release(open.childCounters * kCounterBytes);
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
@@ -208,6 +224,16 @@ void XmlReaderHandler::refuse(const std::string& reason) const {
     throw xercesc::SAXParseException(message.get(), *state_.locator);
   }
   throw xercesc::SAXParseException(message.get(), nullptr, nullptr, 0, 0);
+}
+
+const NameTable::Name& XmlReaderHandler::intern(const XMLCh* text) {
+  const std::size_t known = state_.names.size();
+  const NameTable::Name& name = state_.names.intern(text);
+  if (state_.names.size() > known) {
+    // The key holds at most one UTF-16 unit per byte of the name's UTF-8.
+    state_.budget.charge(kNameBytes + 3 * name.utf8.size());
+  }
+  return name;
 }
 
 std::size_t XmlReaderHandler::sourceOffset() const { return static_cast<std::size_t>(state_.reader->getSrcOffset()); }

@@ -62,6 +62,9 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   [[noreturn]] void refuseDocumentType() const;
   // Raises the parse error that refuses the document for the reason.
   [[noreturn]] void refuse(const std::string& reason) const;
+  // The name's entry in the context's table, a new one charged to the
+  // document's memory budget (whose OutOfMemoryException passes).
+  const NameTable::Name& intern(const XMLCh* text);
   std::size_t sourceOffset() const;
   XmlResultSet::Slice slice(std::size_t offset, std::size_t length) const;
   // Records the attributes of the current start tag; true when the parse
