@@ -43,15 +43,6 @@ void MemoryBudget::deallocate(void* p) {
   upstream_->deallocate(block);
 }
 
-void MemoryBudget::charge(std::size_t bytes) {
-  if (!fits(bytes)) {
-    refuse();
-  }
-  held_ += bytes;
-}
-
-void MemoryBudget::release(std::size_t bytes) { held_ -= bytes < held_ ? bytes : held_; }
-
 void MemoryBudget::refuse() {
   exceeded_ = true;
   throw xercesc::OutOfMemoryException();

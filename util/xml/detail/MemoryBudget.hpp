@@ -31,9 +31,14 @@ class MemoryBudget final : public xercesc::MemoryManager {
 
   // Counts bytes of the reader's own structures; throws OutOfMemoryException
   // (nothing counted) when they would take the total past the limit.
-  void charge(std::size_t bytes);
+  void charge(std::size_t bytes) {
+    if (!fits(bytes)) {
+      refuse();
+    }
+    held_ += bytes;
+  }
   // Gives back bytes counted by charge.
-  void release(std::size_t bytes);
+  void release(std::size_t bytes) { held_ -= bytes < held_ ? bytes : held_; }
 
   // A request or charge was refused for the limit.
   bool exceeded() const { return exceeded_; }

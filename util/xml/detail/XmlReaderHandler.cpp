@@ -22,6 +22,9 @@ namespace {
 // level's list, with room for their vectors' growth.
 constexpr std::size_t kNameBytes = 160;
 constexpr std::size_t kCounterBytes = 48;
+// The counters of an element's children are charged by this many at a time,
+// so that the usual few children of distinct names cost no charge.
+constexpr std::size_t kCountersPerCharge = 64;
 
 std::vector<XPath> parsePaths(const TransformationSet& transformations) {
   std::vector<XPath> paths;
@@ -74,12 +77,10 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
   const NameTable::Name& name = intern(localName);
   const std::uint64_t parent = state_.path.ids.empty() ? 0 : state_.path.ids.back();
   const std::int64_t position = state_.siblings.count(name.id, parent);
-  if (position == 1) {
-    // A new counter, which lives until the parent closes.
-    state_.budget.charge(kCounterBytes);
-    if (!state_.openElements.empty()) {
-      ++state_.openElements.back().childCounters;
-    }
+  // A new counter lives until the parent closes.
+  if (position == 1 && !state_.openElements.empty() &&
+      ++state_.openElements.back().childCounters % kCountersPerCharge == 0) {
+    state_.budget.charge(kCountersPerCharge * kCounterBytes);
   }
   state_.path.push(XPathStep{name.utf8, position, XPathStep::Element});
   state_.siblings.open();
@@ -148,7 +149,9 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
   }
   const OpenElement open = state_.openElements.back();
   state_.openElements.pop_back();
-  state_.budget.release(textMapBytes(state_.prefixScopes.back()));
+  if (!state_.prefixScopes.back().empty()) {
+    state_.budget.release(textMapBytes(state_.prefixScopes.back()));
+  }
   state_.prefixScopes.pop_back();
   const std::size_t contentLength = stepStart_ > open.contentStart ? stepStart_ - open.contentStart : 0;
   const auto content = [&] { return slice(open.contentStart, contentLength); };
@@ -172,7 +175,7 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
   }
   state_.path.pop();
   state_.siblings.close();
-  state_.budget.release(open.childCounters * kCounterBytes);
+  state_.budget.release(open.childCounters / kCountersPerCharge * kCountersPerCharge * kCounterBytes);
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
