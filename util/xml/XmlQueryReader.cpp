@@ -226,6 +226,7 @@ XmlResultSet parseXml(const char* input, std::size_t length, const XPathQuery& q
       state.locator = nullptr;
       state.reader.reset();
       state.source.reset();
+      state.budget.reclaim();
     }
   };
   try {

@@ -37,6 +37,25 @@ TEST_F(MemoryBudgetTest, CountsBlocksAndChargesAgainstOneLimit) {
   EXPECT_EQ(upstream.heldBytes(), 0u);
 }
 
+// The parser leaves blocks behind when an allocation fails in the middle of
+// one of its objects; they go back upstream with the budget.
+TEST_F(MemoryBudgetTest, ReclaimsTheBlocksLeftBehind) {
+  void* kept = budget.allocate(100);
+  (void)budget.allocate(200);
+  (void)budget.allocate(300);
+  budget.deallocate(kept);
+  budget.charge(50);
+  budget.reclaim();
+  EXPECT_EQ(upstream.heldBytes(), 0u);
+  EXPECT_EQ(budget.heldBytes(), 50u);
+  {
+    MemoryBudget scoped;
+    scoped.start(upstream, kLimit);
+    (void)scoped.allocate(10);
+  }
+  EXPECT_EQ(upstream.heldBytes(), 0u);
+}
+
 // A request whose size with the block's header would wrap around is refused
 // without reaching the upstream manager.
 TEST_F(MemoryBudgetTest, RefusesWhatDoesNotFitBeforeAskingUpstream) {

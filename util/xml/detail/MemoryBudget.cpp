@@ -2,15 +2,21 @@
 
 #include <cstddef>
 #include <limits>
+#include <new>
 #include <xercesc/util/OutOfMemoryException.hpp>
 
 namespace vimo::util::xml::detail {
 
-namespace {
+// Each block starts with its links in the list of live blocks and its size,
+// so that deallocate can give it back; a multiple of max_align_t keeps the
+// caller's part aligned.
+struct alignas(std::max_align_t) MemoryBudget::Block {
+  Block* previous;
+  Block* next;
+  std::size_t size;
+};
 
-// Each block starts with its size, so that deallocate can give it back; a
-// whole max_align_t keeps the caller's part aligned.
-constexpr std::size_t kHeader = sizeof(std::max_align_t);
+namespace {
 
 // A map node: links, colour and the two text objects.
 constexpr std::size_t kMapNodeBytes = 32 + 2 * sizeof(std::string);
@@ -24,13 +30,19 @@ void MemoryBudget::start(xercesc::MemoryManager& upstream, std::size_t limit) {
 
 xercesc::MemoryManager* MemoryBudget::getExceptionMemoryManager() { return upstream_->getExceptionMemoryManager(); }
 
+MemoryBudget::~MemoryBudget() { reclaim(); }
+
 void* MemoryBudget::allocate(XMLSize_t size) {
+  constexpr std::size_t kHeader = sizeof(Block);
   if (size > std::numeric_limits<std::size_t>::max() - kHeader || !fits(size + kHeader)) {
     refuse();
   }
-  auto* block = static_cast<std::max_align_t*>(upstream_->allocate(size + kHeader));
-  *reinterpret_cast<std::size_t*>(block) = size + kHeader;
-  held_ += size + kHeader;
+  auto* block = new (upstream_->allocate(size + kHeader)) Block{nullptr, blocks_, size + kHeader};
+  if (blocks_ != nullptr) {
+    blocks_->previous = block;
+  }
+  blocks_ = block;
+  held_ += block->size;
   return block + 1;
 }
 
@@ -38,9 +50,22 @@ void MemoryBudget::deallocate(void* p) {
   if (p == nullptr) {
     return;
   }
-  auto* block = static_cast<std::max_align_t*>(p) - 1;
-  held_ -= *reinterpret_cast<std::size_t*>(block);
+  Block* block = static_cast<Block*>(p) - 1;
+  (block->previous != nullptr ? block->previous->next : blocks_) = block->next;
+  if (block->next != nullptr) {
+    block->next->previous = block->previous;
+  }
+  held_ -= block->size;
   upstream_->deallocate(block);
+}
+
+void MemoryBudget::reclaim() {
+  while (blocks_ != nullptr) {
+    Block* block = blocks_;
+    blocks_ = block->next;
+    held_ -= block->size;
+    upstream_->deallocate(block);
+  }
 }
 
 void MemoryBudget::refuse() {

@@ -14,11 +14,16 @@ namespace vimo::util::xml::detail {
 // bytes held past the limit, with the parser's OutOfMemoryException, as the
 // host's manager does when it runs dry. The reader charges its own structures
 // to the same limit. Must outlive the parser that allocates through it.
+//
+// The parser leaves blocks behind when an allocation fails in the middle of
+// building one of its objects; the budget knows every block it handed out
+// and gives back what is left when the parser is gone (reclaim, destructor).
 class MemoryBudget final : public xercesc::MemoryManager {
  public:
   MemoryBudget() = default;
   MemoryBudget(const MemoryBudget&) = delete;
   MemoryBudget& operator=(const MemoryBudget&) = delete;
+  ~MemoryBudget() override;
 
   // Sets the manager requests go to and the limit; before the first request.
   void start(xercesc::MemoryManager& upstream, std::size_t limit);
@@ -28,6 +33,9 @@ class MemoryBudget final : public xercesc::MemoryManager {
   // Throws OutOfMemoryException past the limit, without asking upstream.
   void* allocate(XMLSize_t size) override;
   void deallocate(void* p) override;
+  // Gives every block still handed out back upstream; only once nothing that
+  // allocated through the budget is alive any more.
+  void reclaim();
 
   // Counts bytes of the reader's own structures; throws OutOfMemoryException
   // (nothing counted) when they would take the total past the limit.
@@ -45,10 +53,13 @@ class MemoryBudget final : public xercesc::MemoryManager {
   std::size_t heldBytes() const { return held_; }
 
  private:
+  struct Block;
+
   bool fits(std::size_t bytes) const { return bytes <= limit_ && held_ <= limit_ - bytes; }
   [[noreturn]] void refuse();
 
   xercesc::MemoryManager* upstream_ = nullptr;
+  Block* blocks_ = nullptr;  // the live blocks, latest first
   std::size_t limit_ = 0;
   std::size_t held_ = 0;
   bool exceeded_ = false;
