@@ -5,20 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <limits>
 
-namespace kamso::bench {
+#include "bench/BaselineTiming.hpp"
 
-// Wall-clock nanoseconds of one call of op on this thread.
-template <typename Op>
-double nanosOf(Op op) {
-  const auto start = std::chrono::steady_clock::now();
-  op();
-  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-  return elapsed.count();
-}
+namespace kamso::bench {
 
 // Runs op in the benchmark loop (itemsPerCall items each, none counted for
 // 0), then sets counter to its ratio to baseline from interleaved rounds, the
@@ -32,8 +24,8 @@ void runAgainst(benchmark::State& state, const char* counter, std::int64_t items
   double bestBaseline = std::numeric_limits<double>::infinity();
   double best = std::numeric_limits<double>::infinity();
   for (int round = 0; round < kRounds; ++round) {
-    bestBaseline = std::min(bestBaseline, nanosOf(baseline));
-    best = std::min(best, nanosOf(op));
+    bestBaseline = std::min(bestBaseline, elapsedNanos(baseline));
+    best = std::min(best, elapsedNanos(op));
   }
   state.counters[counter] = best / bestBaseline;
 }
