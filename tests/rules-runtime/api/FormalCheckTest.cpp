@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "rules-runtime/engine/FormalFindings.hpp"
+#include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/values/ErrorKeys.hpp"
+#include "rules-runtime/values/StringHelpers.hpp"
 #include "tests/rules-runtime/api/RunFixture.hpp"
 
 namespace kelbonrules_54_0::testing {
@@ -33,6 +35,7 @@ struct ExpectedFinding {
   const std::string& key;
   std::string occurrence;  // its identifier text
   bool traced;             // whether a debug line names it first
+  int runtimeErrorId;      // of its catalogue text; 0 for a finding of a format
 };
 
 struct FormalCheckCase {
@@ -58,72 +61,76 @@ using namespace errorkeys;
 
 const std::vector<FormalCheckCase> kCases = {
     {"ValidValues", {{at(NAME, {1, 1, 1}), "Anna"}, {at(POSTEN_BETRAG, {1, 3, 1}), "-12.50"}}, {}},
-    {"IndexCount", {{at(NAME, {1, 1}), "Anna"}}, {{falscheAnzahlIndices, "/Meldung/Kopf/Name[1,1]", TRACED}}},
+    {"IndexCount", {{at(NAME, {1, 1}), "Anna"}}, {{falscheAnzahlIndices, "/Meldung/Kopf/Name[1,1]", TRACED, 91}}},
     {"IndexCountBeforeIndexValues",
      {{at(NAME, {0, 1}), "Anna"}},
-     {{falscheAnzahlIndices, "/Meldung/Kopf/Name[0,1]", TRACED}}},
+     {{falscheAnzahlIndices, "/Meldung/Kopf/Name[0,1]", TRACED, 91}}},
     {"FirstIndexBelowOne",
      {{at(POSTEN_BETRAG, {0, 0, 0}), "1.00"}},
-     {{zuKleineLfdNummer, "/Meldung/Posten/Betrag[0,0,0]", UNTRACED}}},
+     {{zuKleineLfdNummer, "/Meldung/Posten/Betrag[0,0,0]", UNTRACED, 77}}},
     {"MiddleIndexBelowOne",
      {{at(POSTEN_BETRAG, {1, 0, 0}), "1.00"}},
-     {{zuKleineKontextnummer, "/Meldung/Posten/Betrag[1,0,0]", UNTRACED}}},
+     {{zuKleineKontextnummer, "/Meldung/Posten/Betrag[1,0,0]", UNTRACED, 92}}},
     {"LastIndexBelowOne",
      {{at(POSTEN_BETRAG, {1, 1, 0}), "1.00"}},
-     {{zuKleineZeile, "/Meldung/Posten/Betrag[1,1,0]", UNTRACED}}},
+     {{zuKleineZeile, "/Meldung/Posten/Betrag[1,1,0]", UNTRACED, 79}}},
     {"LowerBeforeUpper",
      {{at(POSTEN_BETRAG, {2, 0, 1}), "1.00"}},
-     {{zuKleineKontextnummer, "/Meldung/Posten/Betrag[2,0,1]", UNTRACED}}},
+     {{zuKleineKontextnummer, "/Meldung/Posten/Betrag[2,0,1]", UNTRACED, 92}}},
     {"FirstIndexAboveMaximum",
      {{at(POSTEN_BETRAG, {2, 4, 2}), "1.00"}},
-     {{zuGrosseLfdNummer, "/Meldung/Posten/Betrag[2,4,2]", TRACED}}},
+     {{zuGrosseLfdNummer, "/Meldung/Posten/Betrag[2,4,2]", TRACED, 78}}},
     {"MiddleIndexAboveMaximum",
      {{at(POSTEN_BETRAG, {1, 4, 2}), "1.00"}},
-     {{zuGrosseKontextnummer, "/Meldung/Posten/Betrag[1,4,2]", TRACED}}},
+     {{zuGrosseKontextnummer, "/Meldung/Posten/Betrag[1,4,2]", TRACED, 93}}},
     {"LastIndexAboveMaximum",
      {{at(POSTEN_BETRAG, {1, 3, 2}), "1.00"}},
-     {{zuGrosseZeile, "/Meldung/Posten/Betrag[1,3,2]", TRACED}}},
+     {{zuGrosseZeile, "/Meldung/Posten/Betrag[1,3,2]", TRACED, 80}}},
     {"IndicesBeforeUsb",
      {{at(BLATT_BETRAG, {3, 1}, 9), "1.00"}},
-     {{zuGrosseLfdNummer, "/Blatt/Betrag[9|3,1]", TRACED}}},
-    {"UsbMissing", {{at(BLATT_BETRAG, {1, 1}), "1.00"}}, {{keinUsbAngegeben, "/Blatt/Betrag[1,1]", TRACED}}},
-    {"UsbZero", {{at(BLATT_BETRAG, {1, 1}, 0), "1.00"}}, {{zuKleinerUsb, "/Blatt/Betrag[0|1,1]", UNTRACED}}},
-    {"UsbNegative", {{at(BLATT_BETRAG, {1, 1}, -1), "1.00"}}, {{zuKleinerUsb, "/Blatt/Betrag[-1|1,1]", UNTRACED}}},
-    {"UsbAboveMaximum", {{at(BLATT_BETRAG, {1, 1}, 4), "1.00"}}, {{zuGrosserUsb, "/Blatt/Betrag[4|1,1]", TRACED}}},
-    {"UsbBeforeValue", {{at(BLATT_BETRAG, {1, 1}, 4), ""}}, {{zuGrosserUsb, "/Blatt/Betrag[4|1,1]", TRACED}}},
+     {{zuGrosseLfdNummer, "/Blatt/Betrag[9|3,1]", TRACED, 78}}},
+    {"UsbMissing", {{at(BLATT_BETRAG, {1, 1}), "1.00"}}, {{keinUsbAngegeben, "/Blatt/Betrag[1,1]", TRACED, 83}}},
+    {"UsbZero", {{at(BLATT_BETRAG, {1, 1}, 0), "1.00"}}, {{zuKleinerUsb, "/Blatt/Betrag[0|1,1]", UNTRACED, 81}}},
+    {"UsbNegative", {{at(BLATT_BETRAG, {1, 1}, -1), "1.00"}}, {{zuKleinerUsb, "/Blatt/Betrag[-1|1,1]", UNTRACED, 81}}},
+    {"UsbAboveMaximum", {{at(BLATT_BETRAG, {1, 1}, 4), "1.00"}}, {{zuGrosserUsb, "/Blatt/Betrag[4|1,1]", TRACED, 82}}},
+    {"UsbBeforeValue", {{at(BLATT_BETRAG, {1, 1}, 4), ""}}, {{zuGrosserUsb, "/Blatt/Betrag[4|1,1]", TRACED, 82}}},
     {"UsbWithoutRange",
      {{at(NAME, {1, 1, 1}, 1), "Anna"}},
-     {{usbAngegebenBeiMaxUsbNull, "/Meldung/Kopf/Name[1|1,1,1]", TRACED}}},
-    {"Empty", {{at(NAME, {1, 1, 1}), ""}}, {{feldLeer, "/Meldung/Kopf/Name[1,1,1]", TRACED}}},
-    {"LeadingBlank", {{at(NAME, {1, 1, 1}), " Anna"}}, {{fuehrendesBlank, "/Meldung/Kopf/Name[1,1,1]", TRACED}}},
-    {"TrailingBlank", {{at(NAME, {1, 1, 1}), "Anna "}}, {{nachfolgendesBlank, "/Meldung/Kopf/Name[1,1,1]", TRACED}}},
+     {{usbAngegebenBeiMaxUsbNull, "/Meldung/Kopf/Name[1|1,1,1]", TRACED, 84}}},
+    {"Empty", {{at(NAME, {1, 1, 1}), ""}}, {{feldLeer, "/Meldung/Kopf/Name[1,1,1]", TRACED, 85}}},
+    {"LeadingBlank", {{at(NAME, {1, 1, 1}), " Anna"}}, {{fuehrendesBlank, "/Meldung/Kopf/Name[1,1,1]", TRACED, 87}}},
+    {"TrailingBlank",
+     {{at(NAME, {1, 1, 1}), "Anna "}},
+     {{nachfolgendesBlank, "/Meldung/Kopf/Name[1,1,1]", TRACED, 88}}},
     {"CharactersBeforeBlanks",
      {{at(NAME, {1, 1, 1}), "\tAnna\xce\xa9"}},
-     {{ZeichenNichtImZeichensatz, "/Meldung/Kopf/Name[1,1,1]", TRACED}}},
+     {{ZeichenNichtImZeichensatz, "/Meldung/Kopf/Name[1,1,1]", TRACED, 90}}},
     {"FormatCheck",
      {{at(ANZAHL, {1, 1, 1}), "12x"}},
-     {{zahlHatUngueltigeZeichen, "/Meldung/Posten/Anzahl[1,1,1]", UNTRACED}}},
-    {"PredefinedType", {{at(ID_NR, {1, 1, 1}), "123"}}, {{ungueltigeIDNummer, "/Meldung/Kopf/IdNr[1,1,1]", UNTRACED}}},
+     {{zahlHatUngueltigeZeichen, "/Meldung/Posten/Anzahl[1,1,1]", UNTRACED, 0}}},
+    {"PredefinedType",
+     {{at(ID_NR, {1, 1, 1}), "123"}},
+     {{ungueltigeIDNummer, "/Meldung/Kopf/IdNr[1,1,1]", UNTRACED, 0}}},
     {"LongestValue", {{at(TEXT, {1, 1, 1}), ALLOWED_LONGEST}}, {}},
-    {"ValueTooLong", {{at(TEXT, {1, 1, 1}), ONE_TOO_MANY}}, {{wertZuLang, "/Meldung/Kopf/Text[1,1,1]", TRACED}}},
+    {"ValueTooLong", {{at(TEXT, {1, 1, 1}), ONE_TOO_MANY}}, {{wertZuLang, "/Meldung/Kopf/Text[1,1,1]", TRACED, 86}}},
     {"LengthBeforeLineEnds",
      {{at(TEXT, {1, 1, 1}), TOO_LONG_BEFORE_LINE_ENDS}},
-     {{wertZuLang, "/Meldung/Kopf/Text[1,1,1]", TRACED}}},
+     {{wertZuLang, "/Meldung/Kopf/Text[1,1,1]", TRACED, 86}}},
     {"UnknownOncePerPath",
      {{at("/Meldung/Kopf/Fremd", {1, 1, 1}), "a"},
       {at("/Meldung/Kopf/Fremd", {1, 1, 2}), "b"},
       {at("/Meldung/Kopf/Fremd", {1, 1, 3}), "c"}},
-     {{feldUnbekannt, "/Meldung/Kopf/Fremd[0,0,0]", TRACED}}},
-    {"UnknownWithUsb", {{at("/Blatt/Fremd", {2, 1}, 3), "a"}}, {{feldUnbekannt, "/Blatt/Fremd[0|0,0]", TRACED}}},
+     {{feldUnbekannt, "/Meldung/Kopf/Fremd[0,0,0]", TRACED, 89}}},
+    {"UnknownWithUsb", {{at("/Blatt/Fremd", {2, 1}, 3), "a"}}, {{feldUnbekannt, "/Blatt/Fremd[0|0,0]", TRACED, 89}}},
     {"OrderOfDeliveryThenUnknown",
      {{at("/Fremd", {1}), "a"},
       {at(ANZAHL, {1, 1, 1}), "12x"},
       {at(NAME, {1, 1, 1}), ""},
       {at(POSTEN_BETRAG, {0, 1, 1}), "1.00"}},
-     {{zahlHatUngueltigeZeichen, "/Meldung/Posten/Anzahl[1,1,1]", UNTRACED},
-      {feldLeer, "/Meldung/Kopf/Name[1,1,1]", TRACED},
-      {zuKleineLfdNummer, "/Meldung/Posten/Betrag[0,1,1]", UNTRACED},
-      {feldUnbekannt, "/Fremd[0]", TRACED}}},
+     {{zahlHatUngueltigeZeichen, "/Meldung/Posten/Anzahl[1,1,1]", UNTRACED, 0},
+      {feldLeer, "/Meldung/Kopf/Name[1,1,1]", TRACED, 85},
+      {zuKleineLfdNummer, "/Meldung/Posten/Betrag[0,1,1]", UNTRACED, 77},
+      {feldUnbekannt, "/Fremd[0]", TRACED, 89}}},
 };
 
 class FormalCheckFindings : public ::testing::TestWithParam<FormalCheckCase> {};
@@ -146,6 +153,13 @@ TEST_P(FormalCheckFindings, ReportsEachEntryAsTheTableSays) {
     const bool traced = std::any_of(debugLines.begin(), debugLines.end(),
                                     [&](const std::string& line) { return line.starts_with(traceLine); });
     EXPECT_EQ(traced, expected.traced) << expected.key;
+    // The texts of the findings with placeholders of their own are checked
+    // below.
+    if (expected.runtimeErrorId != 0 && expected.runtimeErrorId < 91) {
+      EXPECT_EQ(findings[i].text,
+                replaceAll(getRuntimeFormalErrorText(expected.runtimeErrorId), "<fieldName>", expected.occurrence))
+          << expected.key;
+    }
   }
 }
 
