@@ -27,7 +27,8 @@
 
 namespace {
 
-using kamso::bench::runAgainst;
+using kamso::bench::runBaseline;
+using kamso::bench::runInterleavedAgainst;
 using kelbonrules_54_0::CheckCommand;
 using kelbonrules_54_0::DatenImpl;
 using kelbonrules_54_0::FormatCheckContext;
@@ -124,16 +125,16 @@ std::size_t checkFormats() {
 }
 
 void BM_Baseline_FormatChecks(benchmark::State& state) {
-  bench::runBaseline(state, kValues, [] { benchmark::DoNotOptimize(checkFormats()); });
+  runBaseline(state, kValues, [] { benchmark::DoNotOptimize(checkFormats()); });
 }
 BENCHMARK(BM_Baseline_FormatChecks);
 
 void BM_FormalCheckOfBlock(benchmark::State& state) {
   if (fixture().entries.size() != kValues) state.SkipWithError("the block holds fewer values");
   if (checkBlock() != 0) state.SkipWithError("the block is not valid");
-  runAgainst(
-      state, "vs_format_checks", kValues, [] { benchmark::DoNotOptimize(checkFormats()); },
-      [] { benchmark::DoNotOptimize(checkBlock()); });
+  runInterleavedAgainst(
+      state, "vs_format_checks", [] { benchmark::DoNotOptimize(checkFormats()); },
+      [] { benchmark::DoNotOptimize(checkBlock()); }, kValues);
 }
 BENCHMARK(BM_FormalCheckOfBlock);
 
