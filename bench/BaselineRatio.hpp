@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace bench {
+namespace kamso::bench {
 
 // Wall-clock nanoseconds of one call of op on this thread.
 template <typename Op>
@@ -20,14 +20,14 @@ double nanosOf(Op op) {
   return elapsed.count();
 }
 
-// Runs op in the benchmark loop (itemsPerCall items each), then sets counter
-// to its ratio to baseline from interleaved rounds, the fastest of each: the
-// machine is shared, and interleaving keeps a burst of load from falling on
-// one side only.
+// Runs op in the benchmark loop (itemsPerCall items each, none counted for
+// 0), then sets counter to its ratio to baseline from interleaved rounds, the
+// fastest of each: the machine is shared, and interleaving keeps a burst of
+// load from falling on one side only.
 template <typename Baseline, typename Op>
 void runAgainst(benchmark::State& state, const char* counter, std::int64_t itemsPerCall, Baseline baseline, Op op) {
   for (auto _ : state) op();
-  state.SetItemsProcessed(state.iterations() * itemsPerCall);
+  if (itemsPerCall > 0) state.SetItemsProcessed(state.iterations() * itemsPerCall);
   constexpr int kRounds = 50;
   double bestBaseline = std::numeric_limits<double>::infinity();
   double best = std::numeric_limits<double>::infinity();
@@ -38,6 +38,12 @@ void runAgainst(benchmark::State& state, const char* counter, std::int64_t items
   state.counters[counter] = best / bestBaseline;
 }
 
+// The same without items.
+template <typename Baseline, typename Op>
+void runAgainst(benchmark::State& state, const char* counter, Baseline baseline, Op op) {
+  runAgainst(state, counter, 0, baseline, op);
+}
+
 // Runs the baseline alone, so that its own time shows in the report.
 template <typename Baseline>
 void runBaseline(benchmark::State& state, std::int64_t itemsPerCall, Baseline baseline) {
@@ -45,4 +51,7 @@ void runBaseline(benchmark::State& state, std::int64_t itemsPerCall, Baseline ba
   state.SetItemsProcessed(state.iterations() * itemsPerCall);
 }
 
-}  // namespace bench
+}  // namespace kamso::bench
+
+// The short name the benchmarks use.
+namespace bench = kamso::bench;

@@ -1,0 +1,239 @@
+#include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <boost/any.hpp>
+
+#include "rules-runtime/core/IMetaContainer.hpp"
+#include "rules-runtime/core/IMetaFeld.hpp"
+#include "rules-runtime/core/MetaKeys.hpp"
+#include "rules-runtime/formats/FormalErrorReport.hpp"
+#include "rules-runtime/meta/MetaDatenartVZApp.hpp"
+#include "rules-runtime/meta/detail/KeyText.hpp"
+
+namespace kelbonrules_54_0 {
+
+namespace {
+
+using detail::keyText;
+using FeldKeys = MetaFeldKeys;
+using ContainerKeys = MetaContainerKeys;
+using ModelKeys = MetaDatenartVZAppKeys;
+
+// The period year of a model that is not period-based.
+constexpr int PERIOD_YEAR_OHNE_VZ = 2000;
+constexpr int KEIN_MAX_USB = -2;
+constexpr int KEINE_MAX_ZEILE = 0;
+// The catalogue text of a mandatory field without own message.
+constexpr std::int32_t FEHLER_ID_PFLICHTFELD = 94;
+
+// The model annotation that switches the allowed-character test off.
+const std::string DEACTIVATE_LEGAL_CHAR_CHECK = "_brixo.q77.kernel.deactivateLegalCharCheck";
+
+template <typename T>
+const T& property(const IMetaEntity& entity, const std::string& key) {
+  return boost::any_cast<const T&>(entity.getWert(key));
+}
+
+std::invalid_argument notDefined(const char* kind, const std::string& name) {
+  return std::invalid_argument(std::string(kind) + " <" + name + "> in Regelmenge nicht definiert");
+}
+
+// The "PfadName" or "UniqueName" of every entry of a container list.
+template <typename Entry>
+void collect(const IMetaContainer* container, const std::string& listKey, const std::string& nameKey,
+             std::set<std::string>& target) {
+  if (container == nullptr) return;
+  for (const Entry* entry : property<std::vector<const Entry*>>(*container, listKey)) {
+    target.insert(property<std::string>(*entry, nameKey));
+  }
+}
+
+}  // namespace
+
+MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp& model, char dezimalTrenner,
+                                                     const std::vector<std::string>& usbIndexFieldNames,
+                                                     std::int32_t vz, const boost::posix_time::ptime& periodStart,
+                                                     const std::map<std::string, int>& maxUsbByName,
+                                                     const std::map<std::string, int>& maxZeileByUniqueName)
+    : model_(&model),
+      dezimalTrenner_(dezimalTrenner),
+      usbIndexFieldNames_(&usbIndexFieldNames),
+      vz_(vz),
+      periodStart_(&periodStart),
+      maxUsbByName_(&maxUsbByName),
+      maxZeileByUniqueName_(&maxZeileByUniqueName) {}
+
+void MetaDataValidierungIntern::setLegalCharRanges(const std::uint32_t* begin, const std::uint32_t* end) {
+  legalRangesBegin_ = begin;
+  legalRangesEnd_ = end;
+}
+
+void MetaDataValidierungIntern::setLegalSequences(LegalSequenceNode root) { legalSequences_ = std::move(root); }
+
+std::pair<const std::uint32_t*, const std::uint32_t*> MetaDataValidierungIntern::getLegalCharRanges() const {
+  return {legalRangesBegin_, legalRangesEnd_};
+}
+
+const std::string& MetaDataValidierungIntern::modelText(const std::string& key) const {
+  return property<std::string>(*model_, key);
+}
+
+const std::string& MetaDataValidierungIntern::getAnwendung() const {
+  return modelText(keyText<ModelKeys::KEY_Anwendung>());
+}
+
+const std::string& MetaDataValidierungIntern::getDatenart() const {
+  return modelText(keyText<ModelKeys::KEY_Datenart>());
+}
+
+bool MetaDataValidierungIntern::isVZbasiert() const {
+  return property<bool>(*model_, keyText<ModelKeys::KEY_VZbasiert>());
+}
+
+const std::string& MetaDataValidierungIntern::getVZ() const { return modelText(keyText<ModelKeys::KEY_VZ>()); }
+
+const std::string& MetaDataValidierungIntern::getAppVersion() const {
+  return modelText(keyText<ModelKeys::KEY_AppVersion>());
+}
+
+const std::string& MetaDataValidierungIntern::getVersion() const {
+  return modelText(keyText<ModelKeys::KEY_Version>());
+}
+
+int MetaDataValidierungIntern::getPeriodYear() const { return isVZbasiert() ? vz_ : PERIOD_YEAR_OHNE_VZ; }
+
+std::string MetaDataValidierungIntern::getPfadName(const std::string& uniqueNameOrContainerPath) const {
+  if (const IMetaFeld* field = model_->findFeldEindeutig(uniqueNameOrContainerPath)) {
+    return property<std::string>(*field, keyText<FeldKeys::KEY_PfadName>());
+  }
+  return property<std::string>(requireContainer(uniqueNameOrContainerPath), keyText<ContainerKeys::KEY_PfadName>());
+}
+
+std::string MetaDataValidierungIntern::getUniqueName(const std::string& pathOrUniqueName) const {
+  if (const IMetaFeld* field = model_->findFeld(pathOrUniqueName)) {
+    return property<std::string>(*field, keyText<FeldKeys::KEY_UniqueName>());
+  }
+  if (isContainer(pathOrUniqueName)) return pathOrUniqueName;
+  throw notDefined("Feld", pathOrUniqueName);
+}
+
+bool MetaDataValidierungIntern::isFeld(const std::string& pathOrUniqueName) const {
+  return model_->findFeld(pathOrUniqueName) != nullptr;
+}
+
+bool MetaDataValidierungIntern::isContainer(const std::string& text) const {
+  return model_->findContainer(text) != nullptr;
+}
+
+const std::vector<long>& MetaDataValidierungIntern::getMaxIndices(const IMetaFeld* field) const {
+  return property<std::vector<long>>(*field, keyText<FeldKeys::KEY_MaxIndices>());
+}
+
+const std::vector<long>& MetaDataValidierungIntern::getMaxIndicesByUniqueName(const std::string& uniqueName) const {
+  return getMaxIndices(&requireFeld(uniqueName));
+}
+
+const std::vector<long>& MetaDataValidierungIntern::getContainerMaxIndices(const std::string& containerPath) const {
+  return property<std::vector<long>>(requireContainer(containerPath), keyText<ContainerKeys::KEY_MaxIndices>());
+}
+
+int MetaDataValidierungIntern::getValidierungNumber(const std::string& uniqueName) const {
+  return property<int>(requireFeld(uniqueName), keyText<FeldKeys::KEY_Validierung>());
+}
+
+bool MetaDataValidierungIntern::isUniqueName(const std::string& text) const {
+  return model_->findFeldEindeutig(text) != nullptr;
+}
+
+bool MetaDataValidierungIntern::isNotQ77DV() const { return !property<bool>(*model_, keyText<ModelKeys::KEY_Q77DV>()); }
+
+const std::vector<const IMetaFeld*>* MetaDataValidierungIntern::getIndexFields(const std::string& containerPath) const {
+  return property<const std::vector<const IMetaFeld*>*>(requireContainer(containerPath),
+                                                        keyText<ContainerKeys::KEY_IndexFields>());
+}
+
+bool MetaDataValidierungIntern::isIndexField(const std::string& uniqueName) const {
+  const IMetaFeld* field = model_->findFeldEindeutig(uniqueName);
+  return field != nullptr && property<bool>(*field, keyText<FeldKeys::KEY_IndexField>());
+}
+
+bool MetaDataValidierungIntern::hasIndexFields() const {
+  return property<bool>(*model_, keyText<ModelKeys::KEY_IndexFields>());
+}
+
+bool MetaDataValidierungIntern::isExplicitlyMandatory(const std::string& pathOrUniqueName) const {
+  const IMetaFeld* field = model_->findFeld(pathOrUniqueName);
+  return field != nullptr && property<bool>(*field, keyText<FeldKeys::KEY_ExplicitlyMandatory>());
+}
+
+const IMetaFeld* MetaDataValidierungIntern::getMetaFeld(const std::string& pathOrUniqueName) const {
+  const IMetaFeld* field = model_->findFeld(pathOrUniqueName);
+  if (field == nullptr) {
+    throw std::invalid_argument("The set of fields does not contain <" + pathOrUniqueName + ">.");
+  }
+  return field;
+}
+
+std::set<std::string> MetaDataValidierungIntern::getContainerEntries(const std::string& containerPath) const {
+  std::set<std::string> entries = getFieldUniqueNames(containerPath);
+  entries.merge(getSubContainerPaths(containerPath));
+  return entries;
+}
+
+std::set<std::string> MetaDataValidierungIntern::getSubContainerPaths(const std::string& containerPath) const {
+  std::set<std::string> paths;
+  collect<IMetaContainer>(model_->findContainer(containerPath), keyText<ContainerKeys::KEY_ContainerListe>(),
+                          keyText<ContainerKeys::KEY_PfadName>(), paths);
+  return paths;
+}
+
+std::set<std::string> MetaDataValidierungIntern::getFieldUniqueNames(const std::string& containerPath) const {
+  std::set<std::string> names;
+  collect<IMetaFeld>(model_->findContainer(containerPath), keyText<ContainerKeys::KEY_FelderListe>(),
+                     keyText<FeldKeys::KEY_UniqueName>(), names);
+  return names;
+}
+
+int MetaDataValidierungIntern::getMaxUSBByName(const std::string& containerPathOrUniqueName) const {
+  const auto found = maxUsbByName_->find(containerPathOrUniqueName);
+  return found == maxUsbByName_->end() ? KEIN_MAX_USB : found->second;
+}
+
+const IFormatDefinition* MetaDataValidierungIntern::getFormatDefinition(const std::string& uniqueName) const {
+  return model_->findFormatDefinition(std::string_view(uniqueName.c_str()));
+}
+
+int MetaDataValidierungIntern::getMaxZeile(const std::string& uniqueName) const {
+  const auto found = maxZeileByUniqueName_->find(uniqueName);
+  return found == maxZeileByUniqueName_->end() ? KEINE_MAX_ZEILE : found->second;
+}
+
+std::string MetaDataValidierungIntern::getMandatoryText(const std::string& pathOrUniqueName) const {
+  const IMetaFeld& field = *getMetaFeld(pathOrUniqueName);
+  // Only an explicitly mandatory field carries a message of its own.
+  if (property<bool>(field, keyText<FeldKeys::KEY_ExplicitlyMandatory>())) {
+    return property<std::string>(field, keyText<FeldKeys::KEY_CustomErrorMessageForRequired>());
+  }
+  return getRuntimeFormalErrorText(FEHLER_ID_PFLICHTFELD);
+}
+
+bool MetaDataValidierungIntern::isLegalCharCheckDeactivated() const {
+  return !model_->getWertParams(keyText<ModelKeys::KEY_Annotation>(), {boost::any(DEACTIVATE_LEGAL_CHAR_CHECK)})
+              .empty();
+}
+
+const IMetaFeld& MetaDataValidierungIntern::requireFeld(const std::string& uniqueName) const {
+  const IMetaFeld* field = model_->findFeldEindeutig(uniqueName);
+  if (field == nullptr) throw notDefined("Feld", uniqueName);
+  return *field;
+}
+
+const IMetaContainer& MetaDataValidierungIntern::requireContainer(const std::string& containerPath) const {
+  const IMetaContainer* container = model_->findContainer(containerPath);
+  if (container == nullptr) throw notDefined("Container", containerPath);
+  return *container;
+}
+
+}  // namespace kelbonrules_54_0

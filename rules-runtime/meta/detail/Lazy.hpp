@@ -1,0 +1,32 @@
+// A value computed on first request, once, for objects that several threads
+// share read-only.
+#pragma once
+
+#include <utility>
+
+#include <boost/thread/once.hpp>
+
+namespace kelbonrules_54_0::detail {
+
+// The first caller of get computes the value; concurrent callers wait for it
+// and every caller then reads the same value without a lock. A computation
+// that throws leaves the value unset, and the next request tries again.
+template <typename T>
+class Lazy {
+ public:
+  Lazy() = default;
+  Lazy(const Lazy&) = delete;
+  Lazy& operator=(const Lazy&) = delete;
+
+  template <typename Compute>
+  const T& get(Compute&& compute) const {
+    boost::call_once(flag_, [&] { value_ = std::forward<Compute>(compute)(); });
+    return value_;
+  }
+
+ private:
+  mutable boost::once_flag flag_ = BOOST_ONCE_INIT;
+  mutable T value_{};
+};
+
+}  // namespace kelbonrules_54_0::detail
