@@ -17,7 +17,10 @@
 #include "rules-runtime/formats/FeldtypNamen.hpp"
 #include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/formats/FormatCheckContext.hpp"
+#include "rules-runtime/formats/FormatDefinitionDatum.hpp"
+#include "rules-runtime/formats/FormatDefinitionDatumBereich.hpp"
 #include "rules-runtime/formats/FormatDefinitionFactory.hpp"
+#include "rules-runtime/formats/FormatDefinitionString.hpp"
 #include "rules-runtime/meta/MetaDatenartVZApp.hpp"
 #include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
 #include "rules-runtime/meta/detail/KeyText.hpp"
@@ -36,6 +39,7 @@ using detail::keyText;
 // The catalogue texts of a mandatory field without own message and of an
 // enumeration without own error text.
 constexpr std::int32_t FEHLER_ID_PFLICHTFELD = 94;
+constexpr std::int32_t FEHLER_ID_UNGUELTIGER_WERT = 97;
 
 // The period year of a model without "VZ".
 constexpr int PERIOD_YEAR_WITHOUT_VZ = 2000;
@@ -161,6 +165,13 @@ const boost::any& MetaFeld::getWert(const std::string& key) const {
 
   const std::string& typ = feldtyp();
   const bool laenge = key == KEY_MinLaenge || key == KEY_MaxLaenge;
+  if (typ == feldtyp::ENUMERATION && key == KEY_Fehlertext) {
+    return enumerationFehlertext_.get([&] {
+      const auto* string = dynamic_cast<const FormatDefinitionString*>(format_.get());
+      return boost::any(string != nullptr ? string->getFehlertext()
+                                          : getRuntimeFormalErrorText(FEHLER_ID_UNGUELTIGER_WERT));
+    });
+  }
   if (typ == feldtyp::ENUMERATION && laenge) {
     const auto& lengths = enumerationLengths_.get([&] {
       int shortest = 0;
@@ -177,6 +188,12 @@ const boost::any& MetaFeld::getWert(const std::string& key) const {
       return std::make_pair(boost::any(longest), boost::any(shortest));
     });
     return key == KEY_MaxLaenge ? lengths.first : lengths.second;
+  }
+  if (typ == feldtyp::STRING && laenge) {
+    if (const auto* string = dynamic_cast<const FormatDefinitionString*>(format_.get())) {
+      if (key == KEY_MinLaenge) return stringMinLaenge_.get([&] { return boost::any(string->getMetaMinLaenge()); });
+      return stringMaxLaenge_.get([&] { return boost::any(string->getMetaMaxLaenge()); });
+    }
   }
   return formatWert(key);
 }
@@ -299,12 +316,22 @@ int MetaFeld::displayLength(const std::string& key, const DarstellungsInformatio
         lengthOf(konverter.wertFalsch(), boost::any_cast<const std::string&>(getWert(keyText<KEY_WertFalsch>())));
     return maximum ? std::max(wahr, falsch) : std::min(wahr, falsch);
   }
+  if (const auto* bereich = dynamic_cast<const FormatDefinitionDatumBereich*>(format_.get())) {
+    return maximum ? konverter.maxDatumBereichLaenge(bereich->getFormat(), bereich->getSeparator())
+                   : konverter.minDatumBereichLaenge(bereich->getFormat(), bereich->getSeparator());
+  }
+  if (const auto* datum = dynamic_cast<const FormatDefinitionDatum*>(format_.get())) {
+    return maximum ? konverter.maxDatumLaenge(datum->getFormat()) : konverter.minDatumLaenge(datum->getFormat());
+  }
   return boost::any_cast<int>(getWert(key));
 }
 
 std::string MetaFeld::convert(const std::string& value, const DarstellungsInformation* presentation, bool toDisplay,
                               const IDefdatenSteuernummer* masterData) const {
   if (format_ == nullptr) return value;
+  if (const auto* string = dynamic_cast<const FormatDefinitionString*>(format_.get())) {
+    if (string->isUngeprueft()) return value;
+  }
   const char dezimalTrenner =
       boost::any_cast<char>(app_->getWert(keyText<MetaDatenartVZAppKeys::KEY_Dezimaltrenner>()));
   const DarstellungsInformation none;

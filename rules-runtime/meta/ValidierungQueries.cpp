@@ -8,6 +8,7 @@
 
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
 #include "rules-runtime/core/KelbonRulesException.hpp"
+#include "rules-runtime/formats/FormatDefinitionString.hpp"
 #include "rules-runtime/formats/FormatDefinitionZahl.hpp"
 
 namespace kelbonrules_54_0 {
@@ -34,6 +35,15 @@ bool hasUsbIndexFelder(const IMetaDataValidierung& view) { return !view.getUsbIn
 bool isZahlFeld(const std::string& uniqueName, const IMetaDataValidierung& view) {
   const IFormatDefinition* format = view.getFormatDefinition(uniqueName);
   return format != nullptr && typeid(*format) == typeid(FormatDefinitionZahl);
+}
+
+std::string getEnumerationTableText(const std::string& uniqueName, const std::string& value, const std::string& column,
+                                    const IMetaDataValidierung& view) {
+  const auto* format = dynamic_cast<const FormatDefinitionString*>(view.getFormatDefinition(uniqueName));
+  if (format == nullptr) {
+    throw std::invalid_argument("Das Feld <" + uniqueName + "> hat keine Aufzaehlung.");
+  }
+  return format->getTabellenText(value, column);
 }
 
 void throwValidatorException(const std::string& message, const IMetaDataValidierung& view) {

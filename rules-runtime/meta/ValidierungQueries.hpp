@@ -28,6 +28,13 @@ bool hasUsbIndexFelder(const IMetaDataValidierung& view);
 // for an unknown name or a field without format.
 bool isZahlFeld(const std::string& uniqueName, const IMetaDataValidierung& view);
 
+// The text of the column for the value in the field's enumeration table (or
+// its category texts), "" when there is none. std::invalid_argument when the
+// field is unknown or has no text format; the table lookups throw
+// std::out_of_range as the format's getTabellenText does.
+std::string getEnumerationTableText(const std::string& uniqueName, const std::string& value, const std::string& column,
+                                    const IMetaDataValidierung& view);
+
 // Throws ValidatorException with the model's "Anwendung", "AppVersion" (""
 // when the model has none) and "Datenart" and the message.
 [[noreturn]] void throwValidatorException(const std::string& message, const IMetaDataValidierung& view);

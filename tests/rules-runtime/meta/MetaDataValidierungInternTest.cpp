@@ -204,6 +204,18 @@ TEST(MetaDataValidierungInternTest, FindsFormatDefinitionsByUniqueName) {
   EXPECT_FALSE(isZahlFeld("Fehlt", view()));
 }
 
+// Columns of the table of a table enumeration ("Code.<name>"), category
+// texts of a closed one.
+TEST(MetaDataValidierungInternTest, ReadsColumnsOfEnumerationTables) {
+  EXPECT_EQ(getEnumerationTableText("Land", "FR", "Kontinent", view()), "Europa");
+  EXPECT_EQ(getEnumerationTableText("Land", "XX", "Kontinent", view()), "");
+  EXPECT_EQ(getEnumerationTableText("Land", "DE", "Fehlt", view()), "");
+  EXPECT_EQ(getEnumerationTableText("Art", "CCC", "Gruppe", view()), "g2");
+  EXPECT_EQ(getEnumerationTableText("Name", "x", "Gruppe", view()), "");
+  EXPECT_THROW(getEnumerationTableText("Betrag_0", "1", "Gruppe", view()), std::invalid_argument);
+  EXPECT_THROW(getEnumerationTableText("Fehlt", "1", "Gruppe", view()), std::invalid_argument);
+}
+
 TEST(MetaDataValidierungInternTest, ThrowsTheValidatorExceptionOfTheModel) {
   try {
     throwValidatorException("Bedingung fehlt", view());

@@ -352,5 +352,16 @@ TEST(MetaDatenartVZAppTest, RefusesAFieldOutsideTheContainersAfterBuildingOthers
               HasSubstr("'/A/C/h'"));
 }
 
+// The factory asks for the table cache while the fields are built: the
+// fields and containers built before are freed.
+TEST(MetaDatenartVZAppTest, RefusesATableEnumerationWithoutTableCache) {
+  EXPECT_EQ(messageOf<std::runtime_error>([] {
+              MetaDatenartVZApp(testing::PROBE_DATENART, testing::PROBE_FELD_TABELLEN, testing::PROBE_CONTAINER,
+                                nullptr);
+            }),
+            "MetaDatenartVZApp::getTableCache() has been called although the generated code has not provided any "
+            "ITableCache. This should not happen.");
+}
+
 }  // namespace
 }  // namespace kelbonrules_54_0

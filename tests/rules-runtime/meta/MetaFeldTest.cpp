@@ -17,6 +17,7 @@
 #include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/meta/MetaDatenartVZApp.hpp"
 #include "tests/rules-runtime/meta/MetaTesting.hpp"
+#include "tests/rules-runtime/formats/FormatsTesting.hpp"
 #include "tests/support/FakeDefdaten.hpp"
 #include "tests/rules-runtime/meta/ProbeModel.hpp"
 
@@ -83,6 +84,59 @@ TEST(MetaFeldTest, AnswersTheKeysOfItsNumberFormat) {
   EXPECT_TRUE(Holds<int>(betrag.getWertParams("MaxLaenge", {boost::any(DarstellungsInformation())}), 13));
 }
 
+struct FormatKeyCase {
+  const char* label;
+  int field;
+  const char* key;
+  std::string described;  // as testing::describe writes the value
+};
+
+void PrintTo(const FormatKeyCase& c, std::ostream* out) { *out << c.label; }
+
+class MetaFeldFormatKeyTest : public ::testing::TestWithParam<FormatKeyCase> {};
+
+TEST_P(MetaFeldFormatKeyTest, AnswersTheFormatsKeys) {
+  EXPECT_EQ(testing::describe(feld(GetParam().field).getWert(GetParam().key)), GetParam().described);
+}
+
+// Free text answers its meta lengths, an enumeration the lengths of its
+// values in code points and catalogue text 97 for a missing error text;
+// only a closed enumeration has category texts.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MetaFeldFormatKeyTest,
+    ::testing::Values(
+        FormatKeyCase{"text_kind", probe::NAME, "Feldtyp", "text \"String\""},
+        FormatKeyCase{"text_meta_minimum", probe::NAME, "MinLaenge", "int 3"},
+        FormatKeyCase{"text_meta_maximum", probe::NAME, "MaxLaenge", "int 25"},
+        FormatKeyCase{"text_error_text", probe::NAME, "Fehlertext",
+                      "text \"Das Feld '$Feld$' darf nur Buchstaben enthalten.\""},
+        FormatKeyCase{"text_no_values", probe::NAME, "EnumerationWerte", "-"},
+        FormatKeyCase{"text_no_categories", probe::NAME, "EnumerationCategoryValues", "{}"},
+        FormatKeyCase{"enumeration_kind", probe::ART, "Feldtyp", "text \"Enumeration\""},
+        FormatKeyCase{"enumeration_values", probe::ART, "EnumerationWerte", "[A, BB, CCC]"},
+        FormatKeyCase{"enumeration_display", probe::ART, "EnumerationOberflaechenwerte", "[Alpha, Bravo, Charlie]"},
+        FormatKeyCase{"enumeration_shortest", probe::ART, "MinLaenge", "int 1"},
+        FormatKeyCase{"enumeration_longest", probe::ART, "MaxLaenge", "int 3"},
+        FormatKeyCase{"enumeration_catalogue_text", probe::ART, "Fehlertext",
+                      "text \"Das Feld '$Feld$' enth\xC3\xA4lt einen ung\xC3\xBCltigen Wert.\""},
+        FormatKeyCase{"enumeration_s_value", probe::ART, "SValue", "text \"BB\""},
+        FormatKeyCase{"enumeration_categories", probe::ART, "EnumerationCategoryValues",
+                      "{A: {Gruppe: g1;}BB: {Gruppe: g1;}CCC: {Gruppe: g2;}}"},
+        FormatKeyCase{"open_enumeration_kind", probe::NR, "Feldtyp", "text \"NichtAbgeschlosseneEnumeration\""},
+        FormatKeyCase{"open_enumeration_maximum", probe::NR, "MaxLaenge", "int 6"},
+        FormatKeyCase{"open_enumeration_proposals", probe::NR, "EnumerationWerte", "[1, 2]"},
+        FormatKeyCase{"open_enumeration_no_categories", probe::NR, "EnumerationCategoryValues", "{}"},
+        FormatKeyCase{"table_values", probe::LAND, "EnumerationWerte", "[DE, FR]"},
+        FormatKeyCase{"table_display", probe::LAND, "EnumerationOberflaechenwerte", "[Deutschland, Frankreich]"},
+        FormatKeyCase{"table_lengths", probe::LAND, "MaxLaenge", "int 2"},
+        FormatKeyCase{"table_error_text", probe::LAND, "Fehlertext", "text \"Unbekanntes Land\""},
+        FormatKeyCase{"date_kind", probe::DATUM, "Feldtyp", "text \"Datum\""},
+        FormatKeyCase{"date_pattern_in_german", probe::DATUM, "Format", "text \"JJJJMMTT\""},
+        FormatKeyCase{"range_kind", probe::ZEITRAUM, "Feldtyp", "text \"DatumBereich\""},
+        FormatKeyCase{"predefined_kind", probe::STNR, "Feldtyp", "text \"Steuernummer\""},
+        FormatKeyCase{"predefined_maximum", probe::STNR, "MaxLaenge", "int 13"}),
+    [](const auto& info) { return info.param.label; });
+
 TEST(MetaFeldTest, ReadsFlagsMessagesAndAnnotationsOfItsRecord) {
   // Explicitly mandatory without own message: the catalogue's.
   EXPECT_TRUE(
@@ -132,6 +186,9 @@ TEST_P(MetaFeldSbKzTest, LooksUpSachbereichAndKennzahl) {
 INSTANTIATE_TEST_SUITE_P(Cases, MetaFeldSbKzTest,
                          ::testing::Values(
                              // The reference field Art selects the row by the position of its value.
+                             SbKzCase{"reference_first_value", probe::BETRAG_1, {1, 4, 1}, "A", "11", "21"},
+                             SbKzCase{"reference_second_value", probe::BETRAG_1, {1, 4, 1}, "BB", "11", "22"},
+                             SbKzCase{"reference_third_value", probe::BETRAG_1, {1, 1, 1}, "CCC", "12", "23"},
                              SbKzCase{"reference_value_missing", probe::BETRAG_1, {1, 4, 1}, "", "", ""},
                              SbKzCase{"reference_value_unknown", probe::BETRAG_1, {1, 4, 1}, "D", "", ""},
                              SbKzCase{"index_above_maximum", probe::BETRAG_1, {1, 6, 1}, "A", "", ""},
@@ -229,6 +286,36 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayLengthCase{"ja_nein_both_displayed", probe::ZUSTIMMUNG, "MaxLaenge", "Jawohl", "N", 6}),
     [](const auto& info) { return info.param.label; });
 
+// A date shows as dd.MM.yyyy, a range as two of them joined by "-".
+TEST(MetaFeldTest, DateFieldsMeasureTheirDisplayedForm) {
+  const boost::any settings(testing::deutscheDatumsDarstellung());
+  EXPECT_TRUE(Holds<int>(feld(probe::DATUM).getWertParams("MaxLaenge", {settings}), 10));
+  EXPECT_TRUE(Holds<int>(feld(probe::ZEITRAUM).getWertParams("MaxLaenge", {settings}), 21));
+  EXPECT_TRUE(Holds<int>(feld(probe::DATUM).getWertParams("MaxLaenge", {boost::any(DarstellungsInformation())}), 8));
+  EXPECT_EQ(messageOf<std::runtime_error>(
+                [&] { feld(probe::DATUM).getWertParams("MinLaenge", {boost::any(std::string("x"))}); }),
+            "Falscher Datentyp fuer Parameter (erwartet: DarstellungsInformation).");
+}
+
+TEST(MetaFeldTest, ConvertsDatesAndEnumerations) {
+  const DarstellungsInformation deutsch = testing::deutscheDatumsDarstellung();
+  EXPECT_EQ(feld(probe::DATUM).convert("20250131", &deutsch, true, nullptr), "31.01.2025");
+  EXPECT_EQ(feld(probe::DATUM).convert("31.01.2025", &deutsch, false, nullptr), "20250131");
+  EXPECT_THAT(
+      messageOf<FormalUngueltigException>([&] { feld(probe::DATUM).convert("20251331", &deutsch, true, nullptr); }),
+      StartsWith("Der Wert '20251331' ist mit der gegebenen Darstellungsinformation formal ungueltig: "));
+
+  DarstellungsInformation anzeige;
+  anzeige.setWert("KonvertiereEnumerationen", "j");
+  EXPECT_EQ(feld(probe::ART).convert("BB", &anzeige, true, nullptr), "Bravo");
+  EXPECT_EQ(feld(probe::ART).convert("Bravo", &anzeige, false, nullptr), "BB");
+  EXPECT_THROW(feld(probe::ART).convert("D", &anzeige, true, nullptr), FormalUngueltigException);
+
+  // An unchecked free text is taken as it is, whatever its length.
+  EXPECT_EQ(feld(probe::FREITEXT).convert("weit mehr als fuenf", nullptr, true, nullptr), "weit mehr als fuenf");
+  EXPECT_THROW(feld(probe::NAME).convert("N4me", nullptr, true, nullptr), FormalUngueltigException);
+}
+
 TEST(MetaFeldTest, YesFieldsAnswerTheirTexts) {
   const MetaFeld& bestaetigt = feld(probe::BESTAETIGT);
   EXPECT_TRUE(Holds<std::string>(bestaetigt.getWert("Feldtyp"), "Ja"));
@@ -275,6 +362,20 @@ TEST(MetaFeldTest, ConvertsANumberBetweenItsForms) {
   EXPECT_THROW(betrag.convert("12,50", &punkt, false, nullptr), FormalUngueltigException);
 }
 
+// A tax number towards its internal form is converted before it is checked
+// in the displayed form; towards display it is checked in internal form.
+TEST(MetaFeldTest, ConvertsATaxNumberWithItsMasterData) {
+  const MetaFeld& stnr = feld(probe::STNR);
+  const testing::FakeDefdaten defdaten = testing::oneStateDefdaten();
+  DarstellungsInformation settings;
+  settings.setWert("KonvertiereSteuernummer", "j");
+  EXPECT_EQ(stnr.convert("12/345/67890@28", &settings, false, &defdaten), "2812034567890");
+  EXPECT_EQ(stnr.convert("2812034567890", &settings, true, &defdaten), "12/345/67890@28");
+  EXPECT_THAT(
+      messageOf<FormalUngueltigException>([&] { stnr.convert("12-345-67890@28", &settings, false, &defdaten); }),
+      StartsWith("Der Wert '12-345-67890@28' ist mit der gegebenen Darstellungsinformation formal ungueltig: "));
+}
+
 // Several runs ask the lazily computed properties at once; all see one value.
 TEST(MetaFeldTest, ComputesLazyPropertiesOnceForConcurrentReaders) {
   const MetaDatenartVZApp model(testing::PROBE_DATENART, testing::PROBE_FELD_TABELLEN, testing::PROBE_CONTAINER,
@@ -283,19 +384,28 @@ TEST(MetaFeldTest, ComputesLazyPropertiesOnceForConcurrentReaders) {
   const IMetaFeld& betrag2 = *model.findFeldByNumber(probe::BETRAG_2);
   constexpr int kThreads = 8;
   std::vector<const boost::any*> references(kThreads);
+  const IMetaFeld& art = *model.findFeldByNumber(probe::ART);
   std::vector<std::string> kennzahlen(kThreads);
+  std::vector<const boost::any*> lengths(kThreads);
+  std::vector<const boost::any*> texts(kThreads);
   std::vector<std::thread> threads;
   for (int i = 0; i < kThreads; ++i) {
     threads.emplace_back([&, i] {
       references[i] = &betrag0.getWert("IndexFieldRequired4SbKzQuery");
       kennzahlen[i] = betrag2.getSbKzKennzahl({3, 1, 3}, "");
+      lengths[i] = &art.getWert(i % 2 == 0 ? "MaxLaenge" : "MinLaenge");
+      texts[i] = &art.getWert("Fehlertext");
     });
   }
   for (auto& thread : threads) thread.join();
   for (int i = 0; i < kThreads; ++i) {
     EXPECT_EQ(references[i], references[0]);
     EXPECT_EQ(kennzahlen[i], "500");
+    EXPECT_EQ(lengths[i], lengths[i % 2]);
+    EXPECT_EQ(texts[i], texts[0]);
   }
+  EXPECT_TRUE(Holds<int>(*lengths[0], 3));
+  EXPECT_TRUE(Holds<int>(*lengths[1], 1));
   EXPECT_TRUE(Holds<const IMetaFeld*>(*references[0], model.findFeldByUniqueName("Code")));
 }
 
