@@ -2,7 +2,9 @@
 // with the run objects it borrows.
 #pragma once
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/date_time/posix_time/ptime.hpp>
@@ -24,6 +26,8 @@ class ControllerView : public FakeValidierung {
     periodStart_ = start;
   }
   void setQ77DV(bool q77dv) { q77dv_ = q77dv; }
+  // What getMandatoryText answers for every field.
+  void setMandatoryText(std::string text) { mandatoryText_ = std::move(text); }
 
   const boost::posix_time::ptime* getPeriodStart() const override { return &periodStart_; }
   int getPeriodYear() const override { return periodYear_; }
@@ -31,6 +35,7 @@ class ControllerView : public FakeValidierung {
   const std::string& getAnwendung() const override { return anwendung_; }
   const std::string& getAppVersion() const override { return appVersion_; }
   const std::string& getDatenart() const override { return datenart_; }
+  std::string getMandatoryText(const std::string&) const override { return mandatoryText_; }
 
  private:
   boost::posix_time::ptime periodStart_;
@@ -39,6 +44,7 @@ class ControllerView : public FakeValidierung {
   std::string anwendung_ = "probe";
   std::string appVersion_ = "2026";
   std::string datenart_ = "Probe";
+  std::string mandatoryText_;
 };
 
 // Records the reasons it is given instead of logging them.
