@@ -465,8 +465,8 @@ class RuntimeController {
   // As valuesDisjoint against given sets; unusable gives 2, uncertain makes
   // a result that is not 2 into 1.
   ValidationResult valuesDisjointFromSets(const IterationState& state, const std::vector<FieldSelector>& tested,
-                                          const NumberSet& numbers, const TextSet& texts, bool uncertain,
-                                          bool unusable, bool asNumber) const;
+                                          const NumberSet& numbers, const TextSet& texts, bool uncertain, bool unusable,
+                                          bool asNumber) const;
   // As valuesDisjoint against literal texts, which add no uncertainty.
   ValidationResult noValueInSet(const IterationState& state, const std::vector<FieldSelector>& tested,
                                 const TextSet& texts) const;
@@ -476,8 +476,7 @@ class RuntimeController {
   ValidationResult someValueShared(const IterationState& state, const std::vector<FieldSelector>& tested,
                                    const std::vector<FieldSelector>& others) const;
   ValidationResult someValueInSets(const IterationState& state, const std::vector<FieldSelector>& tested,
-                                   const NumberSet& numbers, const TextSet& texts, bool uncertain,
-                                   bool asNumber) const;
+                                   const NumberSet& numbers, const TextSet& texts, bool uncertain, bool asNumber) const;
   ValidationResult someValueInSet(const IterationState& state, const std::vector<FieldSelector>& tested,
                                   const TextSet& texts) const;
   // 0 when some filled occurrence of tested has a value outside the values
@@ -487,8 +486,8 @@ class RuntimeController {
   ValidationResult someValueNotShared(const IterationState& state, const std::vector<FieldSelector>& tested,
                                       const std::vector<FieldSelector>& others) const;
   ValidationResult someValueNotInSets(const IterationState& state, const std::vector<FieldSelector>& tested,
-                                      const NumberSet& numbers, const TextSet& texts, bool uncertain,
-                                      bool unusable, bool asNumber) const;
+                                      const NumberSet& numbers, const TextSet& texts, bool uncertain, bool unusable,
+                                      bool asNumber) const;
   ValidationResult someValueNotInSet(const IterationState& state, const std::vector<FieldSelector>& tested,
                                      const TextSet& texts) const;
 
@@ -533,8 +532,7 @@ class RuntimeController {
   // FILLED_ROWS_CONTIGUOUS when the rows (second index) of the filled
   // occurrences are exactly 1 to n; FILLED_ROWS_NOT_CONTIGUOUS otherwise, for
   // none and at a not evaluable occurrence.
-  ValidationResult filledRowsContiguous(const IterationState& state,
-                                        const std::vector<FieldSelector>& selectors) const;
+  ValidationResult filledRowsContiguous(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
   // 0 when two filled date-range occurrences share a day (1 when a selector
   // with a filter took part); 2 otherwise.
   ValidationResult rangesOverlap(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
@@ -570,8 +568,7 @@ class RuntimeController {
   ZYMRationalNumber sum(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
   // The number of different values (dates by time point and flags, numbers
   // by value, texts by bytes).
-  ZYMRationalNumber countDifferentDates(const IterationState& state,
-                                        const std::vector<FieldSelector>& selectors) const;
+  ZYMRationalNumber countDifferentDates(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
   ZYMRationalNumber countDifferentNumbers(const IterationState& state,
                                           const std::vector<FieldSelector>& selectors) const;
   ZYMRationalNumber countDifferentStrings(const IterationState& state,
@@ -625,6 +622,11 @@ class RuntimeController {
                               const NumberSet& numbers, const TextSet& texts, bool asNumber) const;
   ValidationResult outsideCore(const IterationState& state, const std::vector<FieldSelector>& tested,
                                const NumberSet& numbers, const TextSet& texts, bool asNumber) const;
+  // 0 at the first occurrence that hit accepts (1 when its selector has a
+  // filter), repeatable selectors walked by mode; 2 when there is none.
+  template <typename Hit>
+  ValidationResult firstHit(const IterationState& state, const std::vector<FieldSelector>& tested, WalkMode mode,
+                            Hit&& hit) const;
 
   // Repetition structure: a row's key, the equality of two keys, the pairs
   // of equal rows of a space, the space of a table's rows and whether every

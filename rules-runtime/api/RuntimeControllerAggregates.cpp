@@ -68,8 +68,8 @@ ZYMString RuntimeController::firstString(const IterationState& state,
 
 ZYMRationalNumber RuntimeController::firstNumber(const IterationState& state,
                                                  const std::vector<FieldSelector>& selectors) const {
-  return combineOccurrences(state, selectors, NumberCombiner::FirstValueCombinerNumber(),
-                            &RuntimeController::getNumber, false);
+  return combineOccurrences(state, selectors, NumberCombiner::FirstValueCombinerNumber(), &RuntimeController::getNumber,
+                            false);
 }
 
 ZYMDate RuntimeController::maxDate(const IterationState& state, const std::vector<FieldSelector>& selectors) const {

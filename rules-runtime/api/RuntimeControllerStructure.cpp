@@ -180,8 +180,7 @@ ValidationResult RuntimeController::rowNotUnique(ValidationResult& slot, const I
   return slot = rowNotUnique(state, selectors, positions, cache, existenceLevel);
 }
 
-bool RuntimeController::allEmptyAt(const std::vector<int>& indices,
-                                   const std::vector<FieldSelector>& selectors) const {
+bool RuntimeController::allEmptyAt(const std::vector<int>& indices, const std::vector<FieldSelector>& selectors) const {
   for (const FieldSelector& selector : selectors) {
     const IterationState state{std::vector<int>(indices), std::string()};
     if (occurrenceStatus(FieldSelection(selector, state).firstIdentifier(), true) != occurrenceStatus::EMPTY) {

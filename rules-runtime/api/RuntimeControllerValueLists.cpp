@@ -121,7 +121,8 @@ ValidationResult RuntimeController::disjointCore(const IterationState& state, co
   return uncertain ? VALIDATION_UNKNOWN : VALIDATION_TRUE;
 }
 
-ValidationResult RuntimeController::valuesDisjoint(const IterationState& state, const std::vector<FieldSelector>& tested,
+ValidationResult RuntimeController::valuesDisjoint(const IterationState& state,
+                                                   const std::vector<FieldSelector>& tested,
                                                    const std::vector<FieldSelector>& others) const {
   TextSet texts;
   bool uncertain = false;
@@ -144,22 +145,28 @@ ValidationResult RuntimeController::noValueInSet(const IterationState& state, co
   return disjointCore(state, tested, toNumberSet(texts, asNumber), texts, asNumber);
 }
 
-ValidationResult RuntimeController::sharedCore(const IterationState& state, const std::vector<FieldSelector>& tested,
-                                               const NumberSet& numbers, const TextSet& texts, bool asNumber) const {
-  if (texts.empty()) return VALIDATION_FALSE;
+template <typename Hit>
+ValidationResult RuntimeController::firstHit(const IterationState& state, const std::vector<FieldSelector>& tested,
+                                             WalkMode mode, Hit&& hit) const {
   for (const FieldSelector& selector : tested) {
     if (!selector.isRepeatable()) {
-      if (valueInSets(selector.resolve(state), numbers, texts, asNumber)) return VALIDATION_TRUE;
+      if (hit(selector.resolve(state))) return VALIDATION_TRUE;
       continue;
     }
-    const FieldSelection selection = bind(selector, state, WalkMode::NARROWED_PRESENT);
+    const FieldSelection selection = bind(selector, state, mode);
     for (FieldSelectionIterator occurrences = selection.iterator(); occurrences.hasNext();) {
-      if (valueInSets(occurrences.nextIdentifier(), numbers, texts, asNumber)) {
-        return hasFilter(selector) ? VALIDATION_UNKNOWN : VALIDATION_TRUE;
-      }
+      if (hit(occurrences.nextIdentifier())) return hasFilter(selector) ? VALIDATION_UNKNOWN : VALIDATION_TRUE;
     }
   }
   return VALIDATION_FALSE;
+}
+
+ValidationResult RuntimeController::sharedCore(const IterationState& state, const std::vector<FieldSelector>& tested,
+                                               const NumberSet& numbers, const TextSet& texts, bool asNumber) const {
+  if (texts.empty()) return VALIDATION_FALSE;
+  return firstHit(state, tested, WalkMode::NARROWED_PRESENT, [&](const RtInternalIdentifier& occurrence) {
+    return valueInSets(occurrence, numbers, texts, asNumber);
+  });
 }
 
 ValidationResult RuntimeController::someValueShared(const IterationState& state,
@@ -186,19 +193,9 @@ ValidationResult RuntimeController::someValueInSet(const IterationState& state,
 
 ValidationResult RuntimeController::outsideCore(const IterationState& state, const std::vector<FieldSelector>& tested,
                                                 const NumberSet& numbers, const TextSet& texts, bool asNumber) const {
-  for (const FieldSelector& selector : tested) {
-    if (!selector.isRepeatable()) {
-      if (valueNotInSets(selector.resolve(state), numbers, texts, asNumber)) return VALIDATION_TRUE;
-      continue;
-    }
-    const FieldSelection selection = bind(selector, state, WalkMode::NARROWED);
-    for (FieldSelectionIterator occurrences = selection.iterator(); occurrences.hasNext();) {
-      if (valueNotInSets(occurrences.nextIdentifier(), numbers, texts, asNumber)) {
-        return hasFilter(selector) ? VALIDATION_UNKNOWN : VALIDATION_TRUE;
-      }
-    }
-  }
-  return VALIDATION_FALSE;
+  return firstHit(state, tested, WalkMode::NARROWED, [&](const RtInternalIdentifier& occurrence) {
+    return valueNotInSets(occurrence, numbers, texts, asNumber);
+  });
 }
 
 ValidationResult RuntimeController::someValueNotShared(const IterationState& state,
