@@ -641,10 +641,11 @@ class RuntimeController {
 
   // Aggregates: feeds the occurrences, or values the caller holds, to a
   // combiner and returns its result.
-  template <typename Accumulator, typename In>
+  // The getter gives the value of an evaluable occurrence, given the
+  // field's format (may be null).
+  template <typename Accumulator, typename Getter>
   auto combineOccurrences(const IterationState& state, const std::vector<FieldSelector>& selectors,
-                          Accumulator combiner, In (RuntimeController::*getter)(const RtInternalIdentifier&) const,
-                          bool allOccurrences) const;
+                          Accumulator combiner, Getter getter, bool allOccurrences) const;
   template <typename Accumulator, typename Values>
   static auto combineValues(const Values& values, Accumulator combiner);
 

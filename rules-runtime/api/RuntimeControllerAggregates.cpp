@@ -18,11 +18,31 @@
 
 namespace kelbonrules_54_0 {
 
-template <typename Accumulator, typename In>
+namespace {
+
+// The value getters the driver calls for each evaluable occurrence of a
+// selection, with the format of the selection's field.
+template <typename In, In (RuntimeController::*get)(const RtInternalIdentifier&) const>
+auto byIdentifier(const RuntimeController& controller) {
+  return [&controller](const RtInternalIdentifier& occurrence, const IFormatDefinition*) {
+    return (controller.*get)(occurrence);
+  };
+}
+
+// getNumber without asking again for the evaluability and the format, which
+// the walk holds.
+auto numbers(const RuntimeController& controller) {
+  return [&controller](const RtInternalIdentifier& occurrence, const IFormatDefinition* format) {
+    const std::string& text = controller.getStore()->getInternalText(occurrence);
+    return ZYMRationalNumber(text.empty() ? ZYMString::EMPTY : ZYMString(std::string(text), false, false), format);
+  };
+}
+
+}  // namespace
+
+template <typename Accumulator, typename Getter>
 auto RuntimeController::combineOccurrences(const IterationState& state, const std::vector<FieldSelector>& selectors,
-                                           Accumulator combiner,
-                                           In (RuntimeController::*getter)(const RtInternalIdentifier&) const,
-                                           bool allOccurrences) const {
+                                           Accumulator combiner, Getter getter, bool allOccurrences) const {
   bool open = false;
   for (const FieldSelector& selector : selectors) {
     FieldSelection selection(selector, state);
@@ -36,7 +56,7 @@ auto RuntimeController::combineOccurrences(const IterationState& state, const st
     for (FieldSelectionIterator occurrences = selection.iterator(); occurrences.hasNext();) {
       const RtInternalIdentifier occurrence = occurrences.nextIdentifier();
       if (!isEvaluable(occurrence, false)) return combiner.emptyResult();
-      combiner.add((this->*getter)(occurrence), format, true);
+      combiner.add(getter(occurrence, format), format, true);
       ++visited;
     }
     if (allOccurrences && visited < expected) combiner.addMissing(format);
@@ -53,64 +73,68 @@ auto RuntimeController::combineValues(const Values& values, Accumulator combiner
 }
 
 ZYMDate RuntimeController::firstDate(const IterationState& state, const std::vector<FieldSelector>& selectors) const {
-  return combineOccurrences(state, selectors, FirstValueCombinerDate(), &RuntimeController::getDate, false);
+  return combineOccurrences(state, selectors, FirstValueCombinerDate(),
+                            byIdentifier<ZYMDate, &RuntimeController::getDate>(*this), false);
 }
 
 ZYMDateRange RuntimeController::firstDateRange(const IterationState& state,
                                                const std::vector<FieldSelector>& selectors) const {
-  return combineOccurrences(state, selectors, FirstValueCombinerDateRange(), &RuntimeController::getDateRange, false);
+  return combineOccurrences(state, selectors, FirstValueCombinerDateRange(),
+                            byIdentifier<ZYMDateRange, &RuntimeController::getDateRange>(*this), false);
 }
 
 ZYMString RuntimeController::firstString(const IterationState& state,
                                          const std::vector<FieldSelector>& selectors) const {
-  return combineOccurrences(state, selectors, FirstValueCombinerString(), &RuntimeController::getString, false);
+  return combineOccurrences(state, selectors, FirstValueCombinerString(),
+                            byIdentifier<ZYMString, &RuntimeController::getString>(*this), false);
 }
 
 ZYMRationalNumber RuntimeController::firstNumber(const IterationState& state,
                                                  const std::vector<FieldSelector>& selectors) const {
-  return combineOccurrences(state, selectors, NumberCombiner::FirstValueCombinerNumber(), &RuntimeController::getNumber,
-                            false);
+  return combineOccurrences(state, selectors, NumberCombiner::FirstValueCombinerNumber(), numbers(*this), false);
 }
 
 ZYMDate RuntimeController::maxDate(const IterationState& state, const std::vector<FieldSelector>& selectors) const {
-  return combineOccurrences(state, selectors, DateCombiner::MaxValueCombiner(), &RuntimeController::getDate, true);
+  return combineOccurrences(state, selectors, DateCombiner::MaxValueCombiner(),
+                            byIdentifier<ZYMDate, &RuntimeController::getDate>(*this), true);
 }
 
 ZYMDate RuntimeController::minDate(const IterationState& state, const std::vector<FieldSelector>& selectors) const {
-  return combineOccurrences(state, selectors, DateCombiner::MinValueCombiner(), &RuntimeController::getDate, true);
+  return combineOccurrences(state, selectors, DateCombiner::MinValueCombiner(),
+                            byIdentifier<ZYMDate, &RuntimeController::getDate>(*this), true);
 }
 
 ZYMRationalNumber RuntimeController::maxNumber(const IterationState& state,
                                                const std::vector<FieldSelector>& selectors) const {
-  return combineOccurrences(state, selectors, NumberCombiner::MaxWertCombiner(), &RuntimeController::getNumber, true);
+  return combineOccurrences(state, selectors, NumberCombiner::MaxWertCombiner(), numbers(*this), true);
 }
 
 ZYMRationalNumber RuntimeController::minNumber(const IterationState& state,
                                                const std::vector<FieldSelector>& selectors) const {
-  return combineOccurrences(state, selectors, NumberCombiner::MinWertCombiner(), &RuntimeController::getNumber, true);
+  return combineOccurrences(state, selectors, NumberCombiner::MinWertCombiner(), numbers(*this), true);
 }
 
 ZYMRationalNumber RuntimeController::sum(const IterationState& state,
                                          const std::vector<FieldSelector>& selectors) const {
-  return combineOccurrences(state, selectors, NumberCombiner::SummeCombiner(), &RuntimeController::getNumber, true);
+  return combineOccurrences(state, selectors, NumberCombiner::SummeCombiner(), numbers(*this), true);
 }
 
 ZYMRationalNumber RuntimeController::countDifferentDates(const IterationState& state,
                                                          const std::vector<FieldSelector>& selectors) const {
-  return combineOccurrences(state, selectors, NumberOfDifferentValuesCombiner<ZYMDate>(), &RuntimeController::getDate,
-                            true);
+  return combineOccurrences(state, selectors, NumberOfDifferentValuesCombiner<ZYMDate>(),
+                            byIdentifier<ZYMDate, &RuntimeController::getDate>(*this), true);
 }
 
 ZYMRationalNumber RuntimeController::countDifferentNumbers(const IterationState& state,
                                                            const std::vector<FieldSelector>& selectors) const {
-  return combineOccurrences(state, selectors, NumberOfDifferentValuesCombiner<ZYMRationalNumber>(),
-                            &RuntimeController::getNumber, true);
+  return combineOccurrences(state, selectors, NumberOfDifferentValuesCombiner<ZYMRationalNumber>(), numbers(*this),
+                            true);
 }
 
 ZYMRationalNumber RuntimeController::countDifferentStrings(const IterationState& state,
                                                            const std::vector<FieldSelector>& selectors) const {
   return combineOccurrences(state, selectors, NumberOfDifferentValuesCombiner<ZYMString>(),
-                            &RuntimeController::getString, true);
+                            byIdentifier<ZYMString, &RuntimeController::getString>(*this), true);
 }
 
 ZYMDate RuntimeController::maxOfDates(const std::vector<ZYMDate>& dates) {
