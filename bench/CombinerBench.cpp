@@ -14,6 +14,7 @@
 #include "bench/BaselineRatio.hpp"
 #include "bench/FormRun.hpp"
 #include "rules-runtime/api/MainValidatorController.hpp"
+#include "rules-runtime/core/DatenImpl.hpp"
 #include "rules-runtime/core/SpecialIndices.hpp"
 #include "rules-runtime/engine/FieldSelector.hpp"
 #include "rules-runtime/engine/FieldSelectorBuilder.hpp"
@@ -29,14 +30,15 @@ const std::string kField = "Kz81";
 
 // One run's store with the amount field filled in every row, and the run's
 // controller over it.
-struct Run : bench::FormRun {
-  Run() : FormRun(kField, kRows, [](int row) { return std::to_string(row % 97 * 13); }) {}
+struct Run : kamso::bench::FormRun {
+  explicit Run(IDaten& daten) : FormRun(daten, kField, kRows, [](int row) { return std::to_string(row % 97 * 13); }) {}
 
   MainValidatorController controller{nullptr, &store, &logger, kontrolldaten, &view, nullptr};
 };
 
 Run& run() {
-  static Run shared;
+  static DatenImpl daten;
+  static Run shared(daten);
   return shared;
 }
 
@@ -69,13 +71,13 @@ void plainLoop() {
   benchmark::DoNotOptimize(sum);
 }
 
-void BM_Baseline_PlainLoop(benchmark::State& state) { bench::runBaseline(state, kRows, plainLoop); }
+void BM_Baseline_PlainLoop(benchmark::State& state) { kamso::bench::runBaseline(state, kRows, plainLoop); }
 BENCHMARK(BM_Baseline_PlainLoop);
 
 void BM_SumOverRows(benchmark::State& state) {
   const ZYMRationalNumber total = run().controller.sum(kState, everyRow());
   if (total.isEmpty() || total.isNotEvaluable()) state.SkipWithError("the sum is not exact");
-  bench::runAgainst(state, "vs_plain_loop", kRows, plainLoop, sumThroughCombiner);
+  kamso::bench::runInterleavedAgainst(state, "vs_plain_loop", plainLoop, sumThroughCombiner, kRows);
 }
 BENCHMARK(BM_SumOverRows);
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "generated-rules/model/ModelTables.hpp"
-#include "rules-runtime/core/DatenImpl.hpp"
+#include "rules-runtime/core/IDaten.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
 #include "rules-runtime/core/LoggerImpl.hpp"
 #include "rules-runtime/core/RtInternalIdentifier.hpp"
@@ -25,11 +25,12 @@ inline kelbonrules_54_0::MetaDatenartVZApp& formModel() {
   return model;
 }
 
-// One run's view, control data, silent logger and store, the field stored
-// in rows 1 to rows of {1, 1, 1, row} with the text amountOfRow(row).
+// One run's view, control data, silent logger and store over the block's
+// data (borrowed), the field stored in rows 1 to rows of {1, 1, 1, row} with
+// the text amountOfRow(row).
 struct FormRun {
   template <typename Amount>
-  FormRun(const std::string& field, int rows, Amount amountOfRow) {
+  FormRun(kelbonrules_54_0::IDaten& daten, const std::string& field, int rows, Amount amountOfRow) {
     store.setDaten(&daten);
     for (int row = 1; row <= rows; ++row) {
       const std::string amount = amountOfRow(row);
@@ -44,7 +45,6 @@ struct FormRun {
   kelbonrules_54_0::DarstellungsKonverter konverter{'.', kelbonrules_54_0::DarstellungsInformation(), 2026};
   kelbonrules_54_0::LoggerImpl silent;
   kelbonrules_54_0::ValidationLogger logger{&silent};
-  kelbonrules_54_0::DatenImpl daten;
   kelbonrules_54_0::RuntimeDataStore store{view, kontrolldaten, konverter};
 };
 
