@@ -8,11 +8,12 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <boost/date_time/gregorian/gregorian.hpp>
 
 #include "rules-runtime/core/SpecialIndices.hpp"
 #include "rules-runtime/engine/FieldSelector.hpp"
@@ -109,12 +110,7 @@ inline std::string describe(const ZYMRationalNumber& number) {
 }
 
 inline std::string describeTime(const boost::posix_time::ptime& time) {
-  if (time.is_not_a_date_time()) return "none";
-  const auto day = time.date();
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(day.year()), static_cast<int>(day.month()),
-                static_cast<int>(day.day()));
-  return text;
+  return time.is_not_a_date_time() ? "none" : boost::gregorian::to_iso_extended_string(time.date());
 }
 
 inline std::string withFlags(std::string value, bool empty, bool notEvaluable) {
