@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/BaselineRatio.hpp"
+#include "bench/FormRun.hpp"
 #include "generated-rules/model/ModelTables.hpp"
 #include "rules-runtime/api/MainValidatorController.hpp"
 #include "rules-runtime/core/DatenImpl.hpp"
@@ -47,12 +48,6 @@ const std::string kRule = "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kz81_Obergre
 const std::string kNumber = "110085155";
 const std::string kText = "Die Bemessungsgrundlage ist auffaellig hoch.";
 
-MetaDatenartVZApp& formModel() {
-  static MetaDatenartVZApp model(vimo_kamso_2026::DATENART, vimo_kamso_2026::FELD_TABELLEN,
-                                 vimo_kamso_2026::CONTAINER_TABELLE, nullptr);
-  return model;
-}
-
 // Counts the findings, as cheaply as a sink can.
 class CountingErgebnis : public IErgebnis {
  public:
@@ -66,22 +61,11 @@ class CountingErgebnis : public IErgebnis {
 // One run's store with the field filled in every row, every tenth row with
 // an amount that makes the rule fire, and the run's rule runner over it; the
 // block's data are borrowed.
-struct Run {
-  explicit Run(IDaten& daten) {
-    store.setDaten(&daten);
-    for (int row = 1; row <= kRows; ++row) {
-      const std::string amount = row % 10 == 0 ? "1000" : "10";
-      store.addValue(RtInternalIdentifier(std::string(kField), {1, 1, 1, row}, INDEX_NONE), amount, amount);
-    }
-  }
+struct Run : kamso::bench::FormRun {
+  explicit Run(IDaten& daten)
+      : FormRun(daten, kField, kRows, [](int row) { return std::string(row % 10 == 0 ? "1000" : "10"); }) {}
 
-  IMetaDataValidierung& view = formModel().getValidierung();
-  Kontrolldaten kontrolldaten;
-  DarstellungsKonverter konverter{'.', DarstellungsInformation(), 2026};
-  LoggerImpl silent;
-  ValidationLogger logger{&silent};
   CountingErgebnis ergebnis;
-  RuntimeDataStore store{view, kontrolldaten, konverter};
   MainValidatorController controller{&ergebnis, &store, &logger, kontrolldaten, &view, nullptr};
 };
 

@@ -29,9 +29,15 @@ class IErgebnis;
 class IMetaDataValidierung;
 class IterationState;
 class RtInternalIdentifier;
+class RepetitionNotUniqueErrorCache;
+class RepetitionSpace;
 class RuntimeDataStore;
 class ZYMValue;
 struct Kontrolldaten;
+
+namespace detail {
+struct RowKey;
+}  // namespace detail
 
 // The status of one field or group occurrence, on which every test and value
 // getter rests.
@@ -417,6 +423,162 @@ class RuntimeController {
   int storeMaxLastIndex() const;
   int storeMaxUsb() const;
 
+  // ---- Value lists ------------------------------------------------------
+  // Compare the values of the occurrences that a tested list selects with
+  // the values of a second list or with a set of texts. Values compare as
+  // numbers when the field of the tested list's first selector has exactly
+  // the number format, else as stored texts (an empty tested list compares
+  // texts and selects nothing). A not evaluable occurrence of the second list
+  // makes a test 2; in the tested list it makes the disjointness tests 2 and
+  // counts as not filled in the others. Comparing numbers, a text that does
+  // not parse throws the parser's std::runtime_error; the exceptions of
+  // binding a selector pass as well.
+
+  using TextSet = std::set<std::string>;
+  using NumberSet = std::set<ZYMRationalNumber>;
+
+  // Inserts the stored texts of the filled occurrences. Each selection's
+  // levels but a field's row are first lowered level by level to the store's
+  // repetition counts. uncertain is set when a selector has a filter, a level
+  // was lowered or an occurrence is empty. False at the first not evaluable
+  // occurrence (texts then incomplete), else true.
+  bool collectValues(const IterationState& state, const std::vector<FieldSelector>& selectors, TextSet& texts,
+                     bool& uncertain) const;
+  // Inserts the stored texts of the filled occurrences present in the data,
+  // skipping not evaluable ones; true when one came through a filter.
+  bool collectPresentValues(const IterationState& state, const std::vector<FieldSelector>& selectors,
+                            TextSet& texts) const;
+  // Every text parsed when asNumber, else empty.
+  static NumberSet toNumberSet(const TextSet& texts, bool asNumber);
+  // Whether the occurrence is filled and its value is (is not) in the set:
+  // its number in numbers when asNumber, else its stored text in texts.
+  bool valueInSets(const RtInternalIdentifier& occurrence, const NumberSet& numbers, const TextSet& texts,
+                   bool asNumber) const;
+  bool valueNotInSets(const RtInternalIdentifier& occurrence, const NumberSet& numbers, const TextSet& texts,
+                      bool asNumber) const;
+
+  // 0 when no filled occurrence of tested has a value among the values of
+  // others; 1 instead when either list was narrowed, filtered or met an
+  // empty occurrence; 2 otherwise.
+  ValidationResult valuesDisjoint(const IterationState& state, const std::vector<FieldSelector>& tested,
+                                  const std::vector<FieldSelector>& others) const;
+  // As valuesDisjoint against given sets; unusable gives 2, uncertain makes
+  // a result that is not 2 into 1.
+  ValidationResult valuesDisjointFromSets(const IterationState& state, const std::vector<FieldSelector>& tested,
+                                          const NumberSet& numbers, const TextSet& texts, bool uncertain, bool unusable,
+                                          bool asNumber) const;
+  // As valuesDisjoint against literal texts, which add no uncertainty.
+  ValidationResult noValueInSet(const IterationState& state, const std::vector<FieldSelector>& tested,
+                                const TextSet& texts) const;
+  // 0 when some filled occurrence of tested has a value present among the
+  // filled occurrences of others; 1 instead when found through a filter on
+  // either side; 2 otherwise, always for an empty set of values.
+  ValidationResult someValueShared(const IterationState& state, const std::vector<FieldSelector>& tested,
+                                   const std::vector<FieldSelector>& others) const;
+  ValidationResult someValueInSets(const IterationState& state, const std::vector<FieldSelector>& tested,
+                                   const NumberSet& numbers, const TextSet& texts, bool uncertain, bool asNumber) const;
+  ValidationResult someValueInSet(const IterationState& state, const std::vector<FieldSelector>& tested,
+                                  const TextSet& texts) const;
+  // 0 when some filled occurrence of tested has a value outside the values
+  // of others (every value lies outside an empty set); 1 instead when found
+  // through a filter or others were uncertain; 2 otherwise, always when
+  // tested has no filled occurrence.
+  ValidationResult someValueNotShared(const IterationState& state, const std::vector<FieldSelector>& tested,
+                                      const std::vector<FieldSelector>& others) const;
+  ValidationResult someValueNotInSets(const IterationState& state, const std::vector<FieldSelector>& tested,
+                                      const NumberSet& numbers, const TextSet& texts, bool uncertain, bool unusable,
+                                      bool asNumber) const;
+  ValidationResult someValueNotInSet(const IterationState& state, const std::vector<FieldSelector>& tested,
+                                     const TextSet& texts) const;
+
+  // ---- Repetition structure ---------------------------------------------
+  // Tests on the repetitions of fields rather than on single values. A
+  // position of the state's full index vector that the test reads and the
+  // state lacks throws std::runtime_error, as do the exceptions of binding a
+  // selector; a filled date range without both bounds throws the
+  // std::runtime_error of DatumBereich.
+
+  // 0 when some value occurs in two filled occurrences (1 when a selector
+  // with a filter took part); 2 otherwise and for an empty list. Numbers
+  // compare by value when the first selector names a number field.
+  ValidationResult duplicateValues(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  // 0 when the current row's key (the values of selectors) equals the key of
+  // another row of the same table, else 2; a row without filled field takes
+  // part in no pair. The rows are the combinations of the state's index
+  // vector with each of positions and the last position walked from 1 to
+  // the store's counts, existence tested at existenceLevel. The first call
+  // for a cache compares every row with every other and fills it; later
+  // calls only look the state up in it. The cache must belong to this run.
+  ValidationResult rowNotUnique(const IterationState& state, const std::vector<FieldSelector>& selectors,
+                                const std::vector<int>& positions, RepetitionNotUniqueErrorCache& cache,
+                                int existenceLevel) const;
+  ValidationResult rowNotUnique(ValidationResult& slot, const IterationState& state,
+                                const std::vector<FieldSelector>& selectors, const std::vector<int>& positions,
+                                RepetitionNotUniqueErrorCache& cache, int existenceLevel) const;
+  // 1 when the state's row (position 2 of its index vector) is filled and
+  // the row before it is empty; 2 otherwise, always in row 1. Writes the info
+  // line "zeilenNichtAufsteigend" on every call when info logging is on.
+  ValidationResult rowsNotAscending(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  // 1 when the sheet numbers of the group's Usb entries are not 1 to n; 2
+  // otherwise and for a group without entry.
+  ValidationResult sheetNumbersHaveGap(const std::string& name) const;
+  // 1 when the group's repetition numbers under usb are not 1 to n; 2
+  // otherwise and when there are none.
+  ValidationResult repetitionsHaveGap(const std::string& name, int usb) const;
+  // The answers of filledRowsContiguous. Unlike the two gap tests, the
+  // positive answer means the rows are in order.
+  static constexpr ValidationResult FILLED_ROWS_CONTIGUOUS = VALIDATION_UNKNOWN;
+  static constexpr ValidationResult FILLED_ROWS_NOT_CONTIGUOUS = VALIDATION_FALSE;
+  // FILLED_ROWS_CONTIGUOUS when the rows (second index) of the filled
+  // occurrences are exactly 1 to n; FILLED_ROWS_NOT_CONTIGUOUS otherwise, for
+  // none and at a not evaluable occurrence.
+  ValidationResult filledRowsContiguous(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  // 0 when two filled date-range occurrences share a day (1 when a selector
+  // with a filter took part); 2 otherwise.
+  ValidationResult rangesOverlap(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  // 0 when a filled date-range occurrence of selectors shares a day with the
+  // reference's first occurrence (1 through a filter); 2 otherwise and when
+  // the reference is not filled. A reference without any occurrence throws
+  // std::runtime_error "NoSuchElement".
+  ValidationResult rangeOverlapsReference(const IterationState& state, const FieldSelector& reference,
+                                          const std::vector<FieldSelector>& selectors) const;
+
+  // ---- Aggregates -------------------------------------------------------
+  // Over the occurrences selectors name, in selector order and each in its
+  // walk order. The flags say how exact an aggregate is: an occurrence
+  // outside the data, empty or behind a filter makes a number mayBeGreater
+  // and/or mayBeLess (as the aggregate could move) and a date isEmpty; a not
+  // evaluable occurrence makes the aggregate the type's NOT_EVALUABLE. The
+  // exceptions of binding a selector and of reading a value pass.
+
+  // The first dated value; isEmpty when an empty one came before it, a
+  // filter took part, or none was found and occurrences were missing.
+  ZYMDate firstDate(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  ZYMDateRange firstDateRange(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  // The first non-empty text with its flags; EMPTY when there is none.
+  ZYMString firstString(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  // The first number; mayBeLess when an empty one came before it.
+  ZYMRationalNumber firstNumber(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  ZYMDate maxDate(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  ZYMDate minDate(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  ZYMRationalNumber maxNumber(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  ZYMRationalNumber minNumber(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  // The sum; a missing occurrence makes it mayBeGreater, and mayBeLess
+  // unless the field's number format forbids a minus sign.
+  ZYMRationalNumber sum(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  // The number of different values (dates by time point and flags, numbers
+  // by value, texts by bytes).
+  ZYMRationalNumber countDifferentDates(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  ZYMRationalNumber countDifferentNumbers(const IterationState& state,
+                                          const std::vector<FieldSelector>& selectors) const;
+  ZYMRationalNumber countDifferentStrings(const IterationState& state,
+                                          const std::vector<FieldSelector>& selectors) const;
+  // Over values the caller holds; INVALID or 0 with clear flags for none.
+  static ZYMDate maxOfDates(const std::vector<ZYMDate>& dates);
+  static ZYMDate minOfDates(const std::vector<ZYMDate>& dates);
+  static ZYMRationalNumber maxOfNumbers(const std::set<ZYMRationalNumber>& numbers);
+  static ZYMRationalNumber minOfNumbers(const std::set<ZYMRationalNumber>& numbers);
+
  protected:
   IMetaDataValidierung* model() const { return model_; }
   IErgebnis* result() const { return result_; }
@@ -449,6 +611,43 @@ class RuntimeController {
                                       const std::string& typeName) const;
   // One bound of a date-range field: the start for EARLIEST, else the end.
   ZYMDate rangeBound(const RtInternalIdentifier& occurrence, const PartialDateBound& bound) const;
+
+  // Value lists: the level-by-level narrowing of collectValues, whether a
+  // tested list compares numbers, and the cores of the three test families.
+  bool narrowLevelByLevel(FieldSelection& selection) const;
+  bool comparesNumbers(const std::vector<FieldSelector>& tested) const;
+  ValidationResult disjointCore(const IterationState& state, const std::vector<FieldSelector>& tested,
+                                const NumberSet& numbers, const TextSet& texts, bool asNumber) const;
+  ValidationResult sharedCore(const IterationState& state, const std::vector<FieldSelector>& tested,
+                              const NumberSet& numbers, const TextSet& texts, bool asNumber) const;
+  ValidationResult outsideCore(const IterationState& state, const std::vector<FieldSelector>& tested,
+                               const NumberSet& numbers, const TextSet& texts, bool asNumber) const;
+  // 0 at the first occurrence that hit accepts (1 when its selector has a
+  // filter), repeatable selectors walked by mode; 2 when there is none.
+  template <typename Hit>
+  ValidationResult firstHit(const IterationState& state, const std::vector<FieldSelector>& tested, WalkMode mode,
+                            Hit&& hit) const;
+
+  // Repetition structure: a row's key, the equality of two keys, the pairs
+  // of equal rows of a space, the space of a table's rows and whether every
+  // selector's occurrence at indices is empty.
+  detail::RowKey rowKey(const IterationState& state, const std::vector<FieldSelector>& selectors) const;
+  static ValidationResult rowKeysEqual(const detail::RowKey& a, const detail::RowKey& b);
+  void findEqualRows(const std::vector<FieldSelector>& selectors, const RepetitionSpace& space,
+                     RepetitionNotUniqueErrorCache& cache) const;
+  RepetitionSpace uniquenessSpace(const std::vector<int>& indices, const std::vector<int>& positions,
+                                  int existenceLevel) const;
+  bool allEmptyAt(const std::vector<int>& indices, const std::vector<FieldSelector>& selectors) const;
+
+  // Aggregates: feeds the occurrences, or values the caller holds, to a
+  // combiner and returns its result.
+  // The getter gives the value of an evaluable occurrence, given the
+  // field's format (may be null).
+  template <typename Accumulator, typename Getter>
+  auto combineOccurrences(const IterationState& state, const std::vector<FieldSelector>& selectors,
+                          Accumulator combiner, Getter getter, bool allOccurrences) const;
+  template <typename Accumulator, typename Values>
+  static auto combineValues(const Values& values, Accumulator combiner);
 
   IMetaDataValidierung* model_;
   IErgebnis* result_;

@@ -2,9 +2,8 @@
 // share read-only.
 #pragma once
 
+#include <mutex>
 #include <utility>
-
-#include <boost/thread/once.hpp>
 
 namespace kelbonrules_54_0::detail {
 
@@ -20,12 +19,12 @@ class Lazy {
 
   template <typename Compute>
   const T& get(Compute&& compute) const {
-    boost::call_once(flag_, [&] { value_ = std::forward<Compute>(compute)(); });
+    std::call_once(flag_, [&] { value_ = std::forward<Compute>(compute)(); });
     return value_;
   }
 
  private:
-  mutable boost::once_flag flag_ = BOOST_ONCE_INIT;
+  mutable std::once_flag flag_;
   mutable T value_{};
 };
 
