@@ -134,8 +134,6 @@ struct Expected {
   std::string text;
 };
 
-void PrintTo(const Expected& e, std::ostream* out) { *out << e.kind << " " << e.key << " " << e.text; }
-
 const std::string FAILURE_TEXT =
     "Es trat ein Fehler beim Auswerten der Datenprüfung auf: Internal error: the method must not be called for "
     "repeatable templates!";
@@ -208,7 +206,9 @@ TEST_P(ValidationRun, ReportsTheFindingsOfTheFormalCheckAndOfEveryRuleInListOrde
     EXPECT_EQ(findings[i].key, expected.key) << i;
     EXPECT_EQ(runIdentifierText(findings[i].occurrence), expected.occurrence) << i;
     EXPECT_EQ(findings[i].occurrence.getUsb(), -2) << i;
-    if (expected.name != "formalePruefung") EXPECT_EQ(findings[i].text, expected.text) << i;
+    if (expected.name != "formalePruefung") {
+      EXPECT_EQ(findings[i].text, expected.text) << i;
+    }
   }
 }
 
