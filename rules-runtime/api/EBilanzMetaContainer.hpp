@@ -7,7 +7,7 @@
 
 #include <boost/any.hpp>
 
-#include "rules-runtime/api/detail/LazyValue.hpp"
+#include "rules-runtime/core/Lazy.hpp"
 #include "rules-runtime/core/IMetaContainer.hpp"
 
 namespace kelbonrules_54_0 {
@@ -38,10 +38,10 @@ class EBilanzMetaContainer : public IMetaContainer {
 
  private:
   const IMetaContainer* wrapped_;
-  detail::LazyValue containerListe_;
-  detail::LazyValue felderListe_;
-  detail::LazyValue name_;
-  detail::LazyValue pfadName_;
+  Lazy<boost::any> containerListe_;
+  Lazy<boost::any> felderListe_;
+  Lazy<boost::any> name_;
+  Lazy<boost::any> pfadName_;
 };
 
 }  // namespace kelbonrules_54_0

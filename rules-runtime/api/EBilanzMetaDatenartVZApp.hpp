@@ -8,7 +8,7 @@
 
 #include <boost/any.hpp>
 
-#include "rules-runtime/api/detail/LazyValue.hpp"
+#include "rules-runtime/core/Lazy.hpp"
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"
 
 namespace kelbonrules_54_0 {
@@ -57,7 +57,7 @@ class EBilanzMetaDatenartVZApp : public IMetaDatenartVZApp {
 
  private:
   const IMetaDatenartVZApp* model_;
-  detail::LazyValue containerListe_;
+  Lazy<boost::any> containerListe_;
 };
 
 }  // namespace kelbonrules_54_0

@@ -7,7 +7,7 @@
 
 #include <boost/any.hpp>
 
-#include "rules-runtime/api/detail/LazyValue.hpp"
+#include "rules-runtime/core/Lazy.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
 
 namespace kelbonrules_54_0 {
@@ -44,9 +44,9 @@ class EBilanzMetaFeld : public IMetaFeld {
 
  private:
   const IMetaFeld* wrapped_;
-  detail::LazyValue name_;
-  detail::LazyValue uniqueName_;
-  detail::LazyValue pfadName_;
+  Lazy<boost::any> name_;
+  Lazy<boost::any> uniqueName_;
+  Lazy<boost::any> pfadName_;
 };
 
 }  // namespace kelbonrules_54_0

@@ -17,7 +17,7 @@
 #include "rules-runtime/core/MetaEntity.hpp"
 #include "rules-runtime/core/MetaKeys.hpp"
 #include "rules-runtime/meta/MetaFeldDaten.hpp"
-#include "rules-runtime/meta/detail/Lazy.hpp"
+#include "rules-runtime/core/Lazy.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -127,12 +127,12 @@ class MetaFeld : public IMetaFeld, public MetaFeldKeys {
                                              const IDefdatenSteuernummer* masterData,
                                              const RtExternalIdentifier& identifier) const;
 
-  detail::Lazy<std::pair<boost::any, boost::any>> enumerationLengths_;  // maximum, minimum
-  detail::Lazy<boost::any> enumerationFehlertext_;
-  detail::Lazy<boost::any> stringMinLaenge_;
-  detail::Lazy<boost::any> stringMaxLaenge_;
-  detail::Lazy<boost::any> enumerationCategoryValues_;
-  detail::Lazy<boost::any> referenceIndexField_;
+  Lazy<std::pair<boost::any, boost::any>> enumerationLengths_;  // maximum, minimum
+  Lazy<boost::any> enumerationFehlertext_;
+  Lazy<boost::any> stringMinLaenge_;
+  Lazy<boost::any> stringMaxLaenge_;
+  Lazy<boost::any> enumerationCategoryValues_;
+  Lazy<boost::any> referenceIndexField_;
 
   MetaDatenartVZApp* app_;
   std::unique_ptr<IFormatDefinition> format_;

@@ -5,16 +5,17 @@
 #include <mutex>
 #include <utility>
 
-namespace kelbonrules_54_0::detail {
+namespace kelbonrules_54_0 {
 
 // The first caller of get computes the value; concurrent callers wait for it
 // and every caller then reads the same value without a lock. A computation
-// that throws leaves the value unset, and the next request tries again.
+// that throws leaves the value unset, and the next request tries again. A
+// copy starts empty: it computes its own value when first asked.
 template <typename T>
 class Lazy {
  public:
   Lazy() = default;
-  Lazy(const Lazy&) = delete;
+  Lazy(const Lazy&) : Lazy() {}
   Lazy& operator=(const Lazy&) = delete;
 
   template <typename Compute>
@@ -28,4 +29,4 @@ class Lazy {
   mutable T value_{};
 };
 
-}  // namespace kelbonrules_54_0::detail
+}  // namespace kelbonrules_54_0
