@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -118,22 +119,36 @@ class RecordingDaten : public IDaten {
 };
 
 // Records every call as a line: "rabeId=...", "verifikationsId=...",
-// "referenzId identifier=...".
+// "referenzId identifier=...", and answers what was set last ("" for what
+// never was).
 class RecordingRabeDaten : public IRabeDaten {
  public:
-  std::string getReferenzId(const IIdentifier*) const override { return {}; }
+  std::string getReferenzId(const IIdentifier* identifier) const override {
+    const auto found = identifier != nullptr ? referenzIds_.find(identifierText(*identifier)) : referenzIds_.end();
+    return found == referenzIds_.end() ? "" : found->second;
+  }
   void setReferenzId(const IIdentifier* identifier, const std::string& referenzId) override {
     calls.push_back("referenzId " + identifierText(*identifier) + "=" + referenzId);
+    referenzIds_[identifierText(*identifier)] = referenzId;
   }
-  std::string getRabeId() const override { return {}; }
-  void setRabeId(const std::string& rabeId) override { calls.push_back("rabeId=" + rabeId); }
-  std::string getVerifikationsId() const override { return {}; }
+  std::string getRabeId() const override { return rabeId_; }
+  void setRabeId(const std::string& rabeId) override {
+    calls.push_back("rabeId=" + rabeId);
+    rabeId_ = rabeId;
+  }
+  std::string getVerifikationsId() const override { return verifikationsId_; }
   void setVerifikationsId(const std::string& verifikationsId) override {
     calls.push_back("verifikationsId=" + verifikationsId);
+    verifikationsId_ = verifikationsId;
   }
   IRabeDatenIterator* createIterator() const override { return nullptr; }
 
   std::vector<std::string> calls;
+
+ private:
+  std::map<std::string, std::string> referenzIds_;  // by identifierText
+  std::string rabeId_;
+  std::string verifikationsId_;
 };
 
 }  // namespace kelbonrules_54_0::testing
