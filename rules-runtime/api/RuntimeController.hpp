@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "rules-runtime/core/ValidationLogger.hpp"
 #include "rules-runtime/values/Comparisons.hpp"
 #include "rules-runtime/values/DatumMitFormat.hpp"
+#include "rules-runtime/values/DatumsTeil.hpp"
 #include "rules-runtime/values/ValidationResult.hpp"
 #include "rules-runtime/values/ZYMDate.hpp"
 #include "rules-runtime/values/ZYMDateRange.hpp"
@@ -279,6 +281,23 @@ class RuntimeController {
   ValidationResult stringNotInSet(const IterationState& state, const FieldSelector& selector,
                                   const std::set<ZYMString>& set) const;
 
+  // 0 when the field's text is not among the values of its enumeration
+  // under the category path of category's texts; 2 when it is, when the
+  // field has no text and when an element of category is flagged or has no
+  // text. The first selector names the field; an empty list throws
+  // std::out_of_range, a field without text format std::invalid_argument.
+  ValidationResult notInCategory(const IterationState& state, const std::vector<FieldSelector>& selectors,
+                                 const std::vector<ZYMString>& category) const;
+  // Whether a filled occurrence's stored text passes (isValidPredefined: 0)
+  // or fails (isInvalidPredefined: 0) the verifier of the predefined type,
+  // with the control data's tax-number master data; 2 otherwise and for an
+  // occurrence that is not filled. A name that is no predefined type throws
+  // std::runtime_error.
+  ValidationResult isValidPredefined(const IterationState& state, const FieldSelector& selector,
+                                     const std::string& typeName) const;
+  ValidationResult isInvalidPredefined(const IterationState& state, const FieldSelector& selector,
+                                       const std::string& typeName) const;
+
   // ---- Dates ------------------------------------------------------------
 
   // The date of the reference time at 00:00, flags clear.
@@ -424,6 +443,12 @@ class RuntimeController {
                                Equal&& equal) const;
   int resolveRepetition(const IterationState& state, const FieldSelector& selector, const std::string& name,
                         int repetition) const;
+  // The stored text of a filled occurrence fails the predefined type's
+  // verifier; nullopt when the occurrence is not filled.
+  std::optional<bool> failsPredefined(const IterationState& state, const FieldSelector& selector,
+                                      const std::string& typeName) const;
+  // One bound of a date-range field: the start for EARLIEST, else the end.
+  ZYMDate rangeBound(const RtInternalIdentifier& occurrence, const PartialDateBound& bound) const;
 
   IMetaDataValidierung* model_;
   IErgebnis* result_;

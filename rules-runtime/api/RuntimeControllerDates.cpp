@@ -8,7 +8,13 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
+#include "rules-runtime/core/Kontrolldaten.hpp"
+#include "rules-runtime/engine/FieldSelector.hpp"
+#include "rules-runtime/formats/FormatDefinitionDatum.hpp"
+#include "rules-runtime/formats/FormatDefinitionDatumBereich.hpp"
+#include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "rules-runtime/values/DateArithmetic.hpp"
+#include "rules-runtime/values/DatumBereichText.hpp"
 #include "rules-runtime/values/DatumParser.hpp"
 #include "rules-runtime/values/ZeitEinheit.hpp"
 
@@ -192,6 +198,78 @@ ZYMDate RuntimeController::parseDateWithBound(const ZYMString& text, int bound, 
   if (datum.isJahrUnbekannt()) return ZYMDate::NOT_EVALUABLE;
   datum.fillUnknownMonthDay(partialDateBound(bound != 0));
   return ZYMDate(ifFitting(parseDatum(datum), datum), false, false);
+}
+
+ZYMDate RuntimeController::getDate(const RtInternalIdentifier& occurrence) const {
+  const auto* format = dynamic_cast<const FormatDefinitionDatum*>(model_->getFormatDefinition(occurrence.getName()));
+  const ZYMString text = getString(occurrence);
+  if (format == nullptr) return ZYMDate::INVALID;
+  if (text.isEmpty() || text.isNotEvaluable()) return ZYMDate(NO_TIME, text.isEmpty(), text.isNotEvaluable());
+  DatumMitFormat datum(text.value(), format->getFormat());
+  if (datum.isJahrUnbekannt()) return ZYMDate::NOT_EVALUABLE;
+  if (format->isTeilbekannt()) datum.fillUnknownMonthDay(PartialDateBound::EARLIEST);
+  const ptime time = parseDatumLenient(datum, model_->getPeriodYear());
+  return ZYMDate(ifFitting(time, datum), false, false);
+}
+
+ZYMDate RuntimeController::getDate(const IterationState& state, const FieldSelector& selector) const {
+  return getDate(selector.resolve(state));
+}
+
+ZYMDate RuntimeController::getDate(ZYMDate& slot, const IterationState& state, const FieldSelector& selector) const {
+  return slot = getDate(state, selector);
+}
+
+ZYMDateRange RuntimeController::getDateRange(const RtInternalIdentifier& occurrence) const {
+  const auto* format =
+      dynamic_cast<const FormatDefinitionDatumBereich*>(model_->getFormatDefinition(occurrence.getName()));
+  if (format == nullptr) return ZYMDateRange::INVALID;
+  const ZYMString text = getString(occurrence);
+  if (text.isEmpty() || text.isNotEvaluable()) {
+    return ZYMDateRange(NO_TIME, NO_TIME, text.isEmpty(), text.isNotEvaluable());
+  }
+  const int year = model_->getPeriodYear();
+  const DarstellungsKonverter konverter(model_->getDezimalTrenner(), kontrolldaten().darstellungsInformation, year);
+  std::vector<DatumMitFormat> dates;
+  splitDatumBereichMitFormat(text.value(), format->getSeparator(), format->getFormat(),
+                             konverter.brauchtSchlusspunkt(format->getFormat()), year, format->getJahreswechsel(),
+                             dates);
+  return datesAndFormatsToDateRange(dates, year);
+}
+
+ZYMDateRange RuntimeController::getDateRange(const IterationState& state, const FieldSelector& selector) const {
+  return getDateRange(selector.resolve(state));
+}
+
+ZYMDateRange RuntimeController::constructDateRange(const IterationState& state, const FieldSelector& startSelector,
+                                                   const FieldSelector& endSelector) const {
+  const ZYMString start = getString(state, startSelector);
+  const ZYMString end = getString(state, endSelector);
+  if (start.isNotEvaluable() || end.isNotEvaluable()) return ZYMDateRange::NOT_EVALUABLE;
+  if (start.isEmpty() || end.isEmpty()) return ZYMDateRange::EMPTY;
+  const auto* startFormat =
+      dynamic_cast<const FormatDefinitionDatum*>(model_->getFormatDefinition(startSelector.getName()));
+  if (startFormat == nullptr) throw std::invalid_argument("RuntimeController::constructDateRange(): formatDefStart");
+  const auto* endFormat =
+      dynamic_cast<const FormatDefinitionDatum*>(model_->getFormatDefinition(endSelector.getName()));
+  if (endFormat == nullptr) throw std::invalid_argument("RuntimeController::constructDateRange(): formatDefEnd");
+  const std::vector<DatumMitFormat> dates{DatumMitFormat(start.value(), startFormat->getFormat()),
+                                          DatumMitFormat(end.value(), endFormat->getFormat())};
+  return datesAndFormatsToDateRange(dates, model_->getPeriodYear());
+}
+
+ZYMDate RuntimeController::rangeBound(const RtInternalIdentifier& occurrence, const PartialDateBound& bound) const {
+  const ZYMDateRange range = getDateRange(occurrence);
+  if (range.isNotEvaluable() || range.isEmpty()) return ZYMDate(NO_TIME, range.isEmpty(), range.isNotEvaluable());
+  return ZYMDate(bound == PartialDateBound::EARLIEST ? range.start() : range.end(), false, false);
+}
+
+ZYMDate RuntimeController::rangeStart(const RtInternalIdentifier& occurrence) const {
+  return rangeBound(occurrence, PartialDateBound::EARLIEST);
+}
+
+ZYMDate RuntimeController::rangeEnd(const RtInternalIdentifier& occurrence) const {
+  return rangeBound(occurrence, PartialDateBound::LATEST);
 }
 
 ZYMDateRange RuntimeController::datesAndFormatsToDateRange(const std::vector<DatumMitFormat>& dates, int year) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "rules-runtime/engine/IterationState.hpp"
 #include "rules-runtime/engine/NestedSelectionIterator.hpp"
 #include "rules-runtime/engine/RuntimeDataStore.hpp"
+#include "rules-runtime/formats/FormatDefinitionString.hpp"
+#include "rules-runtime/formats/FormatDefinitionVordefiniert.hpp"
 #include "rules-runtime/values/Utf8.hpp"
 
 namespace kelbonrules_54_0 {
@@ -317,6 +321,45 @@ ValidationResult RuntimeController::stringNotInSet(const IterationState& state, 
     if (element.isEmpty()) return VALIDATION_UNKNOWN;
   }
   return VALIDATION_TRUE;
+}
+
+ValidationResult RuntimeController::notInCategory(const IterationState& state,
+                                                  const std::vector<FieldSelector>& selectors,
+                                                  const std::vector<ZYMString>& category) const {
+  std::vector<std::string> path;
+  path.reserve(category.size());
+  for (const ZYMString& element : category) {
+    if (element.isEmpty() || element.isNotEvaluable() || !element.hasValue()) return VALIDATION_FALSE;
+    path.push_back(element.value());
+  }
+  const FieldSelector& field = selectors.at(0);
+  const ZYMString text = getString(state, field);
+  if (text.isEmpty() || text.isNotEvaluable() || !text.hasValue()) return VALIDATION_FALSE;
+  const auto* format = dynamic_cast<const FormatDefinitionString*>(model_->getFormatDefinition(field.getName()));
+  if (format == nullptr) {
+    throw std::invalid_argument("RuntimeController::notInCategory(): no text format for " + field.getName());
+  }
+  return format->getKategorieWerte(path).contains(text.value()) ? VALIDATION_FALSE : VALIDATION_TRUE;
+}
+
+std::optional<bool> RuntimeController::failsPredefined(const IterationState& state, const FieldSelector& selector,
+                                                       const std::string& typeName) const {
+  const RtInternalIdentifier occurrence = selector.resolve(state);
+  if (occurrenceStatus(occurrence, false) != occurrenceStatus::FILLED) return std::nullopt;
+  const FormatDefinitionVordefiniert format(-1, -1, typeName);
+  return format.isUngueltig(store_->getInternalText(occurrence), kontrolldaten().defdatenSteuernummer) != 0;
+}
+
+ValidationResult RuntimeController::isValidPredefined(const IterationState& state, const FieldSelector& selector,
+                                                      const std::string& typeName) const {
+  const std::optional<bool> fails = failsPredefined(state, selector, typeName);
+  return fails.has_value() && !*fails ? VALIDATION_TRUE : VALIDATION_FALSE;
+}
+
+ValidationResult RuntimeController::isInvalidPredefined(const IterationState& state, const FieldSelector& selector,
+                                                        const std::string& typeName) const {
+  const std::optional<bool> fails = failsPredefined(state, selector, typeName);
+  return fails.has_value() && *fails ? VALIDATION_TRUE : VALIDATION_FALSE;
 }
 
 }  // namespace kelbonrules_54_0

@@ -4,7 +4,10 @@
 //   /Meldung                      top group, repetitions 1..2
 //     /Fall                       1
 //       /Bogen                    1: Umsatz (Umsatz_0, signed amount), Steuer (amount, no sign), Vermerk (text),
-//                                    Art (code with the table column "Text")
+//                                    Art (code with the table column "Text"), Land (a code of the table
+//                                    "Laender" with the category "Code.Kontinent"), Datum (yyyyMMdd),
+//                                    Beginn (yyyyMMdd, parts may be unknown), Zeitraum (two yyyyMMdd
+//                                    joined by '-')
 //       /Anlage                   1: Umsatz (Umsatz_1, signed amount)
 //       /Posten                   1: Menge (amount, no sign, rows 1..5)
 //   /Blatt                        sheets (Usb) 1..3: Wert
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
+#include <zlib.h>
 
 #include "rules-runtime/api/MainValidatorController.hpp"
 #include "rules-runtime/core/IDaten.hpp"
@@ -30,8 +34,14 @@
 #include "rules-runtime/engine/IFormalErrorReporter.hpp"
 #include "rules-runtime/engine/IterationState.hpp"
 #include "rules-runtime/engine/RuntimeDataStore.hpp"
+#include "rules-runtime/formats/FormatDefinitionDatum.hpp"
+#include "rules-runtime/formats/FormatDefinitionDatumBereich.hpp"
+#include "rules-runtime/formats/FormatDefinitionString.hpp"
 #include "rules-runtime/formats/FormatDefinitionZahl.hpp"
+#include "rules-runtime/formats/ITableCache.hpp"
+#include "rules-runtime/formats/PackedTableDescriptor.hpp"
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
+#include "rules-runtime/values/TeilbekanntesDatum.hpp"
 #include "tests/rules-runtime/api/ControllerTesting.hpp"
 #include "tests/support/FakeFormatDefinition.hpp"
 
@@ -43,6 +53,10 @@ inline const std::string UMSATZ_0 = "Umsatz_0";
 inline const std::string STEUER = "Steuer";
 inline const std::string VERMERK = "Vermerk";
 inline const std::string ART = "Art";
+inline const std::string LAND = "Land";
+inline const std::string DATUM = "Datum";
+inline const std::string BEGINN = "Beginn";
+inline const std::string ZEITRAUM = "Zeitraum";
 inline const std::string UMSATZ_1 = "Umsatz_1";
 inline const std::string MENGE = "Menge";
 inline const std::string WERT = "Wert";
@@ -69,6 +83,26 @@ class TextDaten : public IDaten {
   }
   IDatenIterator* createIterator() const override { return nullptr; }
 };
+
+// A ';'-separated table packed as the generated code packs it, with the
+// descriptor list that ends it.
+class PackedTable {
+ public:
+  PackedTable(const char* name, const std::string& text) : packed_(compressBound(text.size())) {
+    uLongf size = packed_.size();
+    compress(packed_.data(), &size, reinterpret_cast<const Bytef*>(text.data()), text.size());
+    packed_.resize(size);
+    descriptors_[0] = {name, static_cast<std::int32_t>(text.size()), static_cast<std::uint32_t>(size), packed_.data()};
+    descriptors_[1] = {nullptr, 0, 0, nullptr};
+  }
+  const PackedTableDescriptor* descriptors() const { return descriptors_; }
+
+ private:
+  std::vector<unsigned char> packed_;
+  PackedTableDescriptor descriptors_[2];
+};
+
+inline constexpr const char* LAND_KATEGORIEN[] = {"Code.Kontinent", nullptr};
 
 // One finding with a copy of its occurrence.
 struct CopiedFinding {
@@ -151,6 +185,10 @@ class ControllerFixture {
     addField(form::BOGEN + "/Steuer", form::STEUER, {2, 1, 1, 1}, &unsignedAmount);
     addField(form::BOGEN + "/Vermerk", form::VERMERK, {2, 1, 1, 1}, &text);
     addField(form::BOGEN + "/Art", form::ART, {2, 1, 1, 1}, &code);
+    addField(form::BOGEN + "/Land", form::LAND, {2, 1, 1, 1}, &land);
+    addField(form::BOGEN + "/Datum", form::DATUM, {2, 1, 1, 1}, &date);
+    addField(form::BOGEN + "/Beginn", form::BEGINN, {2, 1, 1, 1}, &partialDate);
+    addField(form::BOGEN + "/Zeitraum", form::ZEITRAUM, {2, 1, 1, 1}, &range);
     addField(form::ANLAGE + "/Umsatz", form::UMSATZ_1, {2, 1, 1, 1}, &signedAmount);
     addField(form::POSTEN + "/Menge", form::MENGE, {2, 1, 1, 5}, &unsignedAmount);
     view.addContainer(form::BLATT, {1});
@@ -212,6 +250,12 @@ class ControllerFixture {
       FormatDefinitionDatenZahl{false, true, true, false, -1, -1, -1, -1, -1, -1, -1, false, "", ""}};
   FakeFormatDefinition text;
   FakeFormatDefinition code;
+  FormatDefinitionDatum date{FormatDefinitionDatenDatum{"yyyyMMdd", false, 0}};
+  FormatDefinitionDatum partialDate{FormatDefinitionDatenDatum{"yyyyMMdd", false, teilbekanntheit::JAHR_OPTIONAL}};
+  FormatDefinitionDatumBereich range{FormatDefinitionDatenDatumBereich{"yyyyMMdd", false, 0, "-", 0}};
+  PackedTable laender{"Laender", "Code;Code.Kontinent\nDE;Europa\nFR;Europa\nUS;Amerika\n"};
+  ITableCache tables{laender.descriptors()};
+  FormatDefinitionString land{FormatDefinitionDatenTabellenEnumeration{"", "Laender", "Code", LAND_KATEGORIEN}, tables};
   Kontrolldaten kontrolldaten;
   DarstellungsKonverter konverter{'.', DarstellungsInformation(), 2026};
   TextDaten daten;
@@ -237,6 +281,16 @@ class ControllerFixture {
   std::unique_ptr<MainValidatorController> main_;
   bool finished_ = false;
 };
+
+// How a case holds the field it reads.
+enum class Data { FILLED, ABSENT, REJECTED };
+
+// The field at the rule's occurrence {1, 1, 1, 1}: stored as internal text,
+// absent, or rejected.
+inline void put(ControllerFixture& fixture, const std::string& uniqueName, Data data, const std::string& stored) {
+  if (data == Data::FILLED) fixture.value(uniqueName, {1, 1, 1, 1}, stored);
+  if (data == Data::REJECTED) fixture.reject(uniqueName, {1, 1, 1, 1});
+}
 
 // Selectors in the form the generated rules build them: Usb INDEX_NONE and
 // index 1 at every level unless given.

@@ -21,8 +21,6 @@ using namespace vergleichsoperator;
 
 const KeepAll KEEP_ALL;
 
-enum class Data { FILLED, ABSENT, REJECTED };
-
 struct GetterCase {
   const char* name;
   std::string field;
@@ -42,8 +40,7 @@ class GetterTest : public ::testing::TestWithParam<GetterCase> {};
 TEST_P(GetterTest, ValueAndStatusBytes) {
   const GetterCase& c = GetParam();
   ControllerFixture fixture;
-  if (c.data == Data::FILLED) fixture.value(c.field, {1, 1, 1, 1}, c.stored);
-  if (c.data == Data::REJECTED) fixture.reject(c.field, {1, 1, 1, 1});
+  put(fixture, c.field, c.data, c.stored);
   const RuntimeController& controller = fixture.controller();
   const IterationState state = ruleState();
   const FieldSelector selector = fieldSelector(c.field);
@@ -296,8 +293,7 @@ class SubstringTest : public ::testing::TestWithParam<SubstringCase> {};
 TEST_P(SubstringTest, TextAndNumber) {
   const SubstringCase& c = GetParam();
   ControllerFixture fixture;
-  if (c.data == Data::FILLED) fixture.value(form::VERMERK, {1, 1, 1, 1}, "12a45");
-  if (c.data == Data::REJECTED) fixture.reject(form::VERMERK, {1, 1, 1, 1});
+  put(fixture, form::VERMERK, c.data, "12a45");
   const RtInternalIdentifier occurrence(std::string(form::VERMERK), {1, 1, 1, 1}, -2);
   const ZYMString part = fixture.controller().substring(occurrence, c.start, c.end);
   EXPECT_EQ(part.value(), c.text.value());
