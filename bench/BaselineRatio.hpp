@@ -1,5 +1,5 @@
-// Measures an operation against a baseline in the same run and reports the
-// ratio of the two as a counter.
+// Timing against a baseline in interleaved rounds, for benchmarks whose
+// operation and baseline are short enough to repeat many times each.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -12,12 +12,13 @@
 
 namespace kamso::bench {
 
-// Runs op in the benchmark loop (itemsPerCall items each, none counted for
-// 0), then sets counter to its ratio to baseline from interleaved rounds, the
-// fastest of each: the machine is shared, and interleaving keeps a burst of
-// load from falling on one side only.
+// Runs op in the benchmark loop (itemsPerCall items each, 0: no item count),
+// then sets counter to the ratio of op's time to baseline's, the fastest of
+// interleaved rounds of each: the machine is shared, and interleaving keeps a
+// burst of load from falling on one side only.
 template <typename Baseline, typename Op>
-void runAgainst(benchmark::State& state, const char* counter, std::int64_t itemsPerCall, Baseline baseline, Op op) {
+void runInterleavedAgainst(benchmark::State& state, const char* counter, Baseline baseline, Op op,
+                           std::int64_t itemsPerCall = 0) {
   for (auto _ : state) op();
   if (itemsPerCall > 0) state.SetItemsProcessed(state.iterations() * itemsPerCall);
   constexpr int kRounds = 50;
@@ -30,12 +31,6 @@ void runAgainst(benchmark::State& state, const char* counter, std::int64_t items
   state.counters[counter] = best / bestBaseline;
 }
 
-// The same without items.
-template <typename Baseline, typename Op>
-void runAgainst(benchmark::State& state, const char* counter, Baseline baseline, Op op) {
-  runAgainst(state, counter, 0, baseline, op);
-}
-
 // Runs the baseline alone, so that its own time shows in the report.
 template <typename Baseline>
 void runBaseline(benchmark::State& state, std::int64_t itemsPerCall, Baseline baseline) {
@@ -44,6 +39,3 @@ void runBaseline(benchmark::State& state, std::int64_t itemsPerCall, Baseline ba
 }
 
 }  // namespace kamso::bench
-
-// The short name the benchmarks use.
-namespace bench = kamso::bench;

@@ -106,20 +106,20 @@ void storeText() {
 
 void BM_Baseline_StringMapHas(benchmark::State& state) {
   if (fixture().map.size() != kOccurrences) state.SkipWithError("keys are not distinct");
-  bench::runBaseline(state, kOccurrences, mapHas);
+  kamso::bench::runBaseline(state, kOccurrences, mapHas);
 }
 BENCHMARK(BM_Baseline_StringMapHas);
 
 void BM_StoreHasValue(benchmark::State& state) {
-  bench::runAgainst(state, "vs_string_map_has", kOccurrences, mapHas, storeHas);
+  kamso::bench::runInterleavedAgainst(state, "vs_string_map_has", mapHas, storeHas, kOccurrences);
 }
 BENCHMARK(BM_StoreHasValue);
 
-void BM_Baseline_StringMapText(benchmark::State& state) { bench::runBaseline(state, kOccurrences, mapText); }
+void BM_Baseline_StringMapText(benchmark::State& state) { kamso::bench::runBaseline(state, kOccurrences, mapText); }
 BENCHMARK(BM_Baseline_StringMapText);
 
 void BM_StoreInternalText(benchmark::State& state) {
-  bench::runAgainst(state, "vs_string_map_text", kOccurrences, mapText, storeText);
+  kamso::bench::runInterleavedAgainst(state, "vs_string_map_text", mapText, storeText, kOccurrences);
 }
 BENCHMARK(BM_StoreInternalText);
 

@@ -100,23 +100,23 @@ void findIdentifiers() {
   benchmark::DoNotOptimize(found);
 }
 
-void BM_Baseline_HashStringKeys(benchmark::State& state) { bench::runBaseline(state, kOccurrences, hashKeys); }
+void BM_Baseline_HashStringKeys(benchmark::State& state) { kamso::bench::runBaseline(state, kOccurrences, hashKeys); }
 BENCHMARK(BM_Baseline_HashStringKeys);
 
 void BM_HashIdentifiers(benchmark::State& state) {
-  bench::runAgainst(state, "vs_string_hash", kOccurrences, hashKeys, hashIdentifiers);
+  kamso::bench::runInterleavedAgainst(state, "vs_string_hash", hashKeys, hashIdentifiers, kOccurrences);
 }
 BENCHMARK(BM_HashIdentifiers);
 
 void BM_Baseline_FindStringKeys(benchmark::State& state) {
   if (fixture().keySet.size() != kOccurrences) state.SkipWithError("keys are not distinct");
-  bench::runBaseline(state, kOccurrences, findKeys);
+  kamso::bench::runBaseline(state, kOccurrences, findKeys);
 }
 BENCHMARK(BM_Baseline_FindStringKeys);
 
 void BM_FindIdentifiers(benchmark::State& state) {
   if (fixture().identifierSet.size() != kOccurrences) state.SkipWithError("identifiers are not distinct");
-  bench::runAgainst(state, "vs_string_lookup", kOccurrences, findKeys, findIdentifiers);
+  kamso::bench::runInterleavedAgainst(state, "vs_string_lookup", findKeys, findIdentifiers, kOccurrences);
 }
 BENCHMARK(BM_FindIdentifiers);
 

@@ -100,17 +100,20 @@ void walkNarrowed(int rowStep) {
   walk(selection, *b.store);
 }
 
-void BM_Baseline_WalkFilledRows(benchmark::State& state) { bench::runBaseline(state, kFilledRows, walkFilledRows); }
+void BM_Baseline_WalkFilledRows(benchmark::State& state) {
+  kamso::bench::runBaseline(state, kFilledRows, walkFilledRows);
+}
 BENCHMARK(BM_Baseline_WalkFilledRows);
 
 void BM_WalkNarrowedTable(benchmark::State& state) {
-  bench::runAgainst(state, "vs_filled_rows", kFilledRows, walkFilledRows, [] { walkNarrowed(1); });
+  kamso::bench::runInterleavedAgainst(
+      state, "vs_filled_rows", walkFilledRows, [] { walkNarrowed(1); }, kFilledRows);
 }
 BENCHMARK(BM_WalkNarrowedTable);
 
 void BM_WalkNarrowedScatteredTable(benchmark::State& state) {
-  bench::runAgainst(state, "scattered_vs_rows", kFilledRows, walkFilledRows,
-                    [] { walkNarrowed(kRepetitions / kFilledRows); });
+  kamso::bench::runInterleavedAgainst(
+      state, "scattered_vs_rows", walkFilledRows, [] { walkNarrowed(kRepetitions / kFilledRows); }, kFilledRows);
 }
 BENCHMARK(BM_WalkNarrowedScatteredTable);
 

@@ -47,3 +47,18 @@ function(kamso_folder_tests target)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "KAMSO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# kamso_programs(<glob> [LINK_OPTIONS <options>...] LIBRARIES <libraries>...)
+# One executable per source file of the calling folder that matches the glob,
+# named after the file (the benchmarks, the fuzz targets).
+function(kamso_programs pattern)
+  cmake_parse_arguments(ARG "" "" "LINK_OPTIONS;LIBRARIES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+  foreach(source IN LISTS sources)
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_options(${name} PRIVATE ${ARG_LINK_OPTIONS})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kamso_warnings)
+  endforeach()
+endfunction()

@@ -10,30 +10,11 @@
 
 #include "rules-runtime/core/IFormatDefinition.hpp"
 #include "rules-runtime/formats/FormatDefinitionDaten.hpp"
+#include "rules-runtime/values/DatumFehlerIds.hpp"
 
 namespace kelbonrules_54_0 {
 
 class DatumMitFormat;
-
-// The runtime formal error ids of the date checks, single dates and ranges.
-namespace datumFehler {
-inline constexpr std::int32_t FORMAT_FALSCH = 51;    // no date of the pattern
-inline constexpr std::int32_t VOR_1583 = 52;         // before 16.10.1583
-inline constexpr std::int32_t VOR_1900 = 53;         // before 1900 (additional check)
-inline constexpr std::int32_t TAG_FALSCH = 54;       // the day does not exist in the month
-inline constexpr std::int32_t MONAT_FALSCH = 55;     // the month is invalid
-inline constexpr std::int32_t KEIN_SCHALTJAHR = 56;  // 29 February of a common year
-inline constexpr std::int32_t BEREICH_FORMAT_FALSCH = 67;
-inline constexpr std::int32_t BEREICH_ENDE_VOR_START = 68;
-inline constexpr std::int32_t BEREICH_VOR_1583 = 69;
-inline constexpr std::int32_t BEREICH_VOR_1900 = 70;
-inline constexpr std::int32_t START_TAG_FALSCH = 71;
-inline constexpr std::int32_t START_MONAT_FALSCH = 72;
-inline constexpr std::int32_t START_KEIN_SCHALTJAHR = 73;
-inline constexpr std::int32_t ENDE_TAG_FALSCH = 74;
-inline constexpr std::int32_t ENDE_MONAT_FALSCH = 75;
-inline constexpr std::int32_t ENDE_KEIN_SCHALTJAHR = 76;
-}  // namespace datumFehler
 
 // Format of date fields ("Datum"), built from a date record of the generated
 // model: a pattern in the date parser's letters ("yyyyMMdd", "yyyy",

@@ -20,19 +20,10 @@ namespace kelbonrules_54_0 {
 
 namespace {
 
-// Start and end: the texts around the first occurrence of separator, which
-// may be longer than one character; a range format without separator is
-// cut in the middle, as the presentation's conversion cuts it.
-std::vector<std::string> splitRange(const std::string& range, const std::string& separator) {
+std::string startText(const std::string& range, const std::string& separator) {
   std::vector<std::string> texte;
-  if (separator.empty()) {
-    splitDatumBereich(range, separator, texte);
-    return texte;
-  }
-  const std::size_t position = range.find(separator);
-  texte.push_back(range.substr(0, position));
-  texte.push_back(position == std::string::npos ? std::string() : range.substr(position + separator.size()));
-  return texte;
+  splitDatumBereich(range, separator, texte);
+  return texte[0];
 }
 
 }  // namespace
@@ -48,10 +39,7 @@ std::int32_t FormatDefinitionDatumBereich::check(FormatCheckContext& context,
                                                  const IMetaDataValidierung& validierung) const {
   const DarstellungsKonverter& konverter = *context.getPresentation();
   const std::string dispPattern = konverter.displayDatumFormat(getFormat());
-  // An empty range separator setting counts as none; the converter refuses
-  // one today, and a check must not split every value at its start.
-  std::string sep = konverter.datumBereichTrenner(separator_);
-  if (sep.empty()) sep = separator_;
+  const std::string sep = konverter.datumBereichTrenner(separator_);
   const std::string germanRange = germanPattern(dispPattern + sep + dispPattern);
   const Platzhalter rangeFormat{{placeholder::TIME_INTERVAL_FORMAT, germanRange}};
 
@@ -59,7 +47,8 @@ std::int32_t FormatDefinitionDatumBereich::check(FormatCheckContext& context,
   if (!sep.empty() && wert.find(sep) == std::string::npos) {
     return report(datumFehler::BEREICH_FORMAT_FALSCH, errorkeys::datumBereichTrennerFehlt, context, rangeFormat);
   }
-  const std::vector<std::string> texte = splitRange(wert, sep);
+  std::vector<std::string> texte;
+  splitDatumBereich(wert, sep, texte);
   if (texte[0].empty() || texte[1].empty()) {
     return report(datumFehler::BEREICH_FORMAT_FALSCH, errorkeys::datumBereichFormatFalsch, context, rangeFormat);
   }
@@ -105,7 +94,7 @@ std::string FormatDefinitionDatumBereich::convert(const std::string& value, cons
 }
 
 std::int32_t FormatDefinitionDatumBereich::compare(const std::string& a, const std::string& b) const {
-  return FormatDefinitionDatum::compare(splitRange(a, separator_)[0], splitRange(b, separator_)[0]);
+  return FormatDefinitionDatum::compare(startText(a, separator_), startText(b, separator_));
 }
 
 }  // namespace kelbonrules_54_0

@@ -27,7 +27,7 @@ void splitDatumBereich(const std::string& range, const std::string& separator, s
     return;
   }
   target.push_back(range.substr(0, position));
-  target.push_back(range.substr(position + 1));
+  target.push_back(range.substr(position + separator.size()));
 }
 
 bool isRangeEndBeforeStart(const std::string& start, const std::string& end, const std::string& pattern,

@@ -17,8 +17,9 @@ inline constexpr int ENDE_FOLGT = 1;  // the end lies in the year after the defa
 inline constexpr int START_VOR = 2;   // the start lies in the year before it
 }  // namespace jahreswechsel
 
-// Appends the start text and the end text. A one-character separator splits
-// at its first occurrence (without one, both are the whole text); an empty
+// Appends the start text and the end text: the texts before and after the
+// first occurrence of the whole separator, which may be longer than one
+// character (without an occurrence, both are the whole text); an empty
 // separator cuts the text in the middle, the start taking size / 2 bytes.
 void splitDatumBereich(const std::string& range, const std::string& separator, std::vector<std::string>& target);
 

@@ -17,7 +17,7 @@ static_assert(kWholeValueUtf == 0xa0080000u);
 
 }  // namespace
 
-Pattern::Pattern(const Pattern& other) {
+Pattern::Pattern(const Pattern& other) : expression_(other.expression_) {
   if (other.code_ != nullptr) {
     code_ = pcre2_code_copy(other.code_);
     if (code_ == nullptr) throw std::bad_alloc();
@@ -26,6 +26,7 @@ Pattern::Pattern(const Pattern& other) {
 
 Pattern& Pattern::operator=(Pattern other) noexcept {
   std::swap(code_, other.code_);
+  std::swap(expression_, other.expression_);
   return *this;
 }
 
@@ -39,7 +40,7 @@ Pattern compilePattern(const std::string& expression, std::uint32_t options) {
   pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(expression.c_str()), PCRE2_ZERO_TERMINATED,
                                    options | kWholeValueUtf, &errorCode, &errorOffset, nullptr);
   if (code == nullptr) throw std::runtime_error("Pattern " + expression + " nicht valide");
-  return Pattern(code);
+  return Pattern(code, expression);
 }
 
 }  // namespace kelbonrules_54_0

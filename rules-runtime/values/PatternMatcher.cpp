@@ -6,6 +6,8 @@
 
 #include <pcre2.h>
 
+#include "rules-runtime/values/detail/MatchAnswer.hpp"
+
 namespace kelbonrules_54_0 {
 
 PatternMatcher::PatternMatcher(const Pattern& pattern, const std::string& subject)
@@ -23,7 +25,7 @@ bool PatternMatcher::find() {
   if (matchData_ == nullptr) return false;
   const int rc = pcre2_match(pattern_.code(), reinterpret_cast<PCRE2_SPTR>(subject_.data()), subject_.size(), position_,
                              0, matchData_, nullptr);
-  if (rc < 1) return false;
+  if (!detail::matchAnswer(pattern_.expression(), rc)) return false;
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData_);
   matchStart_ = ovector[0];
   matchEnd_ = ovector[1];

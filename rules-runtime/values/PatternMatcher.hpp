@@ -12,8 +12,9 @@ namespace kelbonrules_54_0 {
 
 // A matcher for one check. It keeps references to pattern and subject, both
 // of which must outlive it, and owns its match data; never share one between
-// threads. Nothing here throws after construction: a subject that is not
-// valid UTF-8 and any PCRE2 matching error (limits reached) count as no match.
+// threads. A subject that is not valid UTF-8 matches nothing; a search that
+// PCRE2 gives up (its built-in match, depth or heap limit, no memory) throws
+// rather than count as no match.
 class PatternMatcher {
  public:
   // Throws std::bad_alloc when the match data cannot be created. A null
@@ -25,10 +26,13 @@ class PatternMatcher {
 
   // One search of the whole subject (zero bytes included) from the current
   // position. On success records the match and moves the position to its
-  // end; otherwise leaves everything unchanged and returns false.
+  // end; otherwise leaves everything unchanged and returns false. A search
+  // that gives up throws std::runtime_error "Pattern <expression> konnte
+  // nicht auf den Wert angewendet werden (PCRE2-Fehler <code>)" and leaves
+  // the matcher unchanged.
   bool find();
   // Searches from position 0 and tells whether the match covers the whole
-  // subject.
+  // subject; throws as find() does.
   bool matches();
   // Capture group n of the last successful search (0: the whole match); ""
   // when n is not below groupCount(), the group took no part, or nothing has

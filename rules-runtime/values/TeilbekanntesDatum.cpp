@@ -4,12 +4,15 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "rules-runtime/values/DatumFehlerIds.hpp"
 #include "rules-runtime/values/DatumParser.hpp"
 #include "rules-runtime/values/detail/Calendar.hpp"
 
 namespace kelbonrules_54_0 {
 
 namespace {
+
+using namespace datumFehler;
 
 // Facts of the test of the kinds.
 struct ZeroParts {
@@ -21,29 +24,29 @@ struct ZeroParts {
 };
 
 int checkTagOptional(const ZeroParts& z) {
-  if (z.day0) return 64;
-  if (z.month0) return 58;
-  if (z.month00) return 57;
-  if (z.year0000) return 59;
+  if (z.day0) return TAG_0;
+  if (z.month0) return MONAT_0_UNZULAESSIG;
+  if (z.month00) return MONAT_00_UNZULAESSIG;
+  if (z.year0000) return JAHR_0000_UNZULAESSIG;
   return 0;
 }
 
 int checkMonatOptional(const ZeroParts& z) {
-  if (z.day0) return z.month00 ? 65 : 64;
-  if (z.month0) return z.day00 ? 63 : 61;
-  if (z.month00 && !z.day00) return 60;
-  if (z.year0000) return 59;
+  if (z.day0) return z.month00 ? TAG_0_MONAT_UNBEKANNT : TAG_0;
+  if (z.month0) return z.day00 ? MONAT_0_TAG_00 : MONAT_0_TAG_BEKANNT;
+  if (z.month00 && !z.day00) return MONAT_00_TAG_BEKANNT;
+  if (z.year0000) return JAHR_0000_UNZULAESSIG;
   return 0;
 }
 
 int checkJahrOptional(const ZeroParts& z) {
   const bool monthZero = z.month00 || z.month0;
   if (z.year0000 && !(monthZero && z.day00)) {
-    return monthZero && z.day0 ? 65 : 62;
+    return monthZero && z.day0 ? TAG_0_MONAT_UNBEKANNT : JAHR_0000_TEIL_BEKANNT;
   }
-  if (z.day0) return monthZero ? 65 : 64;
-  if (z.month0) return z.day00 ? (z.year0000 ? 66 : 63) : 61;
-  if (z.month00 && !z.day00) return 60;
+  if (z.day0) return monthZero ? TAG_0_MONAT_UNBEKANNT : TAG_0;
+  if (z.month0) return z.day00 ? (z.year0000 ? MONAT_0_JAHR_UNBEKANNT : MONAT_0_TAG_00) : MONAT_0_TAG_BEKANNT;
+  if (z.month00 && !z.day00) return MONAT_00_TAG_BEKANNT;
   return 0;
 }
 

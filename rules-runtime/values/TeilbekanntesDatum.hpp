@@ -20,8 +20,9 @@ inline constexpr int MONAT_OPTIONAL = 2;  // the day, or month and day
 inline constexpr int JAHR_OPTIONAL = 3;   // as MONAT_OPTIONAL, or year, month and day
 }  // namespace teilbekanntheit
 
-// 0 when the zeros of the date are allowed by the kind, else the number of
-// the runtime formal error to report (57 to 66). A one-letter day or month
+// 0 when the zeros of the date are allowed by the kind, else the runtime
+// formal error id to report (datumFehler::MONAT_00_UNZULAESSIG to
+// MONAT_0_JAHR_UNBEKANNT, DatumFehlerIds.hpp). A one-letter day or month
 // written "0" is always an error. Throws std::runtime_error "Unbekannte Art
 // der Teilbekanntheit: '<kind>" for a kind other than 0 to 3.
 int checkTeilbekanntheit(const DatumMitFormat& datum, int kind);

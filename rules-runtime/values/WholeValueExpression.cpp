@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <memory>
 #include <new>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "rules-runtime/values/PatternCache.hpp"
 #include "rules-runtime/values/Utf8.hpp"
 #include "rules-runtime/values/detail/LongestMatch.hpp"
+#include "rules-runtime/values/detail/MatchAnswer.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -52,8 +52,6 @@ Scratch& scratch() {
   return state;
 }
 
-bool isUtfError(int rc) { return rc <= PCRE2_ERROR_UTF8_ERR1 && rc >= PCRE2_ERROR_UTF8_ERR21; }
-
 bool isLimit(int rc) {
   return rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT || rc == PCRE2_ERROR_HEAPLIMIT;
 }
@@ -61,15 +59,6 @@ bool isLimit(int rc) {
 bool isDfaUnsupported(int rc) {
   return rc == PCRE2_ERROR_DFA_UITEM || rc == PCRE2_ERROR_DFA_UCOND || rc == PCRE2_ERROR_DFA_UFUNC ||
          rc == PCRE2_ERROR_DFA_UINVALID_UTF;
-}
-
-bool isFinished(int rc) { return rc >= 0 || rc == PCRE2_ERROR_NOMATCH || isUtfError(rc); }
-
-// The answer of a finished search; throws for one that gave up.
-bool answer(const std::string& text, int rc) {
-  if (isFinished(rc)) return rc >= 0;  // 0: more matches than the match data holds
-  throw std::runtime_error("Pattern " + text + " konnte nicht auf den Wert angewendet werden (PCRE2-Fehler " +
-                           std::to_string(rc) + ")");
 }
 
 int backtrack(const pcre2_code* code, const std::string& subject, Scratch& state, pcre2_match_context* context) {
@@ -87,11 +76,11 @@ bool dfaMatch(const std::string& text, const pcre2_code* code, const std::string
       state.workspace.resize(state.workspace.size() * 4);
       continue;
     }
-    if (isDfaUnsupported(rc)) return answer(text, backtrack(code, subject, state, nullptr));
+    if (isDfaUnsupported(rc)) return detail::matchAnswer(text, backtrack(code, subject, state, nullptr));
     // The end anchor binds only the longest match, which comes first; a
     // shorter one is reported when the longer paths die, so the end is
     // checked here.
-    return answer(text, rc) && pcre2_get_ovector_pointer(state.matchData.get())[1] == subject.size();
+    return detail::matchAnswer(text, rc) && pcre2_get_ovector_pointer(state.matchData.get())[1] == subject.size();
   }
 }
 
@@ -125,9 +114,9 @@ bool WholeValueExpression::matches(const std::string& subject) const {
   }
   Scratch& state = scratch();
   const int rc = backtrack(code, subject, state, state.budget.get());
-  if (!isLimit(rc)) return answer(text_, rc);
+  if (!isLimit(rc)) return detail::matchAnswer(text_, rc);
   if (dfaExact_) return dfaMatch(text_, code, subject, state);
-  return answer(text_, backtrack(code, subject, state, nullptr));
+  return detail::matchAnswer(text_, backtrack(code, subject, state, nullptr));
 }
 
 }  // namespace kelbonrules_54_0

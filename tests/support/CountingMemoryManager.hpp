@@ -3,7 +3,8 @@
 // programs of both XML readers.
 #pragma once
 
-#include <algorithm>
+#include <malloc.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -12,41 +13,41 @@
 
 namespace vimo::testsupport {
 
+// Counts the usable size of each block, which the allocator knows again when
+// the block is freed, so that no header of its own adds to what it counts.
 class CountingMemoryManager : public xercesc::MemoryManager {
  public:
   xercesc::MemoryManager* getExceptionMemoryManager() override { return this; }
 
   void* allocate(XMLSize_t size) override {
-    auto* block = static_cast<std::max_align_t*>(std::malloc(size + sizeof(std::max_align_t)));
+    void* block = std::malloc(size);
     if (block == nullptr) {
       throw std::bad_alloc();
     }
-    *reinterpret_cast<std::size_t*>(block) = size;
-    const std::size_t now = held.fetch_add(size) + size;
-    std::size_t seen = peak.load();
-    while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+    const std::size_t now = held_.fetch_add(::malloc_usable_size(block)) + ::malloc_usable_size(block);
+    std::size_t seen = peak_.load();
+    while (now > seen && !peak_.compare_exchange_weak(seen, now)) {
     }
-    return block + 1;
+    return block;
   }
 
   void deallocate(void* p) override {
     if (p == nullptr) {
       return;
     }
-    auto* block = static_cast<std::max_align_t*>(p) - 1;
-    held.fetch_sub(*reinterpret_cast<std::size_t*>(block));
-    std::free(block);
+    held_.fetch_sub(::malloc_usable_size(p));
+    std::free(p);
   }
 
   // Starts a new peak at the bytes held now.
-  void resetPeak() { peak.store(held.load()); }
+  void resetPeak() { peak_.store(held_.load()); }
   // The most bytes held at once since the last resetPeak.
-  std::size_t peakBytes() const { return peak.load(); }
-  std::size_t heldBytes() const { return held.load(); }
+  std::size_t peakBytes() const { return peak_.load(); }
+  std::size_t heldBytes() const { return held_.load(); }
 
  private:
-  std::atomic<std::size_t> held{0};
-  std::atomic<std::size_t> peak{0};
+  std::atomic<std::size_t> held_{0};
+  std::atomic<std::size_t> peak_{0};
 };
 
 // The manager that a test program's main hands to the parser.

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace xercesc_3_2 {
+#include <xercesc/util/XercesDefs.hpp>
+
+XERCES_CPP_NAMESPACE_BEGIN
 class Locator;
-}
+XERCES_CPP_NAMESPACE_END
 
 namespace vimo::util::xml {
 
@@ -25,12 +27,12 @@ bool declaresDocumentType(std::string_view document);
 // Throws the parser's SAXParseException with the UTF-8 message, at the
 // locator's position when one is given, so that a handler ends the parse
 // with a fatal error. The parser must have been initialised.
-[[noreturn]] void refuseDocument(const std::string& message, const xercesc_3_2::Locator* locator);
+[[noreturn]] void refuseDocument(const std::string& message, const XERCES_CPP_NAMESPACE::Locator* locator);
 
 // refuseDocument with kDocumentTypeRefused. A reader's lexical handler calls
 // it from startDTD, which the parser reports before it reads any subset, and
 // the reader calls it when declaresDocumentType finds a declaration the
 // parser did not report (one without subsets).
-[[noreturn]] void refuseDocumentType(const xercesc_3_2::Locator* locator);
+[[noreturn]] void refuseDocumentType(const XERCES_CPP_NAMESPACE::Locator* locator);
 
 }  // namespace vimo::util::xml

@@ -16,15 +16,15 @@ bool sameText(const char16_t* text, const std::u16string& key) {
 }  // namespace
 
 const NameTable::Name& NameTable::intern(const char16_t* text) {
-  Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(text) >> 4) % kSlots];
+  Slot& slot = slots_[(reinterpret_cast<std::uintptr_t>(text) >> 4) % kSlots];
   if (text != nullptr && slot.text == text && sameText(text, *slot.key)) {
     return *slot.name;
   }
   const std::u16string_view key = text != nullptr ? std::u16string_view(text) : std::u16string_view();
-  auto found = names.find(key);
-  if (found == names.end()) {
-    const auto id = static_cast<std::uint32_t>(names.size());
-    found = names.emplace(std::u16string(key), Name{toUtf8(text, transcoder, TranscodeFailure::Lenient), id}).first;
+  auto found = names_.find(key);
+  if (found == names_.end()) {
+    const auto id = static_cast<std::uint32_t>(names_.size());
+    found = names_.emplace(std::u16string(key), Name{toUtf8(text, transcoder_, TranscodeFailure::Lenient), id}).first;
   }
   if (text != nullptr) {
     slot = Slot{text, &found->first, &found->second};

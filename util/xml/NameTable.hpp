@@ -20,11 +20,11 @@ class NameTable {
     std::uint32_t id;  // 0, 1, 2, ... in the order first seen
   };
 
-  explicit NameTable(TranscoderHandle transcoder) : transcoder(std::move(transcoder)) {}
+  explicit NameTable(TranscoderHandle transcoder) : transcoder_(std::move(transcoder)) {}
 
   const Name& intern(const char16_t* text);
 
-  std::size_t size() const { return names.size(); }
+  std::size_t size() const { return names_.size(); }
 
  private:
   struct Hash {
@@ -46,9 +46,9 @@ class NameTable {
   };
   static constexpr std::size_t kSlots = 64;
 
-  TranscoderHandle transcoder;
-  std::unordered_map<std::u16string, Name, Hash, Equal> names;
-  std::array<Slot, kSlots> slots{};
+  TranscoderHandle transcoder_;
+  std::unordered_map<std::u16string, Name, Hash, Equal> names_;
+  std::array<Slot, kSlots> slots_{};
 };
 
 }  // namespace vimo::util::xml

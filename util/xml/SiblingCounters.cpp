@@ -3,34 +3,34 @@
 namespace vimo::util::xml {
 
 std::int64_t SiblingCounters::count(std::uint32_t name, std::uint64_t parent) {
-  if (name >= byName.size()) {
-    byName.resize(name + 1);
+  if (name >= byName_.size()) {
+    byName_.resize(name + 1);
   }
-  auto& counters = byName[name];
+  auto& counters = byName_[name];
   // The parent is the innermost open element, so its counter is on top.
   if (!counters.empty() && counters.back().first == parent) {
     return ++counters.back().second;
   }
   counters.emplace_back(parent, 1);
-  counted[depth].push_back(name);
+  counted_[depth_].push_back(name);
   return 1;
 }
 
 void SiblingCounters::open() {
-  if (++depth == counted.size()) {
-    counted.emplace_back();
+  if (++depth_ == counted_.size()) {
+    counted_.emplace_back();
   }
 }
 
 void SiblingCounters::close() {
-  if (depth == 0) {
+  if (depth_ == 0) {
     return;
   }
-  for (const std::uint32_t name : counted[depth]) {
-    byName[name].pop_back();
+  for (const std::uint32_t name : counted_[depth_]) {
+    byName_[name].pop_back();
   }
-  counted[depth].clear();
-  --depth;
+  counted_[depth_].clear();
+  --depth_;
 }
 
 }  // namespace vimo::util::xml

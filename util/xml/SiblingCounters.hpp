@@ -25,10 +25,10 @@ class SiblingCounters {
  private:
   // Per name id: (parent key, count) of the open elements that have children
   // of that name, innermost last.
-  std::vector<std::vector<std::pair<std::uint64_t, std::int64_t>>> byName;
+  std::vector<std::vector<std::pair<std::uint64_t, std::int64_t>>> byName_;
   // Per level (document level 0): the name ids counted below that level.
-  std::vector<std::vector<std::uint32_t>> counted{1};
-  std::size_t depth = 0;
+  std::vector<std::vector<std::uint32_t>> counted_{1};
+  std::size_t depth_ = 0;
 };
 
 }  // namespace vimo::util::xml

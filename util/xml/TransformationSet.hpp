@@ -47,12 +47,12 @@ class TransformationSet {
   // Replacements of the entry; empty for an index past the last entry.
   std::vector<Result> getResults(std::size_t index) const;
 
-  const std::vector<Entry>& getEntries() const { return entries; }
+  const std::vector<Entry>& getEntries() const { return entries_; }
 
  private:
-  std::vector<Entry> entries;
-  std::vector<std::unique_ptr<ITransformationFunction>> ownedFunctions;
-  std::vector<std::vector<Result>> results;
+  std::vector<Entry> entries_;
+  std::vector<std::unique_ptr<ITransformationFunction>> ownedFunctions_;
+  std::vector<std::vector<Result>> results_;
 };
 
 }  // namespace vimo::util::xml

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "util/TextConversion.hpp"
 #include "util/xml/detail/XPathMatching.hpp"
@@ -10,24 +11,75 @@ namespace vimo::util::xml {
 
 namespace {
 
+bool isDescendant(const XPathStep& step) { return step.kind == XPathStep::Descendant; }
+
+// The best result of m(i, j) over the states (pattern step i, path step j)
+// reachable from (i, j): (i, path end) gives FullMatch when i is the pattern
+// end and NoMatch otherwise, (pattern end, j) gives PrefixMatch. A descendant
+// step on either side may take a path step and stay, take it and end, or end
+// without taking one. The states are visited one pattern step after the
+// other, each at most once, so a match costs at most steps times depth and no
+// recursion, whatever the nesting.
 XPathMatch matchFrom(const XPath& pattern, std::size_t i, const XPath& path, std::size_t j) {
-  if (j == path.size()) {
-    return i == pattern.size() ? FullMatch : NoMatch;
+  const std::size_t patternEnd = pattern.size();
+  const std::size_t pathEnd = path.size();
+  // One to one while neither side has a descendant step: a single state.
+  while (i < patternEnd && j < pathEnd && !isDescendant(pattern[i]) && !isDescendant(path[j])) {
+    if (!detail::stepMatches(pattern[i], path[j])) {
+      return NoMatch;
+    }
+    ++i;
+    ++j;
   }
-  if (i == pattern.size()) {
+  if (j == pathEnd) {
+    return i == patternEnd ? FullMatch : NoMatch;
+  }
+  if (i == patternEnd) {
     return PrefixMatch;
   }
-  const XPathStep& want = pattern[i];
-  const XPathStep& have = path[j];
-  if (want.kind == XPathStep::Descendant) {
-    return std::max({matchFrom(pattern, i, path, j + 1), matchFrom(pattern, i + 1, path, j + 1),
-                     matchFrom(pattern, i + 1, path, j)});
+  // reached[j]: state (i, j) of the current pattern step is reachable;
+  // next[j] the same for step i + 1. Only [low, high] can be set.
+  std::vector<unsigned char> reached(pathEnd + 1, 0);
+  std::vector<unsigned char> next(pathEnd + 1, 0);
+  reached[j] = 1;
+  std::size_t low = j;
+  std::size_t high = j;
+  for (; i < patternEnd; ++i) {
+    std::size_t nextLow = pathEnd + 1;
+    std::size_t nextHigh = 0;
+    const auto mark = [&](std::size_t at) {
+      next[at] = 1;
+      nextLow = std::min(nextLow, at);
+      nextHigh = std::max(nextHigh, at);
+    };
+    for (std::size_t at = low; at <= high && at < pathEnd; ++at) {
+      if (!reached[at]) {
+        continue;
+      }
+      reached[at] = 0;
+      if (isDescendant(pattern[i]) || isDescendant(path[at])) {
+        // Staying on step i reaches (i, at + 1), which this loop visits next.
+        reached[at + 1] = 1;
+        high = std::max(high, at + 1);
+        mark(at);
+        mark(at + 1);
+      } else if (detail::stepMatches(pattern[i], path[at])) {
+        mark(at + 1);
+      }
+    }
+    // (i, path end) is NoMatch for i before the pattern end: dropped.
+    reached[pathEnd] = 0;
+    if (nextLow > nextHigh) {
+      return NoMatch;
+    }
+    reached.swap(next);
+    low = nextLow;
+    high = nextHigh;
   }
-  if (have.kind == XPathStep::Descendant) {
-    return std::max({matchFrom(pattern, i + 1, path, j), matchFrom(pattern, i + 1, path, j + 1),
-                     matchFrom(pattern, i, path, j + 1)});
+  if (reached[pathEnd]) {
+    return FullMatch;
   }
-  return detail::stepMatches(want, have) ? matchFrom(pattern, i + 1, path, j + 1) : NoMatch;
+  return low < pathEnd ? PrefixMatch : NoMatch;
 }
 
 }  // namespace

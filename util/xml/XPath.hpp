@@ -39,7 +39,8 @@ XPathStep parseXPathStep(const std::string& segment);
 
 // Compares a pattern with a path from their first steps. A step without
 // position matches every position; a descendant step stands for any number of
-// path steps while the path has one left.
+// path steps while the path has one left. Takes time of at most pattern steps
+// times path steps and no recursion, however deep the path.
 XPathMatch matchXPath(const XPath& pattern, const XPath& path);
 
 bool isFullMatch(const XPath& pattern, const XPath& path);

@@ -13,8 +13,8 @@ XPathQuery XPathQuery::forQuery(const XPathQuery& query) {
 std::size_t XPathQuery::addChild(const XPathQuery& child) { return pushChild(child); }
 
 std::size_t XPathQuery::pushChild(const XPathQuery& child) {
-  children.push_back(child);
-  return children.size() - 1;
+  children_.push_back(child);
+  return children_.size() - 1;
 }
 
 }  // namespace vimo::util::xml

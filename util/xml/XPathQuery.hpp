@@ -17,10 +17,10 @@ class XPathQuery {
   static constexpr std::size_t kUnlimited = static_cast<std::size_t>(-1);
 
   // The root node: XPath "/", no limit.
-  XPathQuery() : xpath("/"), maxMatches(kUnlimited) {}
+  XPathQuery() : xpath_("/"), maxMatches_(kUnlimited) {}
   // A node without children; maxMatches is the most matches recorded per
   // row of this node.
-  XPathQuery(std::string xpath, std::size_t maxMatches) : xpath(std::move(xpath)), maxMatches(maxMatches) {}
+  XPathQuery(std::string xpath, std::size_t maxMatches) : xpath_(std::move(xpath)), maxMatches_(maxMatches) {}
 
   // A root with one unlimited child of the XPath.
   static XPathQuery forXPath(const std::string& xpath);
@@ -32,14 +32,14 @@ class XPathQuery {
   std::size_t addChild(const XPathQuery& child);
   std::size_t pushChild(const XPathQuery& child);
 
-  const std::vector<XPathQuery>& getChildren() const { return children; }
-  const std::string& getXPath() const { return xpath; }
-  std::size_t getMaxMatches() const { return maxMatches; }
+  const std::vector<XPathQuery>& getChildren() const { return children_; }
+  const std::string& getXPath() const { return xpath_; }
+  std::size_t getMaxMatches() const { return maxMatches_; }
 
  private:
-  std::vector<XPathQuery> children;
-  std::string xpath;
-  std::size_t maxMatches;
+  std::vector<XPathQuery> children_;
+  std::string xpath_;
+  std::size_t maxMatches_;
 };
 
 }  // namespace vimo::util::xml

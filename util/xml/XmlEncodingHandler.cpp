@@ -14,7 +14,7 @@ std::string comparable(const std::string& name) { return trim(utf8str::toLower(n
 }  // namespace
 
 XmlEncodingHandler::XmlEncodingHandler(const std::string& expectedEncoding, TranscoderHandle transcoder)
-    : transcoder(std::move(transcoder)), expectedEncoding(expectedEncoding) {}
+    : transcoder_(std::move(transcoder)), expectedEncoding_(expectedEncoding) {}
 
 XmlEncodingHandler::~XmlEncodingHandler() = default;
 
@@ -23,14 +23,14 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* const, const XMLCh* const declared
   if (declared == nullptr || declared[0] == 0) {
     return;
   }
-  encodingDeclared = true;
-  if (expectedEncoding.empty()) {
+  encodingDeclared_ = true;
+  if (expectedEncoding_.empty()) {
     return;
   }
-  encoding = toUtf8(declared, transcoder, TranscodeFailure::Lenient);
-  if (comparable(encoding) != comparable(expectedEncoding)) {
-    throw WrongEncodingException("Falsches Encoding der XML-Daten: \"" + encoding + "\". Erwartetes Encoding ist \"" +
-                                 expectedEncoding + "\"");
+  encoding_ = toUtf8(declared, transcoder_, TranscodeFailure::Lenient);
+  if (comparable(encoding_) != comparable(expectedEncoding_)) {
+    throw WrongEncodingException("Falsches Encoding der XML-Daten: \"" + encoding_ + "\". Erwartetes Encoding ist \"" +
+                                 expectedEncoding_ + "\"");
   }
 }
 

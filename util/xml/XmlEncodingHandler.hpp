@@ -32,14 +32,14 @@ class XmlEncodingHandler : public AbstractXmlDocumentHandler {
                const XMLCh* const detectedEncoding) override;
 
   // The declared name (with an expected encoding), else "UTF-8".
-  std::string getEncoding() const { return encoding; }
-  bool isEncodingDeclared() const { return encodingDeclared; }
+  std::string getEncoding() const { return encoding_; }
+  bool isEncodingDeclared() const { return encodingDeclared_; }
 
  private:
-  TranscoderHandle transcoder;
-  std::string expectedEncoding;
-  std::string encoding = "UTF-8";
-  bool encodingDeclared = false;
+  TranscoderHandle transcoder_;
+  std::string expectedEncoding_;
+  std::string encoding_ = "UTF-8";
+  bool encodingDeclared_ = false;
 };
 
 }  // namespace vimo::util::xml

@@ -8,7 +8,7 @@ std::unique_ptr<XmlParserContext> XmlParserContext::create() {
   return std::unique_ptr<XmlParserContext>(new XmlParserContext());
 }
 
-XmlParserContext::XmlParserContext() : parserState(std::make_unique<detail::ParserState>()) {}
+XmlParserContext::XmlParserContext() : parserState_(std::make_unique<detail::ParserState>()) {}
 
 XmlParserContext::~XmlParserContext() = default;
 

@@ -1,7 +1,12 @@
 #include "util/xml/XmlQueryReader.hpp"
 
+#include <exception>
+#include <limits>
 #include <new>
 #include <stdexcept>
+#include <utility>
+#include <vector>
+#include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
@@ -20,9 +25,8 @@ namespace xc = xercesc;
 
 namespace {
 
-std::unique_ptr<xc::SAX2XMLReader> createReader() {
-  std::unique_ptr<xc::SAX2XMLReader> reader(
-      xc::XMLReaderFactory::createXMLReader(xc::XMLPlatformUtils::fgMemoryManager, nullptr));
+std::unique_ptr<xc::SAX2XMLReader> createReader(xc::MemoryManager& memory) {
+  std::unique_ptr<xc::SAX2XMLReader> reader(xc::XMLReaderFactory::createXMLReader(&memory, nullptr));
   reader->setFeature(xc::XMLUni::fgXercesCalculateSrcOfs, true);
   reader->setFeature(xc::XMLUni::fgXercesSchema, false);
   reader->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
@@ -38,7 +42,7 @@ std::unique_ptr<xc::SAX2XMLReader> createReader() {
 class HandlerRegistration {
  public:
   HandlerRegistration(xc::SAX2XMLReader& reader, detail::XmlReaderHandler& handler, XmlEncodingHandler& encodingHandler)
-      : reader(reader), encodingHandler(encodingHandler) {
+      : reader_(reader), encodingHandler_(encodingHandler) {
     reader.setContentHandler(&handler);
     reader.setErrorHandler(&handler);
     reader.setLexicalHandler(&handler);
@@ -47,21 +51,38 @@ class HandlerRegistration {
   HandlerRegistration(const HandlerRegistration&) = delete;
   HandlerRegistration& operator=(const HandlerRegistration&) = delete;
   ~HandlerRegistration() {
-    reader.removeAdvDocHandler(&encodingHandler);
-    reader.setLexicalHandler(nullptr);
-    reader.setErrorHandler(nullptr);
-    reader.setContentHandler(nullptr);
+    reader_.removeAdvDocHandler(&encodingHandler_);
+    reader_.setLexicalHandler(nullptr);
+    reader_.setErrorHandler(nullptr);
+    reader_.setContentHandler(nullptr);
   }
 
  private:
-  xc::SAX2XMLReader& reader;
-  XmlEncodingHandler& encodingHandler;
+  xc::SAX2XMLReader& reader_;
+  XmlEncodingHandler& encodingHandler_;
 };
 
+std::string parseErrorText(unsigned long long line, unsigned long long column, const std::string& message) {
+  return "Fehler beim Einlesen der XML-Daten in Zeile " + toString<unsigned long long>(line) + " Spalte " +
+         toString<unsigned long long>(column) + ". Nachricht: \"" + message + "\"";
+}
+
 std::string parseErrorText(const xc::SAXParseException& e, const TranscoderHandle& transcoder) {
-  return "Fehler beim Einlesen der XML-Daten in Zeile " + toString<unsigned long long>(e.getLineNumber()) + " Spalte " +
-         toString<unsigned long long>(e.getColumnNumber()) + ". Nachricht: \"" +
-         toUtf8(e.getMessage(), transcoder, TranscodeFailure::Lenient) + "\"";
+  return parseErrorText(e.getLineNumber(), e.getColumnNumber(),
+                        toUtf8(e.getMessage(), transcoder, TranscodeFailure::Lenient));
+}
+
+// The refusal of a document that needs more memory than its budget, at the
+// parser's position.
+std::string memoryErrorText(const xc::Locator* locator) {
+  const std::string message = "Das Einlesen braucht mehr Speicher als fuer ein Dokument dieser Groesse zulaessig";
+  return locator != nullptr ? parseErrorText(locator->getLineNumber(), locator->getColumnNumber(), message)
+                            : parseErrorText(0, 0, message);
+}
+
+std::size_t memoryLimit(std::size_t length) {
+  constexpr std::size_t kRoom = std::numeric_limits<std::size_t>::max() - kMemoryBaseBytes;
+  return kMemoryBaseBytes + (length > kRoom / kMemoryPerInputByte ? kRoom : length * kMemoryPerInputByte);
 }
 
 std::string xmlErrorText(const xc::XMLException& e, const TranscoderHandle& transcoder) {
@@ -122,42 +143,99 @@ XmlResultSet queryXml(const char* input, std::size_t length, const XPathQuery& q
   return parseXml(input, length, query, noTransformations, nullptr, stopXPath, context, expectedEncoding);
 }
 
+namespace {
+
+// A parse error: status 3 with the rows read before it.
+XmlResultSet parseError(detail::XmlReaderHandler& handler, const detail::ParserState& state, std::string text,
+                        bool declared) {
+  std::vector<XmlResultSet::Row> rows = handler.takeRows();
+  if (rows.empty()) {
+    return XmlResultSet(XmlResultSet::kStatusParseError, std::move(text), declared);
+  }
+  return XmlResultSet(XmlResultSet::kStatusParseError, std::move(text), std::move(rows), state.encoding, declared);
+}
+
+// Records the failure that the call answers with, for the later calls.
+XmlResultSet finish(detail::ParserState& state, XmlResultSet result) {
+  state.failure = detail::ParseFailure{result.getStatus(), result.getErrorText(), result.isEncodingDeclared(), nullptr};
+  return result;
+}
+
+XmlResultSet repeat(const detail::ParseFailure& failure) {
+  if (failure.exception) {
+    std::rethrow_exception(failure.exception);
+  }
+  return XmlResultSet(failure.status, failure.text, failure.encodingDeclared);
+}
+
+// Runs the parse with the handlers registered; every failure of the parser
+// finishes the context.
+XmlResultSet parseRegistered(detail::ParserState& state, bool firstCall, detail::XmlReaderHandler& handler,
+                             XmlEncodingHandler& encodingHandler) {
+  HandlerRegistration registration(*state.reader, handler, encodingHandler);
+  const auto declared = [&encodingHandler] { return encodingHandler.isEncodingDeclared(); };
+  try {
+    return runParse(state, firstCall, handler, encodingHandler);
+  } catch (const xc::OutOfMemoryException&) {
+    if (state.budget.exceeded()) {
+      return finish(state, parseError(handler, state, memoryErrorText(state.locator), declared()));
+    }
+    state.failure = detail::ParseFailure{0, "", false, std::make_exception_ptr(std::bad_alloc())};
+    throw std::bad_alloc();
+  } catch (const WrongEncodingException& e) {
+    return finish(state, XmlResultSet(XmlResultSet::kStatusEncoding, e.what(), declared()));
+  } catch (const xc::XMLException& e) {
+    return finish(state, XmlResultSet(XmlResultSet::kStatusXmlError, xmlErrorText(e, state.transcoder), declared()));
+  } catch (const xc::SAXParseException& e) {
+    return finish(state, parseError(handler, state, parseErrorText(e, state.transcoder), declared()));
+  } catch (const detail::XmlReaderHandlerException& e) {
+    return finish(state, XmlResultSet(XmlResultSet::kStatusHandlerError, e.what(), declared()));
+  } catch (...) {
+    state.failure = detail::ParseFailure{0, "", false, std::current_exception()};
+    throw;
+  }
+}
+
+}  // namespace
+
 XmlResultSet parseXml(const char* input, std::size_t length, const XPathQuery& query,
                       TransformationSet& transformations, std::string* output, const std::string& stopXPath,
                       std::unique_ptr<XmlParserContext>* context, const std::string& expectedEncoding) {
   std::unique_ptr<XmlParserContext> ownContext;
   detail::ParserState& state = contextFor(context, ownContext).state();
+  if (state.failure) {
+    return repeat(*state.failure);
+  }
   // Everything that may throw comes before the context takes the reader, so
   // that a failed set-up leaves the context unused.
   detail::XmlReaderHandler handler(state, std::string_view(input, length), query, stopXPath, transformations, output);
   const bool firstCall = !state.reader;
   if (firstCall) {
     state.source = createSource(input, length, expectedEncoding, state.transcoder);
-    state.reader = createReader();
+    state.budget.start(*xc::XMLPlatformUtils::fgMemoryManager, memoryLimit(length));
+    state.reader = createReader(state.budget);
   }
   if (output != nullptr) {
     output->reserve(output->size() + length);
   }
   XmlEncodingHandler encodingHandler(expectedEncoding, state.transcoder);
-  HandlerRegistration registration(*state.reader, handler, encodingHandler);
-  const auto declared = [&encodingHandler] { return encodingHandler.isEncodingDeclared(); };
-  try {
-    return runParse(state, firstCall, handler, encodingHandler);
-  } catch (const xc::OutOfMemoryException&) {
-    throw std::bad_alloc();
-  } catch (const WrongEncodingException& e) {
-    return XmlResultSet(XmlResultSet::kStatusEncoding, e.what(), declared());
-  } catch (const xc::XMLException& e) {
-    return XmlResultSet(XmlResultSet::kStatusXmlError, xmlErrorText(e, state.transcoder), declared());
-  } catch (const xc::SAXParseException& e) {
-    std::vector<XmlResultSet::Row> rows = handler.takeRows();
-    if (rows.empty()) {
-      return XmlResultSet(XmlResultSet::kStatusParseError, parseErrorText(e, state.transcoder), declared());
+  // The parser goes as soon as it has failed: it is of no further use, and
+  // its memory goes with it.
+  const auto dropFailedParser = [&state] {
+    if (state.failure) {
+      state.locator = nullptr;
+      state.reader.reset();
+      state.source.reset();
+      state.budget.reclaim();
     }
-    return XmlResultSet(XmlResultSet::kStatusParseError, parseErrorText(e, state.transcoder), std::move(rows),
-                        state.encoding, declared());
-  } catch (const detail::XmlReaderHandlerException& e) {
-    return XmlResultSet(XmlResultSet::kStatusHandlerError, e.what(), declared());
+  };
+  try {
+    XmlResultSet result = parseRegistered(state, firstCall, handler, encodingHandler);
+    dropFailedParser();
+    return result;
+  } catch (...) {
+    dropFailedParser();
+    throw;
   }
 }
 

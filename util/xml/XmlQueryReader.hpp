@@ -13,17 +13,36 @@
 
 namespace vimo::util::xml {
 
+// Documents nested deeper than this many elements are refused (status 3).
+inline constexpr std::size_t kMaxElementDepth = 1000;
+
+// Reading one document may hold at most kMemoryBaseBytes plus
+// kMemoryPerInputByte bytes per byte of the document at once: the parser's
+// allocations together with the reader's own structures and the rows of the
+// result (not the output of a transformation). A document that needs more is
+// refused (status 3) as soon as it does.
+inline constexpr std::size_t kMemoryBaseBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMemoryPerInputByte = 3;
+
 // The host must have initialised the parser before the first call.
 //
 // Documents are outside input: a document type declaration is refused with
 // status 3 before any of it is processed, so no DTD, external entity or schema
-// is ever opened and entities never expand beyond the predefined ones.
+// is ever opened and entities never expand beyond the predefined ones. So are
+// documents nested too deeply or needing too much memory (above), with the
+// error texts "Fehler beim Einlesen der XML-Daten in Zeile L Spalte C.
+// Nachricht: \"...\"" of other malformed documents.
 //
 // Failures come back as the result's status (see XmlResultSet), with the rows
 // read before a parse error kept. Exceptions: boost::bad_lexical_cast for an
 // XPath with an invalid position (before anything is parsed), std::bad_alloc
 // when the parser runs out of memory, and exceptions of the parser while it is
 // set up.
+//
+// A failed call finishes its context: the parser cannot go on, so every later
+// call with that context answers the same status and text (without rows), or
+// raises the same exception, without parsing. A call that fails before it
+// parses (an invalid XPath) leaves the context as it was.
 //
 // input: the document, which every slice of the result points into; it must
 // outlive the result. stopXPath: the parse stops right after the start tag of

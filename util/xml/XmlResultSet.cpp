@@ -15,31 +15,33 @@ constexpr std::size_t kTranscoderBlockSize = 128;
 
 XmlResultSet::XmlResultSet(std::vector<Row> rows, const std::string& encoding, bool encodingDeclared)
     : XmlResultSet(kStatusOk, "", std::move(rows), encoding, encodingDeclared) {
-  if (!transcoder) {
-    status = kStatusEncoding;
-    errorMessage = "Konnte Transcoder fuer \"" + encoding + "\" nicht initialisieren";
+  if (!transcoder_) {
+    status_ = kStatusEncoding;
+    errorMessage_ = "Konnte Transcoder fuer \"" + encoding + "\" nicht initialisieren";
   }
 }
 
 XmlResultSet::XmlResultSet(std::int32_t status, std::string errorText, std::vector<Row> rows,
                            const std::string& encoding, bool encodingDeclared)
-    : rows(std::move(rows)),
-      errorMessage(std::move(errorText)),
-      status(status),
-      transcoder(detail::makeTranscoder(encoding.c_str(), kTranscoderBlockSize)),
-      encodingDeclared(encodingDeclared) {}
+    : rows_(std::move(rows)),
+      errorMessage_(std::move(errorText)),
+      status_(status),
+      transcoder_(detail::makeTranscoder(encoding.c_str(), kTranscoderBlockSize)),
+      encodingDeclared_(encodingDeclared) {}
 
 XmlResultSet::XmlResultSet(std::int32_t status, std::string errorText, bool encodingDeclared)
-    : errorMessage(std::move(errorText)), status(status), encodingDeclared(encodingDeclared) {}
+    : errorMessage_(std::move(errorText)), status_(status), encodingDeclared_(encodingDeclared) {}
 
 XmlResultSet::XmlResultSet(std::vector<Row> rows, TranscoderHandle transcoder, bool encodingDeclared)
-    : rows(std::move(rows)), transcoder(std::move(transcoder)), encodingDeclared(encodingDeclared) {}
+    : rows_(std::move(rows)), transcoder_(std::move(transcoder)), encodingDeclared_(encodingDeclared) {}
 
-const XmlResultSet::Row* XmlResultSet::rowAt(std::size_t row) const { return row < rows.size() ? &rows[row] : nullptr; }
+const XmlResultSet::Row* XmlResultSet::rowAt(std::size_t row) const {
+  return row < rows_.size() ? &rows_[row] : nullptr;
+}
 
 std::size_t XmlResultSet::findRow(const std::string& xpath) const {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].xpath && *rows[i].xpath == xpath) {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (rows_[i].xpath && *rows_[i].xpath == xpath) {
       return i;
     }
   }
@@ -162,9 +164,9 @@ std::vector<std::string> XmlResultSet::getValues(const std::string& xpath) const
 XmlResultSet XmlResultSet::getSubResult(std::size_t row) const {
   const Row* r = rowAt(row);
   if (r == nullptr || r->subRows.empty()) {
-    return XmlResultSet(kStatusNoResults, "No results", encodingDeclared);
+    return XmlResultSet(kStatusNoResults, "No results", encodingDeclared_);
   }
-  return XmlResultSet(r->subRows.front(), transcoder, encodingDeclared);
+  return XmlResultSet(r->subRows.front(), transcoder_, encodingDeclared_);
 }
 XmlResultSet XmlResultSet::getSubResult(const std::string& xpath) const { return getSubResult(findRow(xpath)); }
 
@@ -173,7 +175,7 @@ std::vector<XmlResultSet> XmlResultSet::getSubResults(std::size_t row) const {
   if (const Row* r = rowAt(row)) {
     results.reserve(r->subRows.size());
     for (const std::vector<Row>& subRows : r->subRows) {
-      results.emplace_back(subRows, transcoder, encodingDeclared);
+      results.emplace_back(subRows, transcoder_, encodingDeclared_);
     }
   }
   return results;

@@ -76,10 +76,10 @@ class XmlResultSet {
   // A sub-result set sharing its parent's transcoder; status 0.
   XmlResultSet(std::vector<Row> rows, TranscoderHandle transcoder, bool encodingDeclared);
 
-  bool hasError() const { return status != kStatusOk; }
-  std::int32_t getStatus() const { return status; }
-  std::string getErrorText() const { return errorMessage; }
-  bool isEncodingDeclared() const { return encodingDeclared; }
+  bool hasError() const { return status_ != kStatusOk; }
+  std::int32_t getStatus() const { return status_; }
+  std::string getErrorText() const { return errorMessage_; }
+  bool isEncodingDeclared() const { return encodingDeclared_; }
 
   // Index of the first row whose XPath text equals the argument byte for
   // byte (no normalisation); kNotFound when none does.
@@ -127,11 +127,11 @@ class XmlResultSet {
   // xpath names the value in a ParseException; null: the row's XPath text.
   std::string valueOf(const Row* row, bool decode, bool removeComments, const std::string* xpath) const;
 
-  std::vector<Row> rows;
-  std::string errorMessage;
-  std::int32_t status = kStatusOk;
-  TranscoderHandle transcoder;
-  bool encodingDeclared = false;
+  std::vector<Row> rows_;
+  std::string errorMessage_;
+  std::int32_t status_ = kStatusOk;
+  TranscoderHandle transcoder_;
+  bool encodingDeclared_ = false;
 };
 
 }  // namespace vimo::util::xml

@@ -46,16 +46,16 @@ void appendEscaped(std::string& out, std::string_view text, std::string_view spe
 }  // namespace
 
 XmlStreamWriter::XmlStreamWriter(std::string* output, std::string encoding, bool indent)
-    : encoding(std::move(encoding)), output(output), indent(indent) {}
+    : encoding_(std::move(encoding)), output_(output), indent_(indent) {}
 
-void XmlStreamWriter::setDefaultNamespace(const std::string& uri) { defaultNamespace = uri; }
+void XmlStreamWriter::setDefaultNamespace(const std::string& uri) { defaultNamespace_ = uri; }
 
-void XmlStreamWriter::setDefaultNamespaceDeclared(bool declared) { defaultNamespaceDeclared = declared; }
+void XmlStreamWriter::setDefaultNamespaceDeclared(bool declared) { defaultNamespaceDeclared_ = declared; }
 
-void XmlStreamWriter::setPrefix(const std::string& prefix, const std::string& uri) { prefixes[uri] = prefix; }
+void XmlStreamWriter::setPrefix(const std::string& prefix, const std::string& uri) { prefixes_[uri] = prefix; }
 
 void XmlStreamWriter::writeStartDocument(const std::string& version) {
-  writeProcessingInstruction("xml", "version=\"" + version + "\" encoding=\"" + encoding + "\"");
+  writeProcessingInstruction("xml", "version=\"" + version + "\" encoding=\"" + encoding_ + "\"");
 }
 
 void XmlStreamWriter::writeDTD(const std::string& text) {
@@ -77,10 +77,10 @@ void XmlStreamWriter::writeStartElement(const std::string& uri, const std::strin
 void XmlStreamWriter::startElement(const std::string& qualifiedName) {
   lineStart();
   write("<" + qualifiedName);
-  pendingTag = kStartTag;
-  elementStack.push_back(qualifiedName);
+  pendingTag_ = kStartTag;
+  elementStack_.push_back(qualifiedName);
   declareDefaultNamespaceIfDue();
-  endTagOnNewLine = false;
+  endTagOnNewLine_ = false;
 }
 
 void XmlStreamWriter::writeEmptyElement(const std::string& name) {
@@ -102,8 +102,8 @@ void XmlStreamWriter::emptyElement(const std::string& prefix, const std::string&
   lineStart();
   write(prefix.empty() ? "<" + name : "<" + prefix + ":" + name);
   declareDefaultNamespaceIfDue();
-  pendingTag = kEmptyTag;
-  endTagOnNewLine = true;
+  pendingTag_ = kEmptyTag;
+  endTagOnNewLine_ = true;
 }
 
 void XmlStreamWriter::writeTextElement(const std::string& name, const std::string& text) {
@@ -141,21 +141,21 @@ void XmlStreamWriter::writeOptionalTextElement(const std::string& uri, const std
 
 void XmlStreamWriter::writeEndElement() {
   closePendingTag();
-  if (elementStack.empty()) {
+  if (elementStack_.empty()) {
     throw XmlStreamWriterException("Fehler beim schreiben eines Elementendes: Es gibt kein offenes Element.");
   }
-  const std::string name = std::move(elementStack.back());
-  elementStack.pop_back();
-  if (endTagOnNewLine) {
+  const std::string name = std::move(elementStack_.back());
+  elementStack_.pop_back();
+  if (endTagOnNewLine_) {
     lineStart();
   }
   write("</" + name + ">");
-  endTagOnNewLine = true;
+  endTagOnNewLine_ = true;
 }
 
 void XmlStreamWriter::writeEndDocument() {
   closePendingTag();
-  while (!elementStack.empty()) {
+  while (!elementStack_.empty()) {
     writeEndElement();
   }
 }
@@ -187,8 +187,8 @@ void XmlStreamWriter::writeCharacters(const std::string& text) { writeCharacters
 
 void XmlStreamWriter::writeCharacters(const char* data, std::size_t length) {
   closePendingTag();
-  appendEscaped(*output, std::string_view(data, length), "&<>");
-  written = true;
+  appendEscaped(*output_, std::string_view(data, length), "&<>");
+  written_ = true;
 }
 
 void XmlStreamWriter::writeCDATA(const std::string& text) {
@@ -237,56 +237,56 @@ void XmlStreamWriter::writeRawData(const char* data, std::size_t length) {
 }
 
 void XmlStreamWriter::write(const char* data, std::size_t length) {
-  output->append(data, length);
-  written = true;
+  output_->append(data, length);
+  written_ = true;
 }
 
 void XmlStreamWriter::write(const std::string& text) { write(text.data(), text.size()); }
 
 void XmlStreamWriter::closePendingTag() {
-  if (pendingTag == kStartTag) {
+  if (pendingTag_ == kStartTag) {
     write(">");
-  } else if (pendingTag == kEmptyTag) {
+  } else if (pendingTag_ == kEmptyTag) {
     write("/>");
   }
-  pendingTag = kNoTag;
+  pendingTag_ = kNoTag;
 }
 
 void XmlStreamWriter::lineStart() {
-  if (indent && written) {
+  if (indent_ && written_) {
     write("\r\n");
-    output->append(elementStack.size(), '\t');
+    output_->append(elementStack_.size(), '\t');
   }
 }
 
 void XmlStreamWriter::declareDefaultNamespaceIfDue() {
-  if (!defaultNamespaceDeclared) {
-    if (!defaultNamespace.empty()) {
-      attribute("xmlns", defaultNamespace);
+  if (!defaultNamespaceDeclared_) {
+    if (!defaultNamespace_.empty()) {
+      attribute("xmlns", defaultNamespace_);
     }
-    defaultNamespaceDeclared = true;
+    defaultNamespaceDeclared_ = true;
   }
 }
 
 void XmlStreamWriter::requireOpenTag() const {
-  if (pendingTag == kNoTag) {
+  if (pendingTag_ == kNoTag) {
     throw XmlStreamWriterException("Kann Attribut nicht schreiben, weil kein aktuelles Element vorhanden ist");
   }
 }
 
 void XmlStreamWriter::attribute(const std::string& qualifiedName, const std::string& value) {
   write(" " + qualifiedName + "=\"");
-  appendEscaped(*output, value, "&<>\"");
+  appendEscaped(*output_, value, "&<>\"");
   write("\"");
 }
 
 const std::string& XmlStreamWriter::prefixFor(const std::string& uri) const {
   static const std::string kNoPrefix;
-  if (uri == defaultNamespace) {
+  if (uri == defaultNamespace_) {
     return kNoPrefix;
   }
-  const auto found = prefixes.find(uri);
-  if (found == prefixes.end() || found->second.empty()) {
+  const auto found = prefixes_.find(uri);
+  if (found == prefixes_.end() || found->second.empty()) {
     throw XmlStreamWriterException("Namensraum nicht gefunden");
   }
   return found->second;

@@ -104,16 +104,16 @@ class XmlStreamWriter {
   // The prefix of a namespace URI; "" for the default namespace.
   const std::string& prefixFor(const std::string& uri) const;
 
-  std::string encoding;
-  std::string* output;
-  std::deque<std::string> elementStack;
-  std::map<std::string, std::string> prefixes;  // URI -> prefix
-  std::string defaultNamespace;
-  bool defaultNamespaceDeclared = false;
-  PendingTag pendingTag = kNoTag;
-  bool indent;
-  bool written = false;
-  bool endTagOnNewLine = false;
+  std::string encoding_;
+  std::string* output_;
+  std::deque<std::string> elementStack_;
+  std::map<std::string, std::string> prefixes_;  // URI -> prefix
+  std::string defaultNamespace_;
+  bool defaultNamespaceDeclared_ = false;
+  PendingTag pendingTag_ = kNoTag;
+  bool indent_;
+  bool written_ = false;
+  bool endTagOnNewLine_ = false;
 };
 
 }  // namespace vimo::util::xml

@@ -73,16 +73,16 @@ TranscoderHandle makeTranscoder(const char* encoding, std::size_t blockSize) {
 
 XmlChBuffer& XmlChBuffer::operator=(XmlChBuffer&& other) noexcept {
   if (this != &other) {
-    XmlChBuffer old(text);
-    text = other.text;
-    other.text = nullptr;
+    XmlChBuffer old(text_);
+    text_ = other.text_;
+    other.text_ = nullptr;
   }
   return *this;
 }
 
 XmlChBuffer::~XmlChBuffer() {
-  if (text != nullptr) {
-    xc::XMLString::release(&text, xc::XMLPlatformUtils::fgMemoryManager);
+  if (text_ != nullptr) {
+    xc::XMLString::release(&text_, xc::XMLPlatformUtils::fgMemoryManager);
   }
 }
 

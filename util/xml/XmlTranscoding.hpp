@@ -24,18 +24,18 @@ using TranscoderHandle = std::shared_ptr<XERCES_CPP_NAMESPACE::XMLTranscoder>;
 // manager and releases it there. Movable, not copyable.
 class XmlChBuffer {
  public:
-  explicit XmlChBuffer(char16_t* adopted = nullptr) noexcept : text(adopted) {}
-  XmlChBuffer(XmlChBuffer&& other) noexcept : text(other.text) { other.text = nullptr; }
+  explicit XmlChBuffer(char16_t* adopted = nullptr) noexcept : text_(adopted) {}
+  XmlChBuffer(XmlChBuffer&& other) noexcept : text_(other.text_) { other.text_ = nullptr; }
   XmlChBuffer& operator=(XmlChBuffer&& other) noexcept;
   XmlChBuffer(const XmlChBuffer&) = delete;
   XmlChBuffer& operator=(const XmlChBuffer&) = delete;
   ~XmlChBuffer();
 
-  const char16_t* get() const noexcept { return text; }
-  char16_t* get() noexcept { return text; }
+  const char16_t* get() const noexcept { return text_; }
+  char16_t* get() noexcept { return text_; }
 
  private:
-  char16_t* text;
+  char16_t* text_;
 };
 
 // What a failed conversion to UTF-8 gives.

@@ -147,5 +147,41 @@ TEST(RangeFormatTest, ConvertsWithThePresentationSettings) {
   EXPECT_EQ(f.convert("", &german, true, nullptr), "");
 }
 
+TEST(RangeFormatTest, EmptyRangeSeparatorSettingMeansTheFormatsOwn) {
+  DarstellungsInformation settings;
+  settings.setWert("DatumBereichTrenner", "");
+  struct Case {
+    BereichOf format;
+    const char* value;
+    std::int32_t result;
+    std::string key;
+    std::string text;
+  };
+  const Case cases[] = {
+      {range<kIntern>, "20260101/20260331", OK, "", ""},
+      {range<kIntern>, "20260101-20260331", FEHLER, "datumBereichTrennerFehlt", bitte("JJJJMMTT/JJJJMMTT")},
+      {range<kIntern>, "/20260331", FEHLER, "datumBereichFormatFalsch", bitte("JJJJMMTT/JJJJMMTT")},
+      {range<kBis>, "01.01.2026 bis 31.03.2026", OK, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    CheckBench bench(settings, "D");
+    testing::expectCheck(c.format(), bench, c.value, c.result, c.key, c.text);
+  }
+
+  const DarstellungsKonverter konverter('.', settings, 2026);
+  for (const char* value : {"01.01.2026 bis 31.03.2026", "31.12.2025 bis 01.01.2026"}) {
+    EXPECT_EQ(range<kBis>().convert(value, &konverter, true, nullptr), value);
+    EXPECT_EQ(range<kBis>().convert(value, &konverter, false, nullptr), value);
+  }
+  EXPECT_EQ(range<kIntern>().convert("20260101/20260331", &konverter, true, nullptr), "20260101/20260331");
+}
+
+TEST(RangeFormatTest, ConvertsASeparatorOfSeveralCharactersAsAWhole) {
+  const DarstellungsKonverter german('.', testing::deutscheDatumsDarstellung(), 2026);
+  EXPECT_EQ(range<kBis>().convert("01.01.2026 bis 31.03.2026", &german, true, nullptr), "01.01.2026-31.03.2026");
+  EXPECT_EQ(range<kBis>().convert("01.01.2026-31.03.2026", &german, false, nullptr), "01.01.2026 bis 31.03.2026");
+}
+
 }  // namespace
 }  // namespace kelbonrules_54_0

@@ -28,6 +28,11 @@ TEST(SplitDatumBereichTest, SplitsAtTheFirstSeparatorOrInTheMiddle) {
       {"01.01.2026", "-", "01.01.2026", "01.01.2026"},  // no separator: both the whole text
       {"01.01.2026-", "-", "01.01.2026", ""},
       {"a-b-c", "-", "a", "b-c"},
+      // A longer separator is found and cut out as a whole.
+      {"01.01.2026 bis 31.03.2026", " bis ", "01.01.2026", "31.03.2026"},
+      {"1 b 2 bis 3 bis 4", " bis ", "1 b 2", "3 bis 4"},
+      {"01.01.2026 bis ", " bis ", "01.01.2026", ""},
+      {"01.01.2026 bi", " bis ", "01.01.2026 bi", "01.01.2026 bi"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> target{"kept"};

@@ -66,6 +66,29 @@ TEST(PatternTest, RefusedExpressionThrowsWithItsText) {
   }
 }
 
+TEST(PatternTest, SearchThatGivesUpThrowsInsteadOfFailing) {
+  // The nested alternatives need far more steps than PCRE2's default match
+  // limit allows before they can answer.
+  const std::string expression = "(a|aa)+c";
+  const Pattern pattern = compilePattern(expression, 0);
+  const std::string subject = std::string(60, 'a') + "xc";
+  const std::string message =
+      "Pattern " + expression + " konnte nicht auf den Wert angewendet werden (PCRE2-Fehler -47)";
+  PatternMatcher matcher(pattern, subject);
+  for (const auto search : {&PatternMatcher::matches, &PatternMatcher::find}) {
+    try {
+      (matcher.*search)();
+      FAIL() << "expected std::runtime_error";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
+  EXPECT_EQ(matcher.group(0), "");
+  // The same expression answers a value it can decide.
+  const std::string decidable = "aaac";
+  EXPECT_TRUE(PatternMatcher(pattern, decidable).matches());
+}
+
 TEST(PatternTest, ExpressionEndsAtItsFirstZeroByte) { EXPECT_TRUE(wholeMatch(std::string("ab\0c", 4), "ab")); }
 
 TEST(PatternTest, GroupsOfTheLastMatch) {
@@ -136,6 +159,10 @@ TEST(PatternTest, CopiesOwnTheirCode) {
   assignedNull = Pattern();
   EXPECT_EQ(assignedNull.code(), nullptr);
   EXPECT_EQ(Pattern(assignedNull).code(), nullptr);
+
+  EXPECT_EQ(copy.expression(), "[0-9]{2}");
+  EXPECT_EQ(second.expression(), "[0-9]{2}");
+  EXPECT_EQ(assignedNull.expression(), "");
 
   const std::string subject = "42";
   EXPECT_TRUE(PatternMatcher(copy, subject).matches());

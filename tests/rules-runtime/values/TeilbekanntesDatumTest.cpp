@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/values/DatumFehlerIds.hpp"
 #include "tests/rules-runtime/values/DatumTesting.hpp"
 
 namespace kelbonrules_54_0 {
@@ -29,32 +30,49 @@ TEST_P(CheckTeilbekanntheitTest, AnswersTheFormalErrorOfTheZeros) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bekannt, CheckTeilbekanntheitTest,
-                         ::testing::Values(KindCase{"00.00.0000", "dd.MM.yyyy", 0, 0},
-                                           KindCase{"0.0.2026", "d.M.yyyy", 0, 0}));
+                         ::testing::Values(KindCase{"00.00.0000", "dd.MM.yyyy", teilbekanntheit::BEKANNT, 0},
+                                           KindCase{"0.0.2026", "d.M.yyyy", teilbekanntheit::BEKANNT, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     TagOptional, CheckTeilbekanntheitTest,
-    ::testing::Values(KindCase{"00.03.2026", "dd.MM.yyyy", 1, 0}, KindCase{"15.00.2026", "dd.MM.yyyy", 1, 57},
-                      KindCase{"15.03.0000", "dd.MM.yyyy", 1, 59},
-                      KindCase{"00.00.2026", "dd.MM.yyyy", 1, 57},  // the month rule comes first
-                      KindCase{"0.3.2026", "d.M.yyyy", 1, 64}, KindCase{"15.0.2026", "d.M.yyyy", 1, 58},
-                      KindCase{"20260300", "yyyyMMdd", 1, 0}, KindCase{"20260015", "yyyyMMdd", 1, 57}));
+    ::testing::Values(
+        KindCase{"00.03.2026", "dd.MM.yyyy", teilbekanntheit::TAG_OPTIONAL, 0},
+        KindCase{"15.00.2026", "dd.MM.yyyy", teilbekanntheit::TAG_OPTIONAL, datumFehler::MONAT_00_UNZULAESSIG},
+        KindCase{"15.03.0000", "dd.MM.yyyy", teilbekanntheit::TAG_OPTIONAL, datumFehler::JAHR_0000_UNZULAESSIG},
+        KindCase{"00.00.2026", "dd.MM.yyyy", teilbekanntheit::TAG_OPTIONAL,
+                 datumFehler::MONAT_00_UNZULAESSIG},  // the month rule comes first
+        KindCase{"0.3.2026", "d.M.yyyy", teilbekanntheit::TAG_OPTIONAL, datumFehler::TAG_0},
+        KindCase{"15.0.2026", "d.M.yyyy", teilbekanntheit::TAG_OPTIONAL, datumFehler::MONAT_0_UNZULAESSIG},
+        KindCase{"20260300", "yyyyMMdd", teilbekanntheit::TAG_OPTIONAL, 0},
+        KindCase{"20260015", "yyyyMMdd", teilbekanntheit::TAG_OPTIONAL, datumFehler::MONAT_00_UNZULAESSIG}));
 
 INSTANTIATE_TEST_SUITE_P(
     MonatOptional, CheckTeilbekanntheitTest,
-    ::testing::Values(KindCase{"00.00.2026", "dd.MM.yyyy", 2, 0}, KindCase{"15.00.2026", "dd.MM.yyyy", 2, 60},
-                      KindCase{"00.03.0000", "dd.MM.yyyy", 2, 59}, KindCase{"0.3.2026", "d.M.yyyy", 2, 64},
-                      KindCase{"0.00.2026", "d.M.yyyy", 2, 65}, KindCase{"00.0.2026", "d.M.yyyy", 2, 63},
-                      KindCase{"15.0.2026", "d.M.yyyy", 2, 61}, KindCase{"15.03.2026", "d.M.yyyy", 2, 0}));
+    ::testing::Values(
+        KindCase{"00.00.2026", "dd.MM.yyyy", teilbekanntheit::MONAT_OPTIONAL, 0},
+        KindCase{"15.00.2026", "dd.MM.yyyy", teilbekanntheit::MONAT_OPTIONAL, datumFehler::MONAT_00_TAG_BEKANNT},
+        KindCase{"00.03.0000", "dd.MM.yyyy", teilbekanntheit::MONAT_OPTIONAL, datumFehler::JAHR_0000_UNZULAESSIG},
+        KindCase{"0.3.2026", "d.M.yyyy", teilbekanntheit::MONAT_OPTIONAL, datumFehler::TAG_0},
+        KindCase{"0.00.2026", "d.M.yyyy", teilbekanntheit::MONAT_OPTIONAL, datumFehler::TAG_0_MONAT_UNBEKANNT},
+        KindCase{"00.0.2026", "d.M.yyyy", teilbekanntheit::MONAT_OPTIONAL, datumFehler::MONAT_0_TAG_00},
+        KindCase{"15.0.2026", "d.M.yyyy", teilbekanntheit::MONAT_OPTIONAL, datumFehler::MONAT_0_TAG_BEKANNT},
+        KindCase{"15.03.2026", "d.M.yyyy", teilbekanntheit::MONAT_OPTIONAL, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     JahrOptional, CheckTeilbekanntheitTest,
-    ::testing::Values(KindCase{"00.00.0000", "dd.MM.yyyy", 3, 0}, KindCase{"00.03.0000", "dd.MM.yyyy", 3, 62},
-                      KindCase{"15.00.0000", "dd.MM.yyyy", 3, 62}, KindCase{"00.00.2026", "dd.MM.yyyy", 3, 0},
-                      KindCase{"15.00.2026", "dd.MM.yyyy", 3, 60}, KindCase{"00.0.0000", "d.M.yyyy", 3, 66},
-                      KindCase{"0.00.0000", "d.M.yyyy", 3, 65}, KindCase{"0.0.2026", "d.M.yyyy", 3, 65},
-                      KindCase{"0.3.2026", "d.M.yyyy", 3, 64}, KindCase{"00.0.2026", "d.M.yyyy", 3, 63},
-                      KindCase{"15.0.2026", "d.M.yyyy", 3, 61}, KindCase{"00000000", "yyyyMMdd", 3, 0}));
+    ::testing::Values(
+        KindCase{"00.00.0000", "dd.MM.yyyy", teilbekanntheit::JAHR_OPTIONAL, 0},
+        KindCase{"00.03.0000", "dd.MM.yyyy", teilbekanntheit::JAHR_OPTIONAL, datumFehler::JAHR_0000_TEIL_BEKANNT},
+        KindCase{"15.00.0000", "dd.MM.yyyy", teilbekanntheit::JAHR_OPTIONAL, datumFehler::JAHR_0000_TEIL_BEKANNT},
+        KindCase{"00.00.2026", "dd.MM.yyyy", teilbekanntheit::JAHR_OPTIONAL, 0},
+        KindCase{"15.00.2026", "dd.MM.yyyy", teilbekanntheit::JAHR_OPTIONAL, datumFehler::MONAT_00_TAG_BEKANNT},
+        KindCase{"00.0.0000", "d.M.yyyy", teilbekanntheit::JAHR_OPTIONAL, datumFehler::MONAT_0_JAHR_UNBEKANNT},
+        KindCase{"0.00.0000", "d.M.yyyy", teilbekanntheit::JAHR_OPTIONAL, datumFehler::TAG_0_MONAT_UNBEKANNT},
+        KindCase{"0.0.2026", "d.M.yyyy", teilbekanntheit::JAHR_OPTIONAL, datumFehler::TAG_0_MONAT_UNBEKANNT},
+        KindCase{"0.3.2026", "d.M.yyyy", teilbekanntheit::JAHR_OPTIONAL, datumFehler::TAG_0},
+        KindCase{"00.0.2026", "d.M.yyyy", teilbekanntheit::JAHR_OPTIONAL, datumFehler::MONAT_0_TAG_00},
+        KindCase{"15.0.2026", "d.M.yyyy", teilbekanntheit::JAHR_OPTIONAL, datumFehler::MONAT_0_TAG_BEKANNT},
+        KindCase{"00000000", "yyyyMMdd", teilbekanntheit::JAHR_OPTIONAL, 0}));
 
 TEST(CheckTeilbekanntheitTest, UnknownKindThrows) {
   try {

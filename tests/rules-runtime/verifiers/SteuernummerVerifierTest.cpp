@@ -154,6 +154,13 @@ TEST(SteuernummerVerifierTest, InconsistentDefinitionDataThrows) {
   badPattern.negativmuster[28] = {{"(", ""}};
   expectRuntimeError(badPattern, "2812034567890", "Das Negativmuster \"(\" hat eine ungueltige Syntax.");
 
+  // Nested repeats that PCRE2 gives up on before it can answer: no answer
+  // rather than "no negative pattern matches".
+  FakeDefdaten endlessPattern = standardDefdaten();
+  endlessPattern.negativmuster[28] = {{"((((([0-9]+)+)+)+)+)+2", ""}};
+  expectRuntimeError(endlessPattern, "2812034567890",
+                     "Pattern ((((([0-9]+)+)+)+)+)+2 konnte nicht auf den Wert angewendet werden (PCRE2-Fehler -47)");
+
   FakeDefdaten elevenFactors = standardDefdaten();
   elevenFactors.verfahren[28].faktoren.pop_back();
   expectRuntimeError(elevenFactors, "2812034567890",

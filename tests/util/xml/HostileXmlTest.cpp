@@ -1,15 +1,25 @@
 // Documents from outside must not make the reader open files, fetch anything
 // or expand entities without bound: every document type declaration is
-// refused before any of it is processed.
+// refused before any of it is processed. Nor may they take the reader's time
+// or memory far beyond their size: deep nesting and documents that need more
+// memory than a few times their size are refused.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/support/CountingMemoryManager.hpp"
 #include "tests/support/HostileDocuments.hpp"
+#include "tests/support/TransferDocument.hpp"
 #include "tests/support/WatchedFile.hpp"
+#include "tests/util/xml/HeapMeter.hpp"
 #include "util/xml/XmlQueryReader.hpp"
 
 namespace vimo::util::xml {
@@ -79,6 +89,173 @@ TEST_F(HostileXmlTest, UndeclaredEntityIsAParseError) {
   const XmlResultSet result = queryXml(doc.data(), doc.size(), XPathQuery::forXPath("/r"));
   EXPECT_EQ(result.getStatus(), XmlResultSet::kStatusParseError);
   EXPECT_FALSE(file.wasOpened());
+}
+
+std::string nestedDocument(std::size_t depth, const std::string& innermost) {
+  std::string doc;
+  doc.reserve(depth * 7 + innermost.size());
+  for (std::size_t i = 0; i < depth; ++i) {
+    doc += "<a>";
+  }
+  doc += innermost;
+  for (std::size_t i = 0; i < depth; ++i) {
+    doc += "</a>";
+  }
+  return doc;
+}
+
+std::size_t countOf(const std::string& doc, const std::string& xpath) {
+  const XmlResultSet result = queryXml(doc.data(), doc.size(), XPathQuery::forXPath(xpath));
+  EXPECT_EQ(result.getStatus(), XmlResultSet::kStatusOk) << result.getErrorText();
+  return result.getCount(0);
+}
+
+TEST(HostileXmlNestingTest, NestingUpToTheLimitIsRead) {
+  EXPECT_EQ(countOf(nestedDocument(kMaxElementDepth, ""), "//a"), kMaxElementDepth);
+  // Every end tag matches the path of its element against the pattern: with
+  // a search over every split of the path this takes minutes.
+  const std::string doc = nestedDocument(200, "<c/>");
+  EXPECT_EQ(countOf(doc, "//a//a//a//c"), 1u);
+  EXPECT_EQ(countOf(doc, "//a//a//a//d"), 0u);
+}
+
+TEST(HostileXmlNestingTest, DeeperNestingIsRefusedAsAParseError) {
+  const std::string message =
+      ". Nachricht: \"Die Elemente sind tiefer als " + std::to_string(kMaxElementDepth) + " Ebenen verschachtelt\"";
+  for (const std::size_t depth : {kMaxElementDepth + 1, std::size_t{100000}}) {
+    const std::string doc = nestedDocument(depth, "<c/>");
+    for (const XPathQuery& query :
+         {XPathQuery::forXPath("//a"), XPathQuery::forXPath("//c"), testsupport::transferDocumentQuery()}) {
+      const XmlResultSet result = queryXml(doc.data(), doc.size(), query, "", nullptr, "UTF-8");
+      EXPECT_EQ(result.getStatus(), XmlResultSet::kStatusParseError) << depth;
+      EXPECT_THAT(result.getErrorText(), StartsWith("Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte "));
+      EXPECT_THAT(result.getErrorText(), EndsWith(message));
+    }
+    EXPECT_THROW(readXmlValue(doc, "//c"), std::runtime_error);
+  }
+}
+
+constexpr const char* kMemoryRefusal =
+    ". Nachricht: \"Das Einlesen braucht mehr Speicher als fuer ein Dokument dieser Groesse zulaessig\"";
+// Just past a power of two, where the parser's buffers have doubled.
+constexpr std::size_t kLarge = std::size_t{9} << 20;
+
+std::string attributes(std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    text += " a" + std::to_string(i) + "=\"\"";
+  }
+  return text;
+}
+
+std::string repeated(std::size_t times, char c, const std::string& before, const std::string& after) {
+  return before + std::string(times, c) + after;
+}
+
+std::string repeated(const std::string& piece, std::size_t times, const std::string& before, const std::string& after) {
+  std::string doc = before;
+  doc.reserve(before.size() + piece.size() * times + after.size());
+  for (std::size_t i = 0; i < times; ++i) {
+    doc += piece;
+  }
+  return doc += after;
+}
+
+std::string distinctChildren(std::size_t count) {
+  std::string doc = "<r>";
+  for (std::size_t i = 0; i < count; ++i) {
+    doc += "<e" + std::to_string(i) + "/>";
+  }
+  return doc + "</r>";
+}
+
+std::string namespaceDeclarations(std::size_t count) {
+  std::string doc = "<r";
+  for (std::size_t i = 0; i < count; ++i) {
+    doc += " xmlns:p" + std::to_string(i) + "=\"u\"";
+  }
+  return doc + "/>";
+}
+
+struct MemoryCase {
+  const char* name;
+  std::string (*make)();
+  bool accepted;
+};
+
+// Documents that take the parser or the reader's own structures many times
+// their size, each refused before it does, and large documents that do not.
+class HostileXmlMemoryTest : public ::testing::TestWithParam<MemoryCase> {};
+
+TEST_P(HostileXmlMemoryTest, PeakMemoryStaysWithinFourTimesTheDocument) {
+  const std::string doc = GetParam().make();
+  auto& parser = vimo::testsupport::parserMemory();
+  const std::size_t before = parser.heldBytes();
+  parser.resetPeak();
+  std::size_t heapPeak = 0;
+  {
+    const testing::HeapMeter heap;
+    const XmlResultSet result =
+        queryXml(doc.data(), doc.size(), testsupport::transferDocumentQuery(), "", nullptr, "UTF-8");
+    heapPeak = heap.peakBytes();
+    if (GetParam().accepted) {
+      EXPECT_EQ(result.getStatus(), XmlResultSet::kStatusOk) << result.getErrorText();
+    } else {
+      EXPECT_EQ(result.getStatus(), XmlResultSet::kStatusParseError);
+      EXPECT_THAT(result.getErrorText(), StartsWith("Fehler beim Einlesen der XML-Daten in Zeile "));
+      EXPECT_THAT(result.getErrorText(), EndsWith(kMemoryRefusal));
+    }
+  }
+  const std::size_t bound = kMemoryBaseBytes + 4 * doc.size();
+  EXPECT_LE(parser.peakBytes() - before, bound) << doc.size();
+  if (testing::HeapMeter::available()) {
+    EXPECT_LE(heapPeak, bound) << doc.size();
+    // The heap holds the parser's memory besides the reader's.
+    EXPECT_GE(heapPeak, parser.peakBytes() - before);
+  }
+  EXPECT_EQ(parser.heldBytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, HostileXmlMemoryTest,
+    ::testing::Values(
+        MemoryCase{"OneMillionAttributes", [] { return "<r" + attributes(1000000) + "/>"; }, false},
+        // The reader looks at these: the query asks for the header's attributes.
+        MemoryCase{"OneMillionAttributesOfAQueriedElement",
+                   [] {
+                     return "<Kelbon><DatenTeil><Nutzdatenblock><NutzdatenHeader" + attributes(1000000) +
+                            "/></Nutzdatenblock></DatenTeil></Kelbon>";
+                   },
+                   false},
+        MemoryCase{"CdataSection", [] { return repeated(kLarge, 'x', "<r><![CDATA[", "]]></r>"); }, false},
+        MemoryCase{"Comment", [] { return repeated(kLarge, 'x', "<r><!--", "--></r>"); }, false},
+        MemoryCase{"ProcessingInstruction", [] { return repeated(kLarge, 'x', "<r><?p ", "?></r>"); }, false},
+        MemoryCase{"AttributeValue", [] { return repeated(kLarge, 'x', "<r a=\"", "\"/>"); }, false},
+        MemoryCase{"ElementName", [] { return repeated(kLarge, 'x', "<r", "/>"); }, false},
+        MemoryCase{"DistinctElementNames", [] { return distinctChildren(1000000); }, false},
+        MemoryCase{"NamespaceDeclarations", [] { return namespaceDeclarations(300000); }, false},
+        // Small blocks, each a match with its list of rows.
+        MemoryCase{
+            "EmptyBlocks",
+            [] { return repeated("<Nutzdatenblock/>", 1000000, "<Kelbon><DatenTeil>", "</DatenTeil></Kelbon>"); },
+            false},
+        MemoryCase{"CharacterData", [] { return repeated(kLarge, 'x', "<r>", "</r>"); }, true},
+        MemoryCase{"TransferDocument", [] { return testsupport::makeTransferDocument(10000); }, true}),
+    [](const ::testing::TestParamInfo<MemoryCase>& info) { return std::string(info.param.name); });
+
+// A refused document finishes its context: the parser and its memory go at
+// once, and the next call gives the refusal again.
+TEST(HostileXmlMemoryContextTest, TheRefusedParserGoesAtOnce) {
+  const std::string doc = repeated(kLarge, 'x', "<r><!--", "--></r>");
+  auto& parser = vimo::testsupport::parserMemory();
+  std::unique_ptr<XmlParserContext> context = XmlParserContext::create();
+  const std::size_t before = parser.heldBytes();
+  const XmlResultSet first = queryXml(doc.data(), doc.size(), XPathQuery::forXPath("/r"), "", &context);
+  EXPECT_THAT(first.getErrorText(), EndsWith(kMemoryRefusal));
+  EXPECT_EQ(parser.heldBytes(), before);
+  const XmlResultSet second = queryXml(doc.data(), doc.size(), XPathQuery::forXPath("/r"), "", &context);
+  EXPECT_EQ(second.getStatus(), XmlResultSet::kStatusParseError);
+  EXPECT_EQ(second.getErrorText(), first.getErrorText());
 }
 
 }  // namespace

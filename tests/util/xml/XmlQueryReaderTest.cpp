@@ -382,5 +382,62 @@ TEST(XmlQueryReaderTest, ContextContinuesTheDocumentInALaterCall) {
   EXPECT_FALSE(done.hasMatch(0));
 }
 
+// A failure leaves the parser unable to go on: every later call with the
+// context answers the failure again instead of reading the parser's remains.
+TEST(XmlQueryReaderTest, AFailedCallFinishesItsContext) {
+  const std::string doc = "<a";
+  std::unique_ptr<XmlParserContext> context;
+  const XmlResultSet first = queryXml(doc.data(), doc.size(), queryOf({"/a"}), "", &context);
+  ASSERT_EQ(first.getStatus(), XmlResultSet::kStatusParseError);
+  for (int call = 0; call < 2; ++call) {
+    const XmlResultSet again = queryXml(doc.data(), doc.size(), queryOf({"/a", "//"}), "", &context);
+    EXPECT_EQ(again.getStatus(), XmlResultSet::kStatusParseError);
+    EXPECT_EQ(again.getErrorText(), first.getErrorText());
+    EXPECT_FALSE(again.hasMatch(0));
+  }
+}
+
+TEST(XmlQueryReaderTest, AContinuedCallThatFailsFinishesTheContext) {
+  const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><a>1</a><b/><a>2</a><c>";
+  std::unique_ptr<XmlParserContext> context;
+  const XmlResultSet first = queryXml(doc.data(), doc.size(), queryOf({"/r/a"}), "/r/b", &context, "UTF-8");
+  ASSERT_EQ(first.getStatus(), 0);
+  EXPECT_THAT(first.getRaws(0), ElementsAre("1"));
+  const XmlResultSet failed = queryXml(doc.data(), doc.size(), queryOf({"/r/a"}), "", &context, "UTF-8");
+  EXPECT_EQ(failed.getStatus(), XmlResultSet::kStatusParseError);
+  EXPECT_THAT(failed.getRaws(0), ElementsAre("2"));  // read before the error
+  const XmlResultSet again = queryXml(doc.data(), doc.size(), queryOf({"/r/a"}), "", &context, "UTF-8");
+  EXPECT_EQ(again.getStatus(), XmlResultSet::kStatusParseError);
+  EXPECT_EQ(again.getErrorText(), failed.getErrorText());
+  EXPECT_EQ(again.isEncodingDeclared(), failed.isEncodingDeclared());
+  EXPECT_FALSE(again.hasMatch(0));
+}
+
+// A transformation that throws (the caller's code) stops the parser midway;
+// a later call raises the same exception without calling it again.
+TEST(XmlQueryReaderTest, AnExceptionThroughTheParserFinishesTheContext) {
+  struct Throwing : ITransformationFunction {
+    std::string apply(const std::string&) override {
+      ++calls;
+      throw std::runtime_error("kaputt");
+    }
+    int calls = 0;
+  } function;
+  const std::string doc = "<r><v>1</v><v>2</v></r>";
+  TransformationSet transformations;
+  transformations.add("/r/v", &function);
+  std::unique_ptr<XmlParserContext> context;
+  std::string output;
+  for (int call = 0; call < 2; ++call) {
+    try {
+      parseXml(doc.data(), doc.size(), XPathQuery(), transformations, &output, "", &context);
+      ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "kaputt");
+    }
+  }
+  EXPECT_EQ(function.calls, 1);
+}
+
 }  // namespace
 }  // namespace vimo::util::xml

@@ -9,6 +9,18 @@ namespace vimo::util::xml::detail {
 
 namespace {
 
+// A match with room for its vector's growth.
+constexpr std::size_t kMatchBytes = 2 * sizeof(XmlResultSet::Match);
+// The shared copy of a namespace map without its entries: control block and
+// map.
+constexpr std::size_t kSharedMapBytes = 32 + sizeof(XmlResultSet::NamespaceMap);
+
+// A new list of rows for the children of a node, with room for the outer
+// vector's growth.
+std::size_t subRowListBytes(const QueryNode& node) {
+  return node.children.size() * sizeof(XmlResultSet::Row) + 2 * sizeof(std::vector<XmlResultSet::Row>);
+}
+
 void releaseRows(QueryNode& node) {
   node.row = nullptr;
   for (QueryNode& child : node.children) {
@@ -48,13 +60,20 @@ bool limitsReached(const QueryNode& node) {
 
 }  // namespace
 
-QueryMatcher::QueryMatcher(const XPathQuery& query) {
-  root.maxMatches = query.getMaxMatches();
-  levelStart.push_back(0);
-  levelFlags.push_back(0);
-  build(query, root);
-  root.row = &rootRow;
-  rootRow.xpath = std::make_shared<const std::string>(query.getXPath());
+QueryMatcher::QueryMatcher(const XPathQuery& query, MemoryBudget& budget) : budget_(budget) {
+  root_.maxMatches = query.getMaxMatches();
+  levelStart_.push_back(0);
+  levelFlags_.push_back(0);
+  build(query, root_);
+  root_.row = &rootRow_;
+  rootRow_.xpath = std::make_shared<const std::string>(query.getXPath());
+}
+
+QueryMatcher::~QueryMatcher() { budget_.release(charged_); }
+
+void QueryMatcher::charge(std::size_t bytes) {
+  budget_.charge(bytes);
+  charged_ += bytes;
 }
 
 void QueryMatcher::build(const XPathQuery& query, QueryNode& node) {
@@ -73,18 +92,18 @@ void QueryMatcher::build(const XPathQuery& query, QueryNode& node) {
     child.parent = &node;
     child.shadowed = node.parent != nullptr && node.steps.size() == child.steps.size();
     child.position = i;
-    plain = plain && child.plain;
+    plain_ = plain_ && child.plain;
     if (!child.steps.empty() && child.maxMatches == XPathQuery::kUnlimited) {
-      earlyStopPossible = false;
+      earlyStopPossible_ = false;
     }
-    liveNodes.push_back(&child);
+    liveNodes_.push_back(&child);
     build(children[i], child);
   }
 }
 
 bool QueryMatcher::record(const CurrentPath& path, XmlResultSet::Slice content, XmlResultSet::Slice element,
                           const XmlResultSet::NamespaceMap& namespaces) {
-  return record(root, path, content, element, namespaces);
+  return record(root_, path, content, element, namespaces);
 }
 
 bool QueryMatcher::record(QueryNode& node, const CurrentPath& path, XmlResultSet::Slice content,
@@ -114,6 +133,9 @@ bool QueryMatcher::recordMatch(QueryNode& node, XmlResultSet::Slice content, Xml
   if (row.matches.size() >= node.maxMatches) {
     return false;
   }
+  const bool newList = !node.children.empty() && row.subRows.size() <= row.matches.size();
+  charge(kMatchBytes + (namespaces.empty() ? 0 : kSharedMapBytes + textMapBytes(namespaces)) +
+         (newList ? subRowListBytes(node) : 0));
   row.matches.push_back(XmlResultSet::Match{
       content, namespaces.empty() ? nullptr : std::make_shared<const XmlResultSet::NamespaceMap>(namespaces), element});
   if (!node.children.empty()) {
@@ -134,8 +156,8 @@ bool QueryMatcher::recordEntered(std::size_t depth, const XPathStep* attribute, 
   // and is not shadowed.
   const std::size_t length = attribute != nullptr ? depth + 1 : depth;
   bool matched = false;
-  for (std::size_t i = levelStart.back(); i < liveNodes.size(); ++i) {
-    QueryNode& node = *liveNodes[i];
+  for (std::size_t i = levelStart_.back(); i < liveNodes_.size(); ++i) {
+    QueryNode& node = *liveNodes_[i];
     if (node.steps.size() != length || node.shadowed ||
         (attribute != nullptr && !stepMatches(node.steps[depth], *attribute))) {
       continue;
@@ -155,6 +177,7 @@ void QueryMatcher::link(QueryNode& node) {
   }
   XmlResultSet::Row& parentRow = *parent.row;
   if (!anchor || parentRow.subRows.empty()) {
+    charge(subRowListBytes(parent));
     parentRow.subRows.emplace_back(parent.children.size());
   }
   node.row = &parentRow.subRows.back()[node.position];
@@ -162,15 +185,15 @@ void QueryMatcher::link(QueryNode& node) {
 }
 
 bool QueryMatcher::enter(const XPathStep& step, std::size_t depth) {
-  const std::size_t parentLevel = levelStart.back();
-  const std::size_t level = liveNodes.size();
-  levelStart.push_back(level);
+  const std::size_t parentLevel = levelStart_.back();
+  const std::size_t level = liveNodes_.size();
+  levelStart_.push_back(level);
   unsigned char flags = 0;
   for (std::size_t i = parentLevel; i < level; ++i) {
-    QueryNode* node = liveNodes[i];
+    QueryNode* node = liveNodes_[i];
     const std::size_t length = node->steps.size();
     if (length >= depth && stepMatches(node->steps[depth - 1], step)) {
-      liveNodes.push_back(node);
+      liveNodes_.push_back(node);
       if (length == depth) {
         flags |= kElementMayMatch;
       } else if (length == depth + 1 && node->steps.back().kind == XPathStep::Attribute) {
@@ -178,23 +201,23 @@ bool QueryMatcher::enter(const XPathStep& step, std::size_t depth) {
       }
     }
   }
-  levelFlags.push_back(flags);
-  return liveNodes.size() > level;
+  levelFlags_.push_back(flags);
+  return liveNodes_.size() > level;
 }
 
 void QueryMatcher::leave() {
-  liveNodes.resize(levelStart.back());
-  levelStart.pop_back();
-  levelFlags.pop_back();
+  liveNodes_.resize(levelStart_.back());
+  levelStart_.pop_back();
+  levelFlags_.pop_back();
 }
 
-bool QueryMatcher::allLimitsReached() const { return limitsReached(root); }
+bool QueryMatcher::allLimitsReached() const { return limitsReached(root_); }
 
 std::vector<XmlResultSet::Row> QueryMatcher::takeRows() {
-  if (rootRow.subRows.empty()) {
+  if (rootRow_.subRows.empty()) {
     return {};
   }
-  return std::move(rootRow.subRows.front());
+  return std::move(rootRow_.subRows.front());
 }
 
 }  // namespace vimo::util::xml::detail

@@ -11,6 +11,7 @@
 #include "util/xml/XPathQuery.hpp"
 #include "util/xml/XmlResultSet.hpp"
 #include "util/xml/detail/CurrentPath.hpp"
+#include "util/xml/detail/MemoryBudget.hpp"
 
 namespace vimo::util::xml::detail {
 
@@ -42,14 +43,18 @@ struct QueryNode {
 };
 
 // Records the items of a document (element ends, attributes) into rows. Not
-// copyable: nodes point into themselves.
+// copyable: nodes point into themselves. The rows are charged to the
+// document's memory budget while the matcher lives; a record that does not fit
+// throws the budget's OutOfMemoryException with nothing recorded.
 class QueryMatcher {
  public:
   // Parses every XPath of the tree; throws boost::bad_lexical_cast for an
-  // invalid position.
-  explicit QueryMatcher(const XPathQuery& query);
+  // invalid position. The budget must outlive the matcher.
+  QueryMatcher(const XPathQuery& query, MemoryBudget& budget);
   QueryMatcher(const QueryMatcher&) = delete;
   QueryMatcher& operator=(const QueryMatcher&) = delete;
+  // Gives the charges back: the rows taken are the caller's from then on.
+  ~QueryMatcher();
 
   // Records the item at `path` for every node whose pattern it fully matches
   // and that is below its limit; true when anything was recorded.
@@ -58,7 +63,7 @@ class QueryMatcher {
 
   // Whether no node has a descendant step, so that enter decides for a
   // whole subtree.
-  bool isPlain() const { return plain; }
+  bool isPlain() const { return plain_; }
   // For a plain tree: an element opens at `depth` (from 1) with `step` as the
   // last step of its path; every open element has been entered. Returns
   // whether any node can match the element, one of its attributes or
@@ -74,11 +79,11 @@ class QueryMatcher {
                      XmlResultSet::Slice element, const XmlResultSet::NamespaceMap& namespaces);
   // For the innermost entered element: whether a node can match the element
   // itself, and whether one can match one of its attributes.
-  bool mayMatchElement() const { return levelFlags.back() & kElementMayMatch; }
-  bool mayMatchAttribute() const { return levelFlags.back() & kAttributeMayMatch; }
+  bool mayMatchElement() const { return levelFlags_.back() & kElementMayMatch; }
+  bool mayMatchAttribute() const { return levelFlags_.back() & kAttributeMayMatch; }
 
   // Every node is limited, so the parse may stop once all limits are reached.
-  bool earlyStop() const { return earlyStopPossible; }
+  bool earlyStop() const { return earlyStopPossible_; }
   bool allLimitsReached() const;
 
   // The rows of the root's children; empty when nothing matched.
@@ -91,19 +96,22 @@ class QueryMatcher {
   bool recordMatch(QueryNode& node, XmlResultSet::Slice content, XmlResultSet::Slice element,
                    const XmlResultSet::NamespaceMap& namespaces);
   void link(QueryNode& node);
+  void charge(std::size_t bytes);
 
-  QueryNode root;
-  XmlResultSet::Row rootRow;
-  bool earlyStopPossible = true;
-  bool plain = true;
+  MemoryBudget& budget_;
+  std::size_t charged_ = 0;
+  QueryNode root_;
+  XmlResultSet::Row rootRow_;
+  bool earlyStopPossible_ = true;
+  bool plain_ = true;
   // Per entered element, innermost last, the nodes whose steps begin with its
-  // path (stored one level after another; levelStart marks each level's
+  // path (stored one level after another; levelStart_ marks each level's
   // first entry). Level 0, the document, holds every node but the root.
-  std::vector<QueryNode*> liveNodes;
-  std::vector<std::size_t> levelStart;
+  std::vector<QueryNode*> liveNodes_;
+  std::vector<std::size_t> levelStart_;
   static constexpr unsigned char kElementMayMatch = 1;
   static constexpr unsigned char kAttributeMayMatch = 2;
-  std::vector<unsigned char> levelFlags;
+  std::vector<unsigned char> levelFlags_;
 };
 
 }  // namespace vimo::util::xml::detail

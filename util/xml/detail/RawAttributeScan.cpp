@@ -11,50 +11,50 @@ bool endsName(char c) { return isWhiteSpace(c) || c == '=' || c == '>' || c == '
 }  // namespace
 
 RawAttributeScan::RawAttributeScan(std::string_view input, std::size_t from)
-    : input(input), position(input.find('<', from)), located(false) {
-  if (position == std::string_view::npos || position + 1 >= input.size()) {
+    : input_(input), position_(input.find('<', from)), located_(false) {
+  if (position_ == std::string_view::npos || position_ + 1 >= input.size()) {
     return;
   }
-  for (++position; position < input.size() && !endsName(input[position]); ++position) {
+  for (++position_; position_ < input.size() && !endsName(input[position_]); ++position_) {
   }
-  located = true;
+  located_ = true;
 }
 
 std::optional<std::string_view> RawAttributeScan::next() {
-  if (!located) {
+  if (!located_) {
     return std::nullopt;
   }
-  located = false;
+  located_ = false;
   skipWhiteSpace();
-  const std::size_t nameStart = position;
-  while (position < input.size() && !endsName(input[position])) {
-    ++position;
+  const std::size_t nameStart = position_;
+  while (position_ < input_.size() && !endsName(input_[position_])) {
+    ++position_;
   }
-  if (position == nameStart) {
+  if (position_ == nameStart) {
     return std::nullopt;
   }
   skipWhiteSpace();
-  if (position == input.size() || input[position] != '=') {
+  if (position_ == input_.size() || input_[position_] != '=') {
     return std::nullopt;
   }
-  ++position;
+  ++position_;
   skipWhiteSpace();
-  if (position + 1 >= input.size() || (input[position] != '"' && input[position] != '\'')) {
+  if (position_ + 1 >= input_.size() || (input_[position_] != '"' && input_[position_] != '\'')) {
     return std::nullopt;
   }
-  const std::size_t valueStart = position + 1;
-  const std::size_t valueEnd = input.find(input[position], valueStart);
+  const std::size_t valueStart = position_ + 1;
+  const std::size_t valueEnd = input_.find(input_[position_], valueStart);
   if (valueEnd == std::string_view::npos) {
     return std::nullopt;
   }
-  position = valueEnd + 1;
-  located = true;
-  return input.substr(valueStart, valueEnd - valueStart);
+  position_ = valueEnd + 1;
+  located_ = true;
+  return input_.substr(valueStart, valueEnd - valueStart);
 }
 
 void RawAttributeScan::skipWhiteSpace() {
-  while (position < input.size() && isWhiteSpace(input[position])) {
-    ++position;
+  while (position_ < input_.size() && isWhiteSpace(input_[position_])) {
+    ++position_;
   }
 }
 

@@ -22,9 +22,9 @@ class RawAttributeScan {
  private:
   void skipWhiteSpace();
 
-  std::string_view input;
-  std::size_t position;
-  bool located;
+  std::string_view input_;
+  std::size_t position_;
+  bool located_;
 };
 
 }  // namespace vimo::util::xml::detail

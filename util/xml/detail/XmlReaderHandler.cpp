@@ -1,17 +1,30 @@
 #include "util/xml/detail/XmlReaderHandler.hpp"
 
 #include <algorithm>
+#include <string>
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 
 #include "util/xml/DocumentTypeRefusal.hpp"
+#include "util/xml/XmlQueryReader.hpp"
+#include "util/TextConversion.hpp"
 #include "util/xml/XmlTranscoding.hpp"
 #include "util/xml/detail/RawAttributeScan.hpp"
 
 namespace vimo::util::xml::detail {
 
 namespace {
+
+// What the reader's own structures take for a new name beyond its texts (a
+// node of the name table with key and name, a bucket, the name's slot of
+// sibling counters) and for a new sibling counter with its entry in its
+// level's list, with room for their vectors' growth.
+constexpr std::size_t kNameBytes = 160;
+constexpr std::size_t kCounterBytes = 48;
+// The counters of an element's children are charged by this many at a time,
+// so that the usual few children of distinct names cost no charge.
+constexpr std::size_t kCountersPerCharge = 64;
 
 std::vector<XPath> parsePaths(const TransformationSet& transformations) {
   std::vector<XPath> paths;
@@ -26,58 +39,69 @@ std::vector<XPath> parsePaths(const TransformationSet& transformations) {
 XmlReaderHandler::XmlReaderHandler(ParserState& state, std::string_view input, const XPathQuery& query,
                                    const std::string& stopXPath, TransformationSet& transformations,
                                    std::string* output)
-    : transcoder(state.transcoder),
-      state(state),
-      stepStart(state.lastOffset),
-      input(input),
-      matcher(query),
-      stopPath(parseXPath(stopXPath)),
-      transformations(transformations),
-      output(output),
-      transformPaths(parsePaths(transformations)),
-      skipUnmatchable(matcher.isPlain() && stopPath.empty() && output == nullptr) {
-  if (skipUnmatchable) {
+    : transcoder_(state.transcoder),
+      state_(state),
+      stepStart_(state.lastOffset),
+      input_(input),
+      matcher_(query, state.budget),
+      stopPath_(parseXPath(stopXPath)),
+      transformations_(transformations),
+      output_(output),
+      transformPaths_(parsePaths(transformations)),
+      skipUnmatchable_(matcher_.isPlain() && stopPath_.empty() && output == nullptr) {
+  if (skipUnmatchable_) {
     // A continued call enters the elements that the earlier calls left open.
     for (std::size_t i = 0; i < state.path.steps.size(); ++i) {
-      matcher.enter(state.path.steps[i], i + 1);
+      matcher_.enter(state.path.steps[i], i + 1);
     }
   }
 }
 
 void XmlReaderHandler::finishOutput() {
-  if (output != nullptr) {
-    copyInputTo(input.size());
+  if (output_ != nullptr) {
+    copyInputTo(input_.size());
   }
 }
 
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const,
                                     const xercesc::Attributes& attributes) {
-  if (state.skippedDepth > 0) {
-    ++state.skippedDepth;
+  // Nesting costs the parser more than linear time and every open element
+  // costs memory; no document of this system comes near the limit.
+  if (++state_.depth > kMaxElementDepth) {
+    refuse("Die Elemente sind tiefer als " + toString<unsigned long long>(kMaxElementDepth) + " Ebenen verschachtelt");
+  }
+  if (state_.skippedDepth > 0) {
+    ++state_.skippedDepth;
     return;
   }
-  const NameTable::Name& name = state.names.intern(localName);
-  const std::uint64_t parent = state.path.ids.empty() ? 0 : state.path.ids.back();
-  state.path.push(XPathStep{name.utf8, state.siblings.count(name.id, parent), XPathStep::Element});
-  state.siblings.open();
+  const NameTable::Name& name = intern(localName);
+  const std::uint64_t parent = state_.path.ids.empty() ? 0 : state_.path.ids.back();
+  const std::int64_t position = state_.siblings.count(name.id, parent);
+  // A new counter lives until the parent closes.
+  if (position == 1 && !state_.openElements.empty() &&
+      ++state_.openElements.back().childCounters % kCountersPerCharge == 0) {
+    state_.budget.charge(kCountersPerCharge * kCounterBytes);
+  }
+  state_.path.push(XPathStep{name.utf8, position, XPathStep::Element});
+  state_.siblings.open();
   const std::size_t contentStart = sourceOffset();
-  state.openElements.push_back(OpenElement{contentStart, stepStart});
-  if (skipUnmatchable && !matcher.enter(state.path.steps.back(), state.path.steps.size())) {
-    state.skippedDepth = 1;
-    state.prefixScopes.emplace_back();
+  state_.openElements.push_back(OpenElement{contentStart, stepStart_});
+  if (skipUnmatchable_ && !matcher_.enter(state_.path.steps.back(), state_.path.steps.size())) {
+    state_.skippedDepth = 1;
+    state_.prefixScopes.emplace_back();
     return;
   }
-  const bool attributesMayMatch = !skipUnmatchable || matcher.mayMatchAttribute();
-  if ((!stopPath.empty() && isFullMatch(stopPath, state.path.steps)) ||
+  const bool attributesMayMatch = !skipUnmatchable_ || matcher_.mayMatchAttribute();
+  if ((!stopPath_.empty() && isFullMatch(stopPath_, state_.path.steps)) ||
       (attributesMayMatch && recordAttributes(attributes))) {
-    stopRequested = true;
-    state.prefixScopes.emplace_back();
+    stopRequested_ = true;
+    state_.prefixScopes.emplace_back();
     return;
   }
-  state.prefixScopes.emplace_back();
-  if (output != nullptr) {
-    for (const XPath& path : transformPaths) {
-      if (isFullMatch(path, state.path.steps)) {
+  state_.prefixScopes.emplace_back();
+  if (output_ != nullptr) {
+    for (const XPath& path : transformPaths_) {
+      if (isFullMatch(path, state_.path.steps)) {
         copyInputTo(contentStart);
       }
     }
@@ -89,7 +113,7 @@ bool XmlReaderHandler::recordAttributes(const xercesc::Attributes& attributes) {
   if (count == 0) {
     return false;
   }
-  RawAttributeScan scan(input, stepStart);
+  RawAttributeScan scan(input_, stepStart_);
   for (XMLSize_t i = 0; i < count; ++i) {
     const auto value = scan.next();
     if (!value) {
@@ -97,15 +121,15 @@ bool XmlReaderHandler::recordAttributes(const xercesc::Attributes& attributes) {
       // (a defaulted attribute, say): nothing is cut for the rest.
       return false;
     }
-    XPathStep step{state.names.intern(attributes.getLocalName(i)).utf8, -1, XPathStep::Attribute};
+    XPathStep step{intern(attributes.getLocalName(i)).utf8, -1, XPathStep::Attribute};
     bool matched = false;
-    if (skipUnmatchable) {
-      matched =
-          matcher.recordEntered(state.path.steps.size(), &step, *value, input.substr(0, 0), state.prefixScopes.back());
+    if (skipUnmatchable_) {
+      matched = matcher_.recordEntered(state_.path.steps.size(), &step, *value, input_.substr(0, 0),
+                                       state_.prefixScopes.back());
     } else {
-      state.path.push(std::move(step));
-      matched = matcher.record(state.path, *value, input.substr(0, 0), state.prefixScopes.back());
-      state.path.pop();
+      state_.path.push(std::move(step));
+      matched = matcher_.record(state_.path, *value, input_.substr(0, 0), state_.prefixScopes.back());
+      state_.path.pop();
     }
     if (shouldStopAfter(matched)) {
       return true;
@@ -115,123 +139,154 @@ bool XmlReaderHandler::recordAttributes(const xercesc::Attributes& attributes) {
 }
 
 void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qName) {
-  if (state.skippedDepth > 1) {
-    --state.skippedDepth;
+  --state_.depth;
+  if (state_.skippedDepth > 1) {
+    --state_.skippedDepth;
     return;
   }
-  if (state.openElements.empty()) {
+  if (state_.openElements.empty()) {
     return;
   }
-  const OpenElement open = state.openElements.back();
-  state.openElements.pop_back();
-  state.prefixScopes.pop_back();
-  const std::size_t contentLength = stepStart > open.contentStart ? stepStart - open.contentStart : 0;
+  const OpenElement open = state_.openElements.back();
+  state_.openElements.pop_back();
+  if (!state_.prefixScopes.back().empty()) {
+    state_.budget.release(textMapBytes(state_.prefixScopes.back()));
+  }
+  state_.prefixScopes.pop_back();
+  const std::size_t contentLength = stepStart_ > open.contentStart ? stepStart_ - open.contentStart : 0;
   const auto content = [&] { return slice(open.contentStart, contentLength); };
   const auto whole = [&] { return slice(open.elementStart, sourceOffset() - open.elementStart); };
   bool matched = false;
-  if (skipUnmatchable) {
-    if (state.skippedDepth == 0 && matcher.mayMatchElement()) {
-      matched = matcher.recordEntered(state.path.steps.size(), nullptr, content(), whole(), state.prefixScopes.back());
+  if (skipUnmatchable_) {
+    if (state_.skippedDepth == 0 && matcher_.mayMatchElement()) {
+      matched =
+          matcher_.recordEntered(state_.path.steps.size(), nullptr, content(), whole(), state_.prefixScopes.back());
     }
-    matcher.leave();
-    state.skippedDepth = 0;
+    matcher_.leave();
+    state_.skippedDepth = 0;
   } else {
-    matched = matcher.record(state.path, content(), whole(), state.prefixScopes.back());
+    matched = matcher_.record(state_.path, content(), whole(), state_.prefixScopes.back());
   }
   if (shouldStopAfter(matched)) {
-    stopRequested = true;
+    stopRequested_ = true;
   }
-  if (output != nullptr) {
+  if (output_ != nullptr) {
     transformAtEndTag(qName);
   }
-  state.path.pop();
-  state.siblings.close();
+  state_.path.pop();
+  state_.siblings.close();
+  state_.budget.release(open.childCounters / kCountersPerCharge * kCountersPerCharge * kCounterBytes);
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
   // Inside a skipped subtree the mappings belong to elements never matched.
-  if (state.skippedDepth > 0) {
+  if (state_.skippedDepth > 0) {
     return;
   }
-  state.prefixScopes.back()[utf8(prefix)] = utf8(uri);
+  auto& scope = state_.prefixScopes.back();
+  std::string key = utf8(prefix);
+  std::string value = utf8(uri);
+  const auto old = scope.find(key);
+  const std::size_t oldBytes = old == scope.end() ? 0 : textMapEntryBytes(old->first, old->second);
+  state_.budget.charge(textMapEntryBytes(key, value));
+  state_.budget.release(oldBytes);
+  scope[std::move(key)] = std::move(value);
 }
 
 void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
-  if (state.skippedDepth > 0) {
+  if (state_.skippedDepth > 0) {
     return;
   }
-  state.prefixScopes.back().erase(utf8(prefix));
+  auto& scope = state_.prefixScopes.back();
+  const auto found = scope.find(utf8(prefix));
+  if (found != scope.end()) {
+    state_.budget.release(textMapEntryBytes(found->first, found->second));
+    scope.erase(found);
+  }
 }
 
-void XmlReaderHandler::setDocumentLocator(const xercesc::Locator* const documentLocator) { locator = documentLocator; }
+void XmlReaderHandler::setDocumentLocator(const xercesc::Locator* const locator) { state_.locator = locator; }
 
 void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exception) { throw exception; }
 
 void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
-  xml::refuseDocumentType(locator);
+  xml::refuseDocumentType(state_.locator);
 }
 
 void XmlReaderHandler::checkProlog() const {
-  if (declaresDocumentType(input.substr(0, std::min(sourceOffset(), input.size())))) {
-    xml::refuseDocumentType(locator);
+  if (declaresDocumentType(input_.substr(0, std::min(sourceOffset(), input_.size())))) {
+    xml::refuseDocumentType(state_.locator);
   }
 }
 
-std::size_t XmlReaderHandler::sourceOffset() const { return static_cast<std::size_t>(state.reader->getSrcOffset()); }
+void XmlReaderHandler::refuse(const std::string& reason) const { xml::refuseDocument(reason, state_.locator); }
+
+const NameTable::Name& XmlReaderHandler::intern(const XMLCh* text) {
+  const std::size_t known = state_.names.size();
+  const NameTable::Name& name = state_.names.intern(text);
+  if (state_.names.size() > known) {
+    // The key holds at most one UTF-16 unit per byte of the name's UTF-8.
+    state_.budget.charge(kNameBytes + 3 * name.utf8.size());
+  }
+  return name;
+}
+
+std::size_t XmlReaderHandler::sourceOffset() const { return static_cast<std::size_t>(state_.reader->getSrcOffset()); }
 
 XmlResultSet::Slice XmlReaderHandler::slice(std::size_t offset, std::size_t length) const {
   // Offsets come from the parser's reading of the first call's buffer; a
   // continued call is cut from its own buffer, so stay inside it.
-  offset = std::min(offset, input.size());
-  return input.substr(offset, std::min(length, input.size() - offset));
+  offset = std::min(offset, input_.size());
+  return input_.substr(offset, std::min(length, input_.size() - offset));
 }
 
 bool XmlReaderHandler::shouldStopAfter(bool matched) const {
-  return matched && matcher.earlyStop() && matcher.allLimitsReached();
+  return matched && matcher_.earlyStop() && matcher_.allLimitsReached();
 }
 
 void XmlReaderHandler::copyInputTo(std::size_t offset) {
-  offset = std::min(offset, input.size());
-  if (offset > outputPosition) {
-    output->append(input.substr(outputPosition, offset - outputPosition));
-    outputPosition = offset;
+  offset = std::min(offset, input_.size());
+  if (offset > outputPosition_) {
+    output_->append(input_.substr(outputPosition_, offset - outputPosition_));
+    outputPosition_ = offset;
   }
 }
 
 void XmlReaderHandler::transformAtEndTag(const XMLCh* qName) {
-  const auto& entries = transformations.getEntries();
+  const auto& entries = transformations_.getEntries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (!isFullMatch(transformPaths[i], state.path.steps)) {
+    if (!isFullMatch(transformPaths_[i], state_.path.steps)) {
       continue;
     }
-    const std::string content =
-        outputPosition < stepStart ? std::string(slice(outputPosition, stepStart - outputPosition)) : std::string();
+    const std::string content = outputPosition_ < stepStart_
+                                    ? std::string(slice(outputPosition_, stepStart_ - outputPosition_))
+                                    : std::string();
     const std::string result = entries[i].function->apply(content);
-    if (outputPosition <= stepStart) {
+    if (outputPosition_ <= stepStart_) {
       // Start and end tag: the output ends with the start tag (or an earlier
       // replacement of this element); the end tag follows in the input.
-      transformations.recordResult(i, {output->size(), result.size()});
-      *output += result;
-      outputPosition = stepStart;
+      transformations_.recordResult(i, {output_->size(), result.size()});
+      *output_ += result;
+      outputPosition_ = stepStart_;
     } else if (result.empty()) {
-      transformations.recordResult(i, {output->size(), 0});
+      transformations_.recordResult(i, {output_->size(), 0});
     } else {
       // An empty-element tag, already copied whole: reopen it as start tag.
-      const std::size_t close = output->rfind('>');
-      const std::size_t slash = close == std::string::npos ? close : output->rfind('/', close);
+      const std::size_t close = output_->rfind('>');
+      const std::size_t slash = close == std::string::npos ? close : output_->rfind('/', close);
       if (slash != std::string::npos) {
-        output->resize(slash);
+        output_->resize(slash);
       }
-      *output += '>';
-      transformations.recordResult(i, {output->size(), result.size()});
-      *output += result + "</" + utf8(qName) + ">";
-      outputPosition = sourceOffset();
+      *output_ += '>';
+      transformations_.recordResult(i, {output_->size(), result.size()});
+      *output_ += result + "</" + utf8(qName) + ">";
+      outputPosition_ = sourceOffset();
     }
   }
 }
 
 std::string XmlReaderHandler::utf8(const XMLCh* text) const {
-  return toUtf8(text, transcoder, TranscodeFailure::Lenient);
+  return toUtf8(text, transcoder_, TranscodeFailure::Lenient);
 }
 
 }  // namespace vimo::util::xml::detail

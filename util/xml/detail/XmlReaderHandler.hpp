@@ -36,15 +36,15 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
                    TransformationSet& transformations, std::string* output);
 
   // Called with the source offset before each parse step.
-  void beginStep(std::size_t offset) { stepStart = offset; }
-  bool isStopRequested() const { return stopRequested; }
+  void beginStep(std::size_t offset) { stepStart_ = offset; }
+  bool isStopRequested() const { return stopRequested_; }
   // Refuses a document type declaration that the parser reported to no
   // handler (one without internal or external subset); called once the
   // prolog has been read.
   void checkProlog() const;
   // Copies the input after the last copied byte to the output.
   void finishOutput();
-  std::vector<XmlResultSet::Row> takeRows() { return matcher.takeRows(); }
+  std::vector<XmlResultSet::Row> takeRows() { return matcher_.takeRows(); }
 
   void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                     const xercesc::Attributes& attributes) override;
@@ -59,6 +59,11 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   void startDTD(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
 
  private:
+  // Raises the parse error that refuses the document for the reason.
+  [[noreturn]] void refuse(const std::string& reason) const;
+  // The name's entry in the context's table, a new one charged to the
+  // document's memory budget (whose OutOfMemoryException passes).
+  const NameTable::Name& intern(const XMLCh* text);
   std::size_t sourceOffset() const;
   XmlResultSet::Slice slice(std::size_t offset, std::size_t length) const;
   // Records the attributes of the current start tag; true when the parse
@@ -69,21 +74,20 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   void transformAtEndTag(const XMLCh* qName);
   std::string utf8(const XMLCh* text) const;
 
-  TranscoderHandle transcoder;
-  ParserState& state;
-  std::size_t stepStart;
-  std::string_view input;
-  QueryMatcher matcher;
-  XPath stopPath;
-  bool stopRequested = false;
-  TransformationSet& transformations;
-  std::string* output;
-  std::vector<XPath> transformPaths;
-  std::size_t outputPosition = 0;
+  TranscoderHandle transcoder_;
+  ParserState& state_;
+  std::size_t stepStart_;
+  std::string_view input_;
+  QueryMatcher matcher_;
+  XPath stopPath_;
+  bool stopRequested_ = false;
+  TransformationSet& transformations_;
+  std::string* output_;
+  std::vector<XPath> transformPaths_;
+  std::size_t outputPosition_ = 0;
   // Subtrees where nothing can match are passed over; not with a stop path or
   // transformations, which look at every element.
-  bool skipUnmatchable;
-  const xercesc::Locator* locator = nullptr;
+  bool skipUnmatchable_;
 };
 
 }  // namespace vimo::util::xml::detail
