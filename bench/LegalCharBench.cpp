@@ -16,7 +16,7 @@
 
 namespace {
 
-using kamso::bench::runAgainst;
+using kamso::bench::runInterleavedAgainst;
 using kelbonrules_54_0::LegalCharTester;
 using kelbonrules_54_0::LegalSequenceNode;
 
@@ -75,7 +75,7 @@ void BM_LegalCharTest(benchmark::State& state) {
   for (const std::string& text : kTexts) {
     if (!tester().test(text)) state.SkipWithError(("refused: " + text).c_str());
   }
-  runAgainst(state, "vs_decode", decodeAll, testAll);
+  runInterleavedAgainst(state, "vs_decode", decodeAll, testAll);
   state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 BENCHMARK(BM_LegalCharTest);

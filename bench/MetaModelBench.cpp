@@ -19,7 +19,7 @@
 
 namespace {
 
-using kamso::bench::runAgainst;
+using kamso::bench::runInterleavedAgainst;
 using kelbonrules_54_0::IMetaFeld;
 using kelbonrules_54_0::MetaDatenartVZApp;
 
@@ -66,7 +66,7 @@ void BM_FieldByPathThroughView(benchmark::State& state) {
       state.SkipWithError(("another field for " + path).c_str());
     }
   }
-  runAgainst(state, "vs_map_find", findInMap, findThroughView);
+  runInterleavedAgainst(state, "vs_map_find", findInMap, findThroughView);
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(fixture().paths.size()));
 }
 BENCHMARK(BM_FieldByPathThroughView);
