@@ -34,7 +34,7 @@
 #include "tests/support/FieldValues.hpp"
 #include "tests/support/KamsoBlocks.hpp"
 #include "tests/support/PayloadSinks.hpp"
-#include "tests/support/RecordingErgebnis.hpp"
+#include "tests/support/CopyingErgebnis.hpp"
 
 namespace {
 
@@ -76,7 +76,7 @@ class Runner {
   Kontrolldaten kontrolldaten_;
   DatenImpl daten_;
   ApplikationsBedRegistry conditions_;
-  testing::RecordingErgebnis ergebnis_;
+  testing::CopyingErgebnis ergebnis_;
   vimo::testsupport::SilentLogger logger_;
 };
 

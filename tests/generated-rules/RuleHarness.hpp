@@ -20,13 +20,13 @@
 #include "tests/support/FakeDefdaten.hpp"
 #include "tests/support/FieldValues.hpp"
 #include "tests/support/KamsoBlocks.hpp"
-#include "tests/support/RecordingErgebnis.hpp"
+#include "tests/support/CopyingErgebnis.hpp"
 
 namespace vimo_kamso_2026::testing {
 
+using kelbonrules_54_0::testing::CopiedFinding;
 using kelbonrules_54_0::testing::FieldValue;
 using kelbonrules_54_0::testing::FieldValues;
-using kelbonrules_54_0::testing::RecordedFinding;
 using kelbonrules_54_0::testing::with;
 using kelbonrules_54_0::testing::without;
 namespace kamso = kelbonrules_54_0::testing::kamso;
@@ -57,7 +57,7 @@ class RuleHarness {
   // The findings of one run over values with the rule kind regelart (a
   // REGELART_ constant), in the order of the run. Exceptions of the run
   // pass.
-  const std::vector<RecordedFinding>& run(const FieldValues& values, int regelart) {
+  const std::vector<CopiedFinding>& run(const FieldValues& values, int regelart) {
     kontrolldaten.regelart = regelart;
     ergebnis.findings.clear();
     logger.lines.clear();
@@ -70,11 +70,11 @@ class RuleHarness {
   // "formalePruefung <key>".
   std::vector<std::string> paths(const FieldValues& values, int regelart) {
     std::vector<std::string> out;
-    for (const RecordedFinding& finding : run(values, regelart)) out.push_back(pathOf(finding));
+    for (const CopiedFinding& finding : run(values, regelart)) out.push_back(pathOf(finding));
     return out;
   }
 
-  static std::string pathOf(const RecordedFinding& finding) {
+  static std::string pathOf(const CopiedFinding& finding) {
     return finding.name == FORMAL ? FORMAL + " " + finding.key : finding.name;
   }
 
@@ -94,7 +94,7 @@ class RuleHarness {
   kelbonrules_54_0::testing::FakeDefdaten defdaten = kelbonrules_54_0::testing::oneStateDefdaten();
   kelbonrules_54_0::Kontrolldaten kontrolldaten;
   kelbonrules_54_0::ApplikationsBedRegistry conditions;
-  kelbonrules_54_0::testing::RecordingErgebnis ergebnis;
+  kelbonrules_54_0::testing::CopyingErgebnis ergebnis;
   kelbonrules_54_0::testing::RecordingLogger logger;
 
  private:
