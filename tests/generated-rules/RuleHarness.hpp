@@ -4,6 +4,7 @@
 // reference date. Rule tests assert the findings by rule path.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,8 +15,11 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
+#include "rules-runtime/core/DatenImpl.hpp"
 #include "rules-runtime/core/IApplikationsBed.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
+#include "rules-runtime/core/RtExternalIdentifier.hpp"
+#include "rules-runtime/core/SpecialIndices.hpp"
 #include "tests/rules-runtime/core/RecordingLogger.hpp"
 #include "tests/support/FakeDefdaten.hpp"
 #include "tests/support/FieldValues.hpp"
@@ -78,6 +82,18 @@ class RuleHarness {
     return finding.name == FORMAL ? FORMAL + " " + finding.key : finding.name;
   }
 
+  // The findings of one run that come from the formal check or from a rule
+  // whose path is in rulePaths, in the order of the run: a test of a few
+  // rules ignores what the other rules say about its block.
+  std::vector<RecordedFinding> findingsOf(const FieldValues& values, int regelart,
+                                          const std::set<std::string>& rulePaths) {
+    std::vector<RecordedFinding> out;
+    for (const RecordedFinding& finding : run(values, regelart)) {
+      if (finding.name == FORMAL || rulePaths.count(finding.name) != 0) out.push_back(finding);
+    }
+    return out;
+  }
+
   const TQValidator_vimo_kamso_2026& validator() const { return *validator_; }
 
   // The name under which the formal check reports.
@@ -92,5 +108,27 @@ class RuleHarness {
  private:
   ValidatorPointer validator_;
 };
+
+// The first occurrence of a field of the harness data (index 1 on every path
+// level, no Usb), the occurrence every rule of the form reports on.
+inline kelbonrules_54_0::RtExternalIdentifier firstOccurrence(const std::string& fieldPath) {
+  std::vector<int> indices(static_cast<std::size_t>(std::count(fieldPath.begin(), fieldPath.end(), '/')), 1);
+  return kelbonrules_54_0::RtExternalIdentifier(std::string(fieldPath), std::move(indices),
+                                                kelbonrules_54_0::INDEX_NONE);
+}
+
+// What a placeholder of a rule's message becomes for the first occurrence of
+// a field: the harness data's text of that occurrence between '$' signs.
+inline std::string reference(const std::string& fieldPath) {
+  const kelbonrules_54_0::RtExternalIdentifier occurrence = firstOccurrence(fieldPath);
+  return "$" + kelbonrules_54_0::DatenImpl().getIdentifierText(&occurrence) + "$";
+}
+
+// The finding of a rule on the first occurrence of its report field; kind is
+// findingKind::FEHLER or findingKind::HINWEIS.
+inline RecordedFinding ruleFinding(const std::string& kind, const std::string& rulePath, const std::string& number,
+                                   const std::string& fieldPath, const std::string& text) {
+  return RecordedFinding{kind, rulePath, number, firstOccurrence(fieldPath), text};
+}
 
 }  // namespace vimo_kamso_2026::testing
