@@ -1,0 +1,193 @@
+// The year of each section against the assessment period, and its Kennzahl
+// 09 against the five-character manufacturer id when adviser, client or
+// entrepreneur data are given, through whole runs.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/generated-rules/RuleHarness.hpp"
+#include "tests/generated-rules/SectionBlocks.hpp"
+
+namespace vimo_kamso_2026::testing {
+namespace {
+
+using namespace kamso;
+using kelbonrules_54_0::REGELART_ALLE;
+
+const std::string KAMSO_JAHR_VZ = BOGEN + "/Kamso_Jahr_gleich_VZ";
+const std::string DF_JAHR_VZ = DAUERFRIST + "/Df_Jahr_gleich_VZ";
+const std::string SVZ_JAHR_VZ = SONDERVORAUSZAHLUNG + "/Svz_Jahr_gleich_VZ";
+const std::string KAMSO_KZ09_LAENGE = FALL + "/Kamso_Laenge_Kz09";
+const std::string DF_KZ09_LAENGE = FALL + "/Df_Kz09_Laenge";
+const std::string SVZ_KZ09_LAENGE = FALL + "/Svz_Kz09_Laenge";
+// The mandatory-field rules that report what these rules leave alone.
+const std::string KAMSO_JAHR_PFLICHT = BOGEN + "/Kamso_Jahr_Pflichtfeld";
+const std::string KAMSO_KZ09_PFLICHT = BOGEN + "/Kamso_Kz09_Pflichtfeld";
+const std::string DF_KZ09_PFLICHT = DAUERFRIST + "/Df_Kz09_Pflichtfeld";
+const std::string SVZ_KZ09_PFLICHT = SONDERVORAUSZAHLUNG + "/Svz_Kz09_Pflichtfeld";
+
+const std::set<std::string> WATCHED = {KAMSO_JAHR_VZ,   DF_JAHR_VZ,      SVZ_JAHR_VZ,        KAMSO_KZ09_LAENGE,
+                                       DF_KZ09_LAENGE,  SVZ_KZ09_LAENGE, KAMSO_JAHR_PFLICHT, KAMSO_KZ09_PFLICHT,
+                                       DF_KZ09_PFLICHT, SVZ_KZ09_PFLICHT};
+
+const std::string YEAR_TEXT = "Das Jahr muss dem Veranlagungszeitraum entsprechen.";
+const std::string KZ09_TEXT = "Die Kennziffer 09 ist ein Pflichtfeld.";
+
+// The text of the length rules of the advance return and the extension.
+std::string kz09Text(const std::string& field) {
+  return "Wenn Angaben zu den Bereichen Unternehmer, Berater, Mandanten gemacht wurden, darf das Feld '" +
+         reference(field) + "' ausschließlich die 5-stellige HerstellerID beinhalten.";
+}
+
+// The special advance payment's text says "Mandant".
+std::string svzKz09Text() {
+  return "Wenn Angaben zu den Bereichen Unternehmer, Berater, Mandant gemacht wurden, darf das Feld '" +
+         reference(SONDERVORAUSZAHLUNG + "/Kz09") + "' ausschließlich die 5-stellige HerstellerID beinhalten.";
+}
+
+RecordedFinding error(const std::string& rule, const std::string& number, const std::string& field,
+                      const std::string& text) {
+  return ruleFinding(findingKind::FEHLER, rule, number, field, text);
+}
+
+const RecordedFinding KAMSO_YEAR_ERROR = error(KAMSO_JAHR_VZ, "110085047", BOGEN + "/Jahr", YEAR_TEXT);
+const RecordedFinding DF_YEAR_ERROR = error(DF_JAHR_VZ, "110085130", DAUERFRIST + "/Jahr", YEAR_TEXT);
+const RecordedFinding SVZ_YEAR_ERROR = error(SVZ_JAHR_VZ, "110085131", SONDERVORAUSZAHLUNG + "/Jahr", YEAR_TEXT);
+const RecordedFinding KAMSO_KZ09_ERROR =
+    error(KAMSO_KZ09_LAENGE, "110085046", BOGEN + "/Kz09", kz09Text(BOGEN + "/Kz09"));
+const RecordedFinding DF_KZ09_ERROR =
+    error(DF_KZ09_LAENGE, "110085046", DAUERFRIST + "/Kz09", kz09Text(DAUERFRIST + "/Kz09"));
+const RecordedFinding SVZ_KZ09_ERROR =
+    error(SVZ_KZ09_LAENGE, "110085046", SONDERVORAUSZAHLUNG + "/Kz09", svzKz09Text());
+
+FieldValues allThreeSections() {
+  return joined({completeAdvanceReturn(), completeExtension(), completeSpecialPayment()});
+}
+
+std::vector<RecordedFinding> findingsOf(const FieldValues& values) {
+  RuleHarness harness;
+  return harness.findingsOf(values, REGELART_ALLE, WATCHED);
+}
+
+struct YearCase {
+  const char* name;
+  FieldValues replacements;
+  std::vector<RecordedFinding> expected;
+};
+
+class YearTest : public ::testing::TestWithParam<YearCase> {};
+
+TEST_P(YearTest, FindingsOfTheSectionsYears) {
+  const YearCase& c = GetParam();
+  EXPECT_EQ(findingsOf(with(allThreeSections(), c.replacements)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, YearTest,
+    ::testing::Values(YearCase{"ThePeriodYearIsNoFinding", {}, {}},
+                      YearCase{"KamsoYearBefore", {{BOGEN + "/Jahr", "2025"}}, {KAMSO_YEAR_ERROR}},
+                      YearCase{"DfYearAfter", {{DAUERFRIST + "/Jahr", "2027"}}, {DF_YEAR_ERROR}},
+                      YearCase{"SvzYearBefore", {{SONDERVORAUSZAHLUNG + "/Jahr", "2025"}}, {SVZ_YEAR_ERROR}},
+                      // Each section reports under its own number, in list order.
+                      YearCase{"TwoWrongYears",
+                               {{SONDERVORAUSZAHLUNG + "/Jahr", "2027"}, {BOGEN + "/Jahr", "2025"}},
+                               {KAMSO_YEAR_ERROR, SVZ_YEAR_ERROR}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(YearRules, AnEmptyYearIsLeftToTheMandatoryFieldRule) {
+  EXPECT_EQ(findingsOf(without(completeAdvanceReturn(), {BOGEN + "/Jahr"})),
+            (std::vector<RecordedFinding>{
+                error(KAMSO_JAHR_PFLICHT, "110085048", BOGEN + "/Jahr",
+                      "Bitte machen Sie Angaben im Feld '" + reference(BOGEN + "/Jahr") + "'."),
+            }));
+}
+
+// A year the date format cannot take is refused by the formal check, and the
+// year rule, which sees a field that is not evaluable, stays silent.
+struct RefusedYearCase {
+  const char* name;
+  std::string value;
+  std::string formalKey;
+};
+
+class RefusedYearTest : public ::testing::TestWithParam<RefusedYearCase> {};
+
+TEST_P(RefusedYearTest, GivesOnlyTheFormalFinding) {
+  const RefusedYearCase& c = GetParam();
+  const std::vector<RecordedFinding> findings =
+      findingsOf(with(completeExtension(), {{DAUERFRIST + "/Jahr", c.value}}));
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].name, RuleHarness::FORMAL);
+  EXPECT_EQ(findings[0].key, c.formalKey);
+  EXPECT_EQ(findings[0].occurrence, firstOccurrence(DAUERFRIST + "/Jahr"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formal, RefusedYearTest,
+                         ::testing::Values(RefusedYearCase{"NoDate", "20x6", "datumFormatFalsch"},
+                                           RefusedYearCase{"YearZero", "0000", "datumFormatFalsch"},
+                                           RefusedYearCase{"Before1900", "1899", "datumFalsch"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The three persons whose data make the length rules look at Kennzahl 09.
+const std::vector<std::string> PERSON_NAMES = {BERATER + "/Name", MANDANT + "/Name", UNTERNEHMER + "/Name"};
+
+class Kz09PersonTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Kz09PersonTest, OnlyTheManufacturerIdPassesWhenAPersonIsGiven) {
+  const FieldValues sections = with(allThreeSections(), {{BOGEN + "/Kz09", "74931*Kasse*Filiale 2*a*b*c"},
+                                                         {SONDERVORAUSZAHLUNG + "/Kz09", "74931*****"}});
+  EXPECT_EQ(findingsOf(with(sections, {{GetParam(), "Wendler"}})),
+            (std::vector<RecordedFinding>{KAMSO_KZ09_ERROR, SVZ_KZ09_ERROR}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPerson, Kz09PersonTest, ::testing::ValuesIn(PERSON_NAMES),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST(Kz09LengthRules, WithoutAPersonAnyKz09Passes) {
+  EXPECT_EQ(findingsOf(with(allThreeSections(), {{BOGEN + "/Kz09", "12345*a*b*c*d*e"}})),
+            std::vector<RecordedFinding>{});
+}
+
+TEST(Kz09LengthRules, AMissingKz09GivesTheLengthErrorFirstAndThenTheMandatoryFieldError) {
+  const FieldValues values = without(joined({allThreeSections(), {{MANDANT + "/Name", "Wendler"}}}),
+                                     {BOGEN + "/Kz09", DAUERFRIST + "/Kz09", SONDERVORAUSZAHLUNG + "/Kz09"});
+  EXPECT_EQ(findingsOf(values), (std::vector<RecordedFinding>{
+                                    KAMSO_KZ09_ERROR,
+                                    DF_KZ09_ERROR,
+                                    SVZ_KZ09_ERROR,
+                                    error(KAMSO_KZ09_PFLICHT, "110085045", BOGEN + "/Kz09", KZ09_TEXT),
+                                    error(DF_KZ09_PFLICHT, "110085045", DAUERFRIST + "/Kz09", KZ09_TEXT),
+                                    error(SVZ_KZ09_PFLICHT, "110085045", SONDERVORAUSZAHLUNG + "/Kz09", KZ09_TEXT),
+                                }));
+}
+
+TEST(Kz09LengthRules, OnlyTheRuleOfAPresentSectionFires) {
+  const FieldValues values =
+      without(joined({completeExtension(), {{BERATER + "/Name", "Wendler"}}}), {DAUERFRIST + "/Kz09"});
+  EXPECT_EQ(findingsOf(values), (std::vector<RecordedFinding>{DF_KZ09_ERROR, error(DF_KZ09_PFLICHT, "110085045",
+                                                                                   DAUERFRIST + "/Kz09", KZ09_TEXT)}));
+}
+
+// A Kennzahl 09 the field's pattern refuses never reaches the length rule:
+// shorter than five characters, not five digits first, or five digits with
+// fewer than five further parts.
+class RefusedKz09Test : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RefusedKz09Test, GivesOnlyTheFormalFinding) {
+  const FieldValues values =
+      with(joined({allThreeSections(), {{MANDANT + "/Name", "Wendler"}}}), {{DAUERFRIST + "/Kz09", GetParam()}});
+  const std::vector<RecordedFinding> findings = findingsOf(values);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].name, RuleHarness::FORMAL);
+  EXPECT_EQ(findings[0].key, "stringFalschesMuster");
+  EXPECT_EQ(findings[0].text,
+            "Die Eingaben im Feld '" + reference(DAUERFRIST + "/Kz09") + "' entsprechen nicht den Vorgaben.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formal, RefusedKz09Test,
+                         ::testing::Values("1234", "1234a", "1234ä", "749311", "74931*a*b*c*d"));
+
+}  // namespace
+}  // namespace vimo_kamso_2026::testing
