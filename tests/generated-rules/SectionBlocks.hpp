@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "tests/support/FieldValues.hpp"
 #include "tests/support/KamsoBlocks.hpp"
@@ -44,5 +45,30 @@ inline FieldValues joined(std::initializer_list<FieldValues> parts) {
   for (const FieldValues& part : parts) out.insert(out.end(), part.begin(), part.end());
   return out;
 }
+
+// All three sections, complete.
+inline FieldValues allThreeSections() {
+  return joined({completeAdvanceReturn(), completeExtension(), completeSpecialPayment()});
+}
+
+// The paths of the mandatory-field rules of the sections, and the text of
+// those that demand a Kennzahl 09.
+namespace pflicht {
+using kelbonrules_54_0::testing::kamso::BOGEN;
+using kelbonrules_54_0::testing::kamso::DAUERFRIST;
+using kelbonrules_54_0::testing::kamso::SONDERVORAUSZAHLUNG;
+inline const std::string KAMSO_ZEITRAUM = BOGEN + "/Kamso_Zeitraum_Pflichtfeld";
+inline const std::string KAMSO_JAHR = BOGEN + "/Kamso_Jahr_Pflichtfeld";
+inline const std::string KAMSO_STEUERNUMMER = BOGEN + "/Kamso_Steuernummer_Pflichtfeld";
+inline const std::string KAMSO_KZ09 = BOGEN + "/Kamso_Kz09_Pflichtfeld";
+inline const std::string DF_STEUERNUMMER = DAUERFRIST + "/Steuernummer_Pflichtfeld";
+inline const std::string DF_KZ09 = DAUERFRIST + "/Df_Kz09_Pflichtfeld";
+inline const std::string DF_JAHR = DAUERFRIST + "/Df_Jahr_Pflichtfeld";
+inline const std::string SVZ_STEUERNUMMER = SONDERVORAUSZAHLUNG + "/Steuernummer_Pflichtfeld";
+inline const std::string SVZ_KZ09 = SONDERVORAUSZAHLUNG + "/Svz_Kz09_Pflichtfeld";
+inline const std::string SVZ_KZ38 = SONDERVORAUSZAHLUNG + "/Svz_Kz38_Pflichtfeld";
+inline const std::string SVZ_JAHR = SONDERVORAUSZAHLUNG + "/Svz_Jahr_Pflichtfeld";
+inline const std::string KZ09_TEXT = "Die Kennziffer 09 ist ein Pflichtfeld.";
+}  // namespace pflicht
 
 }  // namespace vimo_kamso_2026::testing

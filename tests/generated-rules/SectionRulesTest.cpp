@@ -15,22 +15,10 @@ namespace {
 using namespace kamso;
 using kelbonrules_54_0::REGELART_ALLE;
 
-const std::string ZEITRAUM_PFLICHT = BOGEN + "/Kamso_Zeitraum_Pflichtfeld";
-const std::string KAMSO_JAHR_PFLICHT = BOGEN + "/Kamso_Jahr_Pflichtfeld";
-const std::string KAMSO_STNR_PFLICHT = BOGEN + "/Kamso_Steuernummer_Pflichtfeld";
-const std::string DF_STNR_PFLICHT = DAUERFRIST + "/Steuernummer_Pflichtfeld";
-const std::string DF_KZ09_PFLICHT = DAUERFRIST + "/Df_Kz09_Pflichtfeld";
-const std::string DF_JAHR_PFLICHT = DAUERFRIST + "/Df_Jahr_Pflichtfeld";
-const std::string SVZ_STNR_PFLICHT = SONDERVORAUSZAHLUNG + "/Steuernummer_Pflichtfeld";
-const std::string SVZ_KZ09_PFLICHT = SONDERVORAUSZAHLUNG + "/Svz_Kz09_Pflichtfeld";
-const std::string SVZ_KZ38_PFLICHT = SONDERVORAUSZAHLUNG + "/Svz_Kz38_Pflichtfeld";
-const std::string SVZ_JAHR_PFLICHT = SONDERVORAUSZAHLUNG + "/Svz_Jahr_Pflichtfeld";
-
 const std::set<std::string> MANDATORY_RULES = {
-    ZEITRAUM_PFLICHT, KAMSO_JAHR_PFLICHT, KAMSO_STNR_PFLICHT, DF_STNR_PFLICHT,  DF_KZ09_PFLICHT,
-    DF_JAHR_PFLICHT,  SVZ_STNR_PFLICHT,   SVZ_KZ09_PFLICHT,   SVZ_KZ38_PFLICHT, SVZ_JAHR_PFLICHT};
-
-const std::string KZ09_TEXT = "Die Kennziffer 09 ist ein Pflichtfeld.";
+    pflicht::KAMSO_ZEITRAUM, pflicht::KAMSO_JAHR, pflicht::KAMSO_STEUERNUMMER, pflicht::DF_STEUERNUMMER,
+    pflicht::DF_KZ09,        pflicht::DF_JAHR,    pflicht::SVZ_STEUERNUMMER,   pflicht::SVZ_KZ09,
+    pflicht::SVZ_KZ38,       pflicht::SVZ_JAHR};
 
 // "Bitte machen Sie Angaben im Feld '<field>'." of the year and tax-number
 // rules.
@@ -42,9 +30,27 @@ RecordedFinding missing(const std::string& rule, const std::string& number, cons
   return ruleFinding(findingKind::FEHLER, rule, number, field, text);
 }
 
-FieldValues allThreeSections() {
-  return joined({completeAdvanceReturn(), completeExtension(), completeSpecialPayment()});
-}
+const RecordedFinding NO_KAMSO_ZEITRAUM = missing(pflicht::KAMSO_ZEITRAUM, "110085037", BOGEN + "/Zeitraum",
+                                                  "Bitte machen Sie Angaben zum Anmeldungszeitraum.");
+const RecordedFinding NO_KAMSO_JAHR =
+    missing(pflicht::KAMSO_JAHR, "110085048", BOGEN + "/Jahr", askFor(BOGEN + "/Jahr"));
+const RecordedFinding NO_KAMSO_STEUERNUMMER =
+    missing(pflicht::KAMSO_STEUERNUMMER, "110085044", BOGEN + "/Steuernummer", askFor(BOGEN + "/Steuernummer"));
+const RecordedFinding NO_DF_STEUERNUMMER =
+    missing(pflicht::DF_STEUERNUMMER, "110085044", DAUERFRIST + "/Steuernummer", askFor(DAUERFRIST + "/Steuernummer"));
+const RecordedFinding NO_DF_KZ09 = missing(pflicht::DF_KZ09, "110085045", DAUERFRIST + "/Kz09", pflicht::KZ09_TEXT);
+const RecordedFinding NO_DF_JAHR =
+    missing(pflicht::DF_JAHR, "110085048", DAUERFRIST + "/Jahr", askFor(DAUERFRIST + "/Jahr"));
+const RecordedFinding NO_SVZ_STEUERNUMMER =
+    missing(pflicht::SVZ_STEUERNUMMER, "110085044", SONDERVORAUSZAHLUNG + "/Steuernummer",
+            askFor(SONDERVORAUSZAHLUNG + "/Steuernummer"));
+const RecordedFinding NO_SVZ_KZ09 =
+    missing(pflicht::SVZ_KZ09, "110085045", SONDERVORAUSZAHLUNG + "/Kz09", pflicht::KZ09_TEXT);
+const RecordedFinding NO_SVZ_KZ38 = missing(
+    pflicht::SVZ_KZ38, "110085143", SONDERVORAUSZAHLUNG + "/Kz38",
+    "Bitte machen Sie Angaben im Feld '" + reference(SONDERVORAUSZAHLUNG + "/Kz38") + "' (gegebenenfalls 0,-).");
+const RecordedFinding NO_SVZ_JAHR =
+    missing(pflicht::SVZ_JAHR, "110085048", SONDERVORAUSZAHLUNG + "/Jahr", askFor(SONDERVORAUSZAHLUNG + "/Jahr"));
 
 std::vector<RecordedFinding> mandatoryFindings(const FieldValues& values) {
   RuleHarness harness;
@@ -75,44 +81,22 @@ TEST_P(MissingFieldTest, ThePresentSectionWithoutTheFieldGivesExactlyItsError) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRule, MissingFieldTest,
-    ::testing::Values(
-        MissingCase{"KamsoZeitraum", BOGEN + "/Zeitraum",
-                    missing(ZEITRAUM_PFLICHT, "110085037", BOGEN + "/Zeitraum",
-                            "Bitte machen Sie Angaben zum Anmeldungszeitraum.")},
-        MissingCase{"KamsoJahr", BOGEN + "/Jahr",
-                    missing(KAMSO_JAHR_PFLICHT, "110085048", BOGEN + "/Jahr", askFor(BOGEN + "/Jahr"))},
-        MissingCase{"KamsoSteuernummer", BOGEN + "/Steuernummer",
-                    missing(KAMSO_STNR_PFLICHT, "110085044", BOGEN + "/Steuernummer", askFor(BOGEN + "/Steuernummer"))},
-        MissingCase{
-            "DfSteuernummer", DAUERFRIST + "/Steuernummer",
-            missing(DF_STNR_PFLICHT, "110085044", DAUERFRIST + "/Steuernummer", askFor(DAUERFRIST + "/Steuernummer"))},
-        MissingCase{"DfKz09", DAUERFRIST + "/Kz09",
-                    missing(DF_KZ09_PFLICHT, "110085045", DAUERFRIST + "/Kz09", KZ09_TEXT)},
-        MissingCase{"DfJahr", DAUERFRIST + "/Jahr",
-                    missing(DF_JAHR_PFLICHT, "110085048", DAUERFRIST + "/Jahr", askFor(DAUERFRIST + "/Jahr"))},
-        MissingCase{"SvzSteuernummer", SONDERVORAUSZAHLUNG + "/Steuernummer",
-                    missing(SVZ_STNR_PFLICHT, "110085044", SONDERVORAUSZAHLUNG + "/Steuernummer",
-                            askFor(SONDERVORAUSZAHLUNG + "/Steuernummer"))},
-        MissingCase{"SvzKz09", SONDERVORAUSZAHLUNG + "/Kz09",
-                    missing(SVZ_KZ09_PFLICHT, "110085045", SONDERVORAUSZAHLUNG + "/Kz09", KZ09_TEXT)},
-        MissingCase{"SvzKz38", SONDERVORAUSZAHLUNG + "/Kz38",
-                    missing(SVZ_KZ38_PFLICHT, "110085143", SONDERVORAUSZAHLUNG + "/Kz38",
-                            "Bitte machen Sie Angaben im Feld '" + reference(SONDERVORAUSZAHLUNG + "/Kz38") +
-                                "' (gegebenenfalls 0,-).")},
-        MissingCase{"SvzJahr", SONDERVORAUSZAHLUNG + "/Jahr",
-                    missing(SVZ_JAHR_PFLICHT, "110085048", SONDERVORAUSZAHLUNG + "/Jahr",
-                            askFor(SONDERVORAUSZAHLUNG + "/Jahr"))}),
+    ::testing::Values(MissingCase{"KamsoZeitraum", BOGEN + "/Zeitraum", NO_KAMSO_ZEITRAUM},
+                      MissingCase{"KamsoJahr", BOGEN + "/Jahr", NO_KAMSO_JAHR},
+                      MissingCase{"KamsoSteuernummer", BOGEN + "/Steuernummer", NO_KAMSO_STEUERNUMMER},
+                      MissingCase{"DfSteuernummer", DAUERFRIST + "/Steuernummer", NO_DF_STEUERNUMMER},
+                      MissingCase{"DfKz09", DAUERFRIST + "/Kz09", NO_DF_KZ09},
+                      MissingCase{"DfJahr", DAUERFRIST + "/Jahr", NO_DF_JAHR},
+                      MissingCase{"SvzSteuernummer", SONDERVORAUSZAHLUNG + "/Steuernummer", NO_SVZ_STEUERNUMMER},
+                      MissingCase{"SvzKz09", SONDERVORAUSZAHLUNG + "/Kz09", NO_SVZ_KZ09},
+                      MissingCase{"SvzKz38", SONDERVORAUSZAHLUNG + "/Kz38", NO_SVZ_KZ38},
+                      MissingCase{"SvzJahr", SONDERVORAUSZAHLUNG + "/Jahr", NO_SVZ_JAHR}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SectionRules, AnAdvanceReturnWithoutPeriodYearAndTaxNumberReportsInListOrder) {
   const FieldValues values = {{BOGEN + "/Kz09", "74931"}};
   EXPECT_EQ(mandatoryFindings(values),
-            (std::vector<RecordedFinding>{
-                missing(ZEITRAUM_PFLICHT, "110085037", BOGEN + "/Zeitraum",
-                        "Bitte machen Sie Angaben zum Anmeldungszeitraum."),
-                missing(KAMSO_JAHR_PFLICHT, "110085048", BOGEN + "/Jahr", askFor(BOGEN + "/Jahr")),
-                missing(KAMSO_STNR_PFLICHT, "110085044", BOGEN + "/Steuernummer", askFor(BOGEN + "/Steuernummer")),
-            }));
+            (std::vector<RecordedFinding>{NO_KAMSO_ZEITRAUM, NO_KAMSO_JAHR, NO_KAMSO_STEUERNUMMER}));
 }
 
 TEST(SectionRules, ThreeSectionsWithoutTheirFieldsReportEachSectionApart) {
@@ -120,24 +104,10 @@ TEST(SectionRules, ThreeSectionsWithoutTheirFieldsReportEachSectionApart) {
   const FieldValues values = {{BOGEN + "/WIdNr", "DE123456788"},
                               {DAUERFRIST + "/WIdNr", "DE123456788"},
                               {SONDERVORAUSZAHLUNG + "/WIdNr", "DE123456788"}};
-  EXPECT_EQ(
-      mandatoryFindings(values),
-      (std::vector<RecordedFinding>{
-          missing(ZEITRAUM_PFLICHT, "110085037", BOGEN + "/Zeitraum",
-                  "Bitte machen Sie Angaben zum Anmeldungszeitraum."),
-          missing(KAMSO_JAHR_PFLICHT, "110085048", BOGEN + "/Jahr", askFor(BOGEN + "/Jahr")),
-          missing(KAMSO_STNR_PFLICHT, "110085044", BOGEN + "/Steuernummer", askFor(BOGEN + "/Steuernummer")),
-          missing(DF_STNR_PFLICHT, "110085044", DAUERFRIST + "/Steuernummer", askFor(DAUERFRIST + "/Steuernummer")),
-          missing(DF_KZ09_PFLICHT, "110085045", DAUERFRIST + "/Kz09", KZ09_TEXT),
-          missing(DF_JAHR_PFLICHT, "110085048", DAUERFRIST + "/Jahr", askFor(DAUERFRIST + "/Jahr")),
-          missing(SVZ_STNR_PFLICHT, "110085044", SONDERVORAUSZAHLUNG + "/Steuernummer",
-                  askFor(SONDERVORAUSZAHLUNG + "/Steuernummer")),
-          missing(SVZ_KZ09_PFLICHT, "110085045", SONDERVORAUSZAHLUNG + "/Kz09", KZ09_TEXT),
-          missing(SVZ_KZ38_PFLICHT, "110085143", SONDERVORAUSZAHLUNG + "/Kz38",
-                  "Bitte machen Sie Angaben im Feld '" + reference(SONDERVORAUSZAHLUNG + "/Kz38") +
-                      "' (gegebenenfalls 0,-)."),
-          missing(SVZ_JAHR_PFLICHT, "110085048", SONDERVORAUSZAHLUNG + "/Jahr", askFor(SONDERVORAUSZAHLUNG + "/Jahr")),
-      }));
+  EXPECT_EQ(mandatoryFindings(values),
+            (std::vector<RecordedFinding>{NO_KAMSO_ZEITRAUM, NO_KAMSO_JAHR, NO_KAMSO_STEUERNUMMER, NO_DF_STEUERNUMMER,
+                                          NO_DF_KZ09, NO_DF_JAHR, NO_SVZ_STEUERNUMMER, NO_SVZ_KZ09, NO_SVZ_KZ38,
+                                          NO_SVZ_JAHR}));
 }
 
 // A demanded field whose value the formal check refuses is not evaluable:

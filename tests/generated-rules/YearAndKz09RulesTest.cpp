@@ -22,18 +22,12 @@ const std::string SVZ_JAHR_VZ = SONDERVORAUSZAHLUNG + "/Svz_Jahr_gleich_VZ";
 const std::string KAMSO_KZ09_LAENGE = FALL + "/Kamso_Laenge_Kz09";
 const std::string DF_KZ09_LAENGE = FALL + "/Df_Kz09_Laenge";
 const std::string SVZ_KZ09_LAENGE = FALL + "/Svz_Kz09_Laenge";
-// The mandatory-field rules that report what these rules leave alone.
-const std::string KAMSO_JAHR_PFLICHT = BOGEN + "/Kamso_Jahr_Pflichtfeld";
-const std::string KAMSO_KZ09_PFLICHT = BOGEN + "/Kamso_Kz09_Pflichtfeld";
-const std::string DF_KZ09_PFLICHT = DAUERFRIST + "/Df_Kz09_Pflichtfeld";
-const std::string SVZ_KZ09_PFLICHT = SONDERVORAUSZAHLUNG + "/Svz_Kz09_Pflichtfeld";
-
-const std::set<std::string> WATCHED = {KAMSO_JAHR_VZ,   DF_JAHR_VZ,      SVZ_JAHR_VZ,        KAMSO_KZ09_LAENGE,
-                                       DF_KZ09_LAENGE,  SVZ_KZ09_LAENGE, KAMSO_JAHR_PFLICHT, KAMSO_KZ09_PFLICHT,
-                                       DF_KZ09_PFLICHT, SVZ_KZ09_PFLICHT};
+// With the mandatory-field rules that report what these rules leave alone.
+const std::set<std::string> WATCHED = {KAMSO_JAHR_VZ,    DF_JAHR_VZ,       SVZ_JAHR_VZ,         KAMSO_KZ09_LAENGE,
+                                       DF_KZ09_LAENGE,   SVZ_KZ09_LAENGE,  pflicht::KAMSO_JAHR, pflicht::KAMSO_KZ09,
+                                       pflicht::DF_KZ09, pflicht::SVZ_KZ09};
 
 const std::string YEAR_TEXT = "Das Jahr muss dem Veranlagungszeitraum entsprechen.";
-const std::string KZ09_TEXT = "Die Kennziffer 09 ist ein Pflichtfeld.";
 
 // The text of the length rules of the advance return and the extension.
 std::string kz09Text(const std::string& field) {
@@ -61,10 +55,6 @@ const RecordedFinding DF_KZ09_ERROR =
     error(DF_KZ09_LAENGE, "110085046", DAUERFRIST + "/Kz09", kz09Text(DAUERFRIST + "/Kz09"));
 const RecordedFinding SVZ_KZ09_ERROR =
     error(SVZ_KZ09_LAENGE, "110085046", SONDERVORAUSZAHLUNG + "/Kz09", svzKz09Text());
-
-FieldValues allThreeSections() {
-  return joined({completeAdvanceReturn(), completeExtension(), completeSpecialPayment()});
-}
 
 std::vector<RecordedFinding> findingsOf(const FieldValues& values) {
   RuleHarness harness;
@@ -99,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(YearRules, AnEmptyYearIsLeftToTheMandatoryFieldRule) {
   EXPECT_EQ(findingsOf(without(completeAdvanceReturn(), {BOGEN + "/Jahr"})),
             (std::vector<RecordedFinding>{
-                error(KAMSO_JAHR_PFLICHT, "110085048", BOGEN + "/Jahr",
+                error(pflicht::KAMSO_JAHR, "110085048", BOGEN + "/Jahr",
                       "Bitte machen Sie Angaben im Feld '" + reference(BOGEN + "/Jahr") + "'."),
             }));
 }
@@ -153,21 +143,23 @@ TEST(Kz09LengthRules, WithoutAPersonAnyKz09Passes) {
 TEST(Kz09LengthRules, AMissingKz09GivesTheLengthErrorFirstAndThenTheMandatoryFieldError) {
   const FieldValues values = without(joined({allThreeSections(), {{MANDANT + "/Name", "Wendler"}}}),
                                      {BOGEN + "/Kz09", DAUERFRIST + "/Kz09", SONDERVORAUSZAHLUNG + "/Kz09"});
-  EXPECT_EQ(findingsOf(values), (std::vector<RecordedFinding>{
-                                    KAMSO_KZ09_ERROR,
-                                    DF_KZ09_ERROR,
-                                    SVZ_KZ09_ERROR,
-                                    error(KAMSO_KZ09_PFLICHT, "110085045", BOGEN + "/Kz09", KZ09_TEXT),
-                                    error(DF_KZ09_PFLICHT, "110085045", DAUERFRIST + "/Kz09", KZ09_TEXT),
-                                    error(SVZ_KZ09_PFLICHT, "110085045", SONDERVORAUSZAHLUNG + "/Kz09", KZ09_TEXT),
-                                }));
+  EXPECT_EQ(findingsOf(values),
+            (std::vector<RecordedFinding>{
+                KAMSO_KZ09_ERROR,
+                DF_KZ09_ERROR,
+                SVZ_KZ09_ERROR,
+                error(pflicht::KAMSO_KZ09, "110085045", BOGEN + "/Kz09", pflicht::KZ09_TEXT),
+                error(pflicht::DF_KZ09, "110085045", DAUERFRIST + "/Kz09", pflicht::KZ09_TEXT),
+                error(pflicht::SVZ_KZ09, "110085045", SONDERVORAUSZAHLUNG + "/Kz09", pflicht::KZ09_TEXT),
+            }));
 }
 
 TEST(Kz09LengthRules, OnlyTheRuleOfAPresentSectionFires) {
   const FieldValues values =
       without(joined({completeExtension(), {{BERATER + "/Name", "Wendler"}}}), {DAUERFRIST + "/Kz09"});
-  EXPECT_EQ(findingsOf(values), (std::vector<RecordedFinding>{DF_KZ09_ERROR, error(DF_KZ09_PFLICHT, "110085045",
-                                                                                   DAUERFRIST + "/Kz09", KZ09_TEXT)}));
+  EXPECT_EQ(findingsOf(values),
+            (std::vector<RecordedFinding>{
+                DF_KZ09_ERROR, error(pflicht::DF_KZ09, "110085045", DAUERFRIST + "/Kz09", pflicht::KZ09_TEXT)}));
 }
 
 // A Kennzahl 09 the field's pattern refuses never reaches the length rule:
