@@ -4,6 +4,8 @@
 // reference date. Rule tests assert the findings by rule path.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -129,6 +131,19 @@ inline std::string reference(const std::string& fieldPath) {
 inline RecordedFinding ruleFinding(const std::string& kind, const std::string& rulePath, const std::string& number,
                                    const std::string& fieldPath, const std::string& text) {
   return RecordedFinding{kind, rulePath, number, firstOccurrence(fieldPath), text};
+}
+
+// Passes when findings are exactly one formal finding with key on the first
+// occurrence of fieldPath: the formal check refused the value, and no rule
+// reported on the field it left not evaluable.
+inline ::testing::AssertionResult onlyFormalFinding(const std::vector<RecordedFinding>& findings,
+                                                    const std::string& key, const std::string& fieldPath) {
+  if (findings.size() == 1 && findings[0].name == RuleHarness::FORMAL && findings[0].key == key &&
+      findings[0].occurrence == firstOccurrence(fieldPath)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "not only the formal finding " << key << " on " << fieldPath << ": "
+                                       << ::testing::PrintToString(findings);
 }
 
 }  // namespace vimo_kamso_2026::testing

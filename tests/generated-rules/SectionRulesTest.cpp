@@ -125,10 +125,7 @@ class RefusedFieldTest : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedFieldTest, GivesTheFormalFindingAndNoRuleFinding) {
   const RefusedCase& c = GetParam();
   const std::vector<RecordedFinding> findings = mandatoryFindings(with(allThreeSections(), {{c.field, c.value}}));
-  ASSERT_EQ(findings.size(), 1u);
-  EXPECT_EQ(findings[0].name, RuleHarness::FORMAL);
-  EXPECT_EQ(findings[0].key, c.formalKey);
-  EXPECT_EQ(findings[0].occurrence, firstOccurrence(c.field));
+  EXPECT_TRUE(onlyFormalFinding(findings, c.formalKey, c.field));
 }
 
 INSTANTIATE_TEST_SUITE_P(

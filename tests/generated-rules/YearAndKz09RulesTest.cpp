@@ -108,10 +108,7 @@ TEST_P(RefusedYearTest, GivesOnlyTheFormalFinding) {
   const RefusedYearCase& c = GetParam();
   const std::vector<RecordedFinding> findings =
       findingsOf(with(completeExtension(), {{DAUERFRIST + "/Jahr", c.value}}));
-  ASSERT_EQ(findings.size(), 1u);
-  EXPECT_EQ(findings[0].name, RuleHarness::FORMAL);
-  EXPECT_EQ(findings[0].key, c.formalKey);
-  EXPECT_EQ(findings[0].occurrence, firstOccurrence(DAUERFRIST + "/Jahr"));
+  EXPECT_TRUE(onlyFormalFinding(findings, c.formalKey, DAUERFRIST + "/Jahr"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formal, RefusedYearTest,
@@ -171,9 +168,7 @@ TEST_P(RefusedKz09Test, GivesOnlyTheFormalFinding) {
   const FieldValues values =
       with(joined({allThreeSections(), {{MANDANT + "/Name", "Wendler"}}}), {{DAUERFRIST + "/Kz09", GetParam()}});
   const std::vector<RecordedFinding> findings = findingsOf(values);
-  ASSERT_EQ(findings.size(), 1u);
-  EXPECT_EQ(findings[0].name, RuleHarness::FORMAL);
-  EXPECT_EQ(findings[0].key, "stringFalschesMuster");
+  ASSERT_TRUE(onlyFormalFinding(findings, "stringFalschesMuster", DAUERFRIST + "/Kz09"));
   EXPECT_EQ(findings[0].text,
             "Die Eingaben im Feld '" + reference(DAUERFRIST + "/Kz09") + "' entsprechen nicht den Vorgaben.");
 }
