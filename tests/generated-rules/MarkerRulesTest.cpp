@@ -96,6 +96,12 @@ RecordedFinding identificationHint(const Section& section) {
                      "Bitte geben Sie Ihre Wirtschafts-Identifikationsnummer (W-IdNr.) an.");
 }
 
+// "<section><case>", the name of a test over a section and a case.
+template <typename Param>
+std::string sectionCaseName(const ::testing::TestParamInfo<Param>& info) {
+  return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+}
+
 // Which of Kz500 and its explanation a section gives, and whether that asks
 // for the section's error or its hint.
 struct ExplanationCase {
@@ -126,9 +132,7 @@ INSTANTIATE_TEST_SUITE_P(EverySection, ExplanationTest,
                                                               // Reported on Kz500 although that is the empty one.
                                                               ExplanationCase{"ReasonOnly", false, true, true, false},
                                                               ExplanationCase{"Both", true, true, false, true})),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         sectionCaseName<ExplanationTest::ParamType>);
 
 TEST(ExplanationRules, EachSectionLooksOnlyAtItsOwnFields) {
   const FieldValues values =
@@ -140,10 +144,7 @@ TEST(ExplanationRules, EachSectionLooksOnlyAtItsOwnFields) {
 TEST(ExplanationRules, AKz500OutsideItsEnumerationIsRefusedFormallyAndCountsAsNeitherGivenNorEmpty) {
   const FieldValues values =
       joined({quietSections(), {{BOGEN + "/Kz500", "5"}, {BOGEN + "/Kz500_Begruendung", "Eine Anlage folgt."}}});
-  const std::vector<RecordedFinding> findings = markerFindings(values);
-  ASSERT_EQ(findings.size(), 1u);
-  EXPECT_EQ(findings[0].name, RuleHarness::FORMAL);
-  EXPECT_EQ(findings[0].occurrence, firstOccurrence(BOGEN + "/Kz500"));
+  EXPECT_TRUE(onlyFormalFinding(markerFindings(values), "stringFalschesMuster", BOGEN + "/Kz500"));
 }
 
 // A Kz26 value and the findings it gives: the yes field takes only "1", so
@@ -163,21 +164,18 @@ TEST_P(DebitTest, HintsWhenTheDirectDebitIsNotUsed) {
   if (c.value != nullptr) values.push_back({section.path + "/Kz26", c.value});
   const std::vector<RecordedFinding> findings = markerFindings(values);
   if (c.refused) {
-    ASSERT_EQ(findings.size(), 1u);
-    EXPECT_EQ(findings[0].name, RuleHarness::FORMAL);
-    EXPECT_EQ(findings[0].key, "feldJaFalsch");
-    EXPECT_EQ(findings[0].occurrence, firstOccurrence(section.path + "/Kz26"));
+    EXPECT_TRUE(onlyFormalFinding(findings, "feldJaFalsch", section.path + "/Kz26"));
   } else {
     EXPECT_EQ(findings, c.hint ? std::vector<RecordedFinding>{debitHint(section)} : std::vector<RecordedFinding>{});
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EverySection, DebitTest,
-    ::testing::Combine(::testing::Values(SVZ, KAMSO),
-                       ::testing::Values(DebitCase{"Set", "1", true, false}, DebitCase{"Absent", nullptr, false, false},
-                                         DebitCase{"OtherText", "2", false, true})),
-    [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
+INSTANTIATE_TEST_SUITE_P(EverySection, DebitTest,
+                         ::testing::Combine(::testing::Values(SVZ, KAMSO),
+                                            ::testing::Values(DebitCase{"Set", "1", true, false},
+                                                              DebitCase{"Absent", nullptr, false, false},
+                                                              DebitCase{"OtherText", "2", false, true})),
+                         sectionCaseName<DebitTest::ParamType>);
 
 // The section's business identification number and what it gives.
 enum class Widnr { SECTION_ABSENT, MISSING, VALID, INVALID };
@@ -197,23 +195,21 @@ TEST_P(IdentificationTest, HintsWhenAPresentSectionLacksTheNumber) {
   if (c.widnr == Widnr::INVALID) values.push_back({section.path + "/WIdNr", "DE12345678"});
   const std::vector<RecordedFinding> findings = markerFindings(values);
   if (c.widnr == Widnr::INVALID) {
-    ASSERT_EQ(findings.size(), 1u);
-    EXPECT_EQ(findings[0].name, RuleHarness::FORMAL);
-    EXPECT_EQ(findings[0].key, "ungueltigeWirtschaftsIdentifikationsnummer");
+    EXPECT_TRUE(onlyFormalFinding(findings, "ungueltigeWirtschaftsIdentifikationsnummer", section.path + "/WIdNr"));
   } else {
     EXPECT_EQ(findings, c.widnr == Widnr::MISSING ? std::vector<RecordedFinding>{identificationHint(section)}
                                                   : std::vector<RecordedFinding>{});
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EverySection, IdentificationTest,
-    ::testing::Combine(::testing::Values(DF, SVZ, KAMSO),
-                       ::testing::Values(IdentificationCase{"SectionAbsent", Widnr::SECTION_ABSENT},
-                                         IdentificationCase{"Missing", Widnr::MISSING},
-                                         IdentificationCase{"Valid", Widnr::VALID},
-                                         IdentificationCase{"Invalid", Widnr::INVALID})),
-    [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
+INSTANTIATE_TEST_SUITE_P(EverySection, IdentificationTest,
+                         ::testing::Combine(::testing::Values(DF, SVZ, KAMSO),
+                                            ::testing::Values(IdentificationCase{"SectionAbsent",
+                                                                                 Widnr::SECTION_ABSENT},
+                                                              IdentificationCase{"Missing", Widnr::MISSING},
+                                                              IdentificationCase{"Valid", Widnr::VALID},
+                                                              IdentificationCase{"Invalid", Widnr::INVALID})),
+                         sectionCaseName<IdentificationTest::ParamType>);
 
 struct SetOffCase {
   const char* name;
