@@ -16,6 +16,7 @@ namespace {
 
 using namespace kamso;
 using kelbonrules_54_0::REGELART_ALLE;
+using vimo_kamso_2026::testing::PrintTo;
 
 const std::string VALID_WIDNR = "DE123456788";
 

@@ -22,6 +22,7 @@ using boost::posix_time::hours;
 using boost::posix_time::minutes;
 using boost::posix_time::ptime;
 using kelbonrules_54_0::REGELART_ALLE;
+using vimo_kamso_2026::testing::PrintTo;
 
 const std::string ZUKUNFT = BOGEN + "/Kamso_Zeitraum_Zukunft";
 const std::string NICHT_BEENDET = BOGEN + "/Kamso_Zeitraum_nicht_beendet";

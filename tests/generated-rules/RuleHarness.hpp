@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -132,6 +133,12 @@ inline RecordedFinding ruleFinding(const std::string& kind, const std::string& r
                                    const std::string& fieldPath, const std::string& text) {
   return RecordedFinding{kind, rulePath, number, firstOccurrence(fieldPath), text};
 }
+
+// The cases of a parameterised rule test print as their name; a test file
+// brings this into its own namespace with a using-declaration.
+template <typename Case>
+requires requires(const Case& c) { std::string(c.name); }
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 // Passes when findings are exactly one formal finding with key on the first
 // occurrence of fieldPath: the formal check refused the value, and no rule

@@ -14,6 +14,7 @@ namespace {
 
 using namespace kamso;
 using kelbonrules_54_0::REGELART_ALLE;
+using vimo_kamso_2026::testing::PrintTo;
 
 const std::set<std::string> MANDATORY_RULES = {
     pflicht::KAMSO_ZEITRAUM, pflicht::KAMSO_JAHR, pflicht::KAMSO_STEUERNUMMER, pflicht::DF_STEUERNUMMER,

@@ -15,6 +15,7 @@ namespace {
 
 using namespace kamso;
 using kelbonrules_54_0::REGELART_ALLE;
+using vimo_kamso_2026::testing::PrintTo;
 
 const std::string KAMSO_JAHR_VZ = BOGEN + "/Kamso_Jahr_gleich_VZ";
 const std::string DF_JAHR_VZ = DAUERFRIST + "/Df_Jahr_gleich_VZ";
