@@ -70,10 +70,10 @@ std::vector<RecordedFinding> markerFindings(const FieldValues& values) {
 
 RecordedFinding explanationError(const Section& section) {
   return ruleFinding(findingKind::FEHLER, section.explained, "11085137", section.path + "/Kz500",
-                     "Es wurde im Feld " + reference(section.path + "/Kz500") +
+                     "Es wurde im Feld " + RuleHarness::placeholderOf(section.path + "/Kz500") +
                          " angegeben, dass noch weitere oder abweichende Angaben oder Sachverhalte zu "
                          "berücksichtigen sind. Im Feld " +
-                         reference(section.path + "/Kz500_Begruendung") +
+                         RuleHarness::placeholderOf(section.path + "/Kz500_Begruendung") +
                          " wurden jedoch keine Angaben gemacht oder umgekehrt.");
 }
 

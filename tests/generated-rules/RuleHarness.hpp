@@ -97,6 +97,14 @@ class RuleHarness {
     return out;
   }
 
+  // What a message placeholder of the field at path becomes in a finding:
+  // the data's identifier text of its first occurrence between two '$'.
+  static std::string placeholderOf(const std::string& path) {
+    const kelbonrules_54_0::DatenImpl daten = kelbonrules_54_0::testing::datenOf({{path, "x"}});
+    const std::unique_ptr<kelbonrules_54_0::IDatenIterator> entry(daten.createIterator());
+    return "$" + daten.getIdentifierText(entry->getIdentifier()) + "$";
+  }
+
   const TQValidator_vimo_kamso_2026& validator() const { return *validator_; }
 
   // The name under which the formal check reports.
@@ -118,13 +126,6 @@ inline kelbonrules_54_0::RtExternalIdentifier firstOccurrence(const std::string&
   std::vector<int> indices(static_cast<std::size_t>(std::count(fieldPath.begin(), fieldPath.end(), '/')), 1);
   return kelbonrules_54_0::RtExternalIdentifier(std::string(fieldPath), std::move(indices),
                                                 kelbonrules_54_0::INDEX_NONE);
-}
-
-// What a placeholder of a rule's message becomes for the first occurrence of
-// a field: the harness data's text of that occurrence between '$' signs.
-inline std::string reference(const std::string& fieldPath) {
-  const kelbonrules_54_0::RtExternalIdentifier occurrence = firstOccurrence(fieldPath);
-  return "$" + kelbonrules_54_0::DatenImpl().getIdentifierText(&occurrence) + "$";
 }
 
 // The finding of a rule on the first occurrence of its report field; kind is

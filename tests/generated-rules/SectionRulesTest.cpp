@@ -23,7 +23,9 @@ const std::set<std::string> MANDATORY_RULES = {
 
 // "Bitte machen Sie Angaben im Feld '<field>'." of the year and tax-number
 // rules.
-std::string askFor(const std::string& field) { return "Bitte machen Sie Angaben im Feld '" + reference(field) + "'."; }
+std::string askFor(const std::string& field) {
+  return "Bitte machen Sie Angaben im Feld '" + RuleHarness::placeholderOf(field) + "'.";
+}
 
 // The error of a mandatory-field rule on its field.
 RecordedFinding missing(const std::string& rule, const std::string& number, const std::string& field,
@@ -47,9 +49,10 @@ const RecordedFinding NO_SVZ_STEUERNUMMER =
             askFor(SONDERVORAUSZAHLUNG + "/Steuernummer"));
 const RecordedFinding NO_SVZ_KZ09 =
     missing(pflicht::SVZ_KZ09, "110085045", SONDERVORAUSZAHLUNG + "/Kz09", pflicht::KZ09_TEXT);
-const RecordedFinding NO_SVZ_KZ38 = missing(
-    pflicht::SVZ_KZ38, "110085143", SONDERVORAUSZAHLUNG + "/Kz38",
-    "Bitte machen Sie Angaben im Feld '" + reference(SONDERVORAUSZAHLUNG + "/Kz38") + "' (gegebenenfalls 0,-).");
+const RecordedFinding NO_SVZ_KZ38 =
+    missing(pflicht::SVZ_KZ38, "110085143", SONDERVORAUSZAHLUNG + "/Kz38",
+            "Bitte machen Sie Angaben im Feld '" + RuleHarness::placeholderOf(SONDERVORAUSZAHLUNG + "/Kz38") +
+                "' (gegebenenfalls 0,-).");
 const RecordedFinding NO_SVZ_JAHR =
     missing(pflicht::SVZ_JAHR, "110085048", SONDERVORAUSZAHLUNG + "/Jahr", askFor(SONDERVORAUSZAHLUNG + "/Jahr"));
 

@@ -33,13 +33,14 @@ const std::string YEAR_TEXT = "Das Jahr muss dem Veranlagungszeitraum entspreche
 // The text of the length rules of the advance return and the extension.
 std::string kz09Text(const std::string& field) {
   return "Wenn Angaben zu den Bereichen Unternehmer, Berater, Mandanten gemacht wurden, darf das Feld '" +
-         reference(field) + "' ausschließlich die 5-stellige HerstellerID beinhalten.";
+         RuleHarness::placeholderOf(field) + "' ausschließlich die 5-stellige HerstellerID beinhalten.";
 }
 
 // The special advance payment's text says "Mandant".
 std::string svzKz09Text() {
   return "Wenn Angaben zu den Bereichen Unternehmer, Berater, Mandant gemacht wurden, darf das Feld '" +
-         reference(SONDERVORAUSZAHLUNG + "/Kz09") + "' ausschließlich die 5-stellige HerstellerID beinhalten.";
+         RuleHarness::placeholderOf(SONDERVORAUSZAHLUNG + "/Kz09") +
+         "' ausschließlich die 5-stellige HerstellerID beinhalten.";
 }
 
 RecordedFinding error(const std::string& rule, const std::string& number, const std::string& field,
@@ -91,7 +92,7 @@ TEST(YearRules, AnEmptyYearIsLeftToTheMandatoryFieldRule) {
   EXPECT_EQ(findingsOf(without(completeAdvanceReturn(), {BOGEN + "/Jahr"})),
             (std::vector<RecordedFinding>{
                 error(pflicht::KAMSO_JAHR, "110085048", BOGEN + "/Jahr",
-                      "Bitte machen Sie Angaben im Feld '" + reference(BOGEN + "/Jahr") + "'."),
+                      "Bitte machen Sie Angaben im Feld '" + RuleHarness::placeholderOf(BOGEN + "/Jahr") + "'."),
             }));
 }
 
@@ -170,8 +171,8 @@ TEST_P(RefusedKz09Test, GivesOnlyTheFormalFinding) {
       with(joined({allThreeSections(), {{MANDANT + "/Name", "Wendler"}}}), {{DAUERFRIST + "/Kz09", GetParam()}});
   const std::vector<RecordedFinding> findings = findingsOf(values);
   ASSERT_TRUE(onlyFormalFinding(findings, "stringFalschesMuster", DAUERFRIST + "/Kz09"));
-  EXPECT_EQ(findings[0].text,
-            "Die Eingaben im Feld '" + reference(DAUERFRIST + "/Kz09") + "' entsprechen nicht den Vorgaben.");
+  EXPECT_EQ(findings[0].text, "Die Eingaben im Feld '" + RuleHarness::placeholderOf(DAUERFRIST + "/Kz09") +
+                                  "' entsprechen nicht den Vorgaben.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Formal, RefusedKz09Test,
