@@ -9,7 +9,10 @@
 //                                the validator and the model, each with its
 //                                own block, sink and control data:
 //                                throughput_vs_one_thread is their throughput
-//                                over that of one thread
+//                                of runs of all rules over that of one thread,
+//                                formal_check_throughput_vs_one_thread the
+//                                same for the formal check alone, so that a
+//                                loaded machine shows as such
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,7 +34,7 @@
 #include "tests/support/FieldValues.hpp"
 #include "tests/support/KamsoBlocks.hpp"
 #include "tests/support/PayloadSinks.hpp"
-#include "tests/support/RecordingErgebnis.hpp"
+#include "tests/support/CopyingErgebnis.hpp"
 
 namespace {
 
@@ -73,7 +76,7 @@ class Runner {
   Kontrolldaten kontrolldaten_;
   DatenImpl daten_;
   ApplikationsBedRegistry conditions_;
-  testing::RecordingErgebnis ergebnis_;
+  testing::CopyingErgebnis ergebnis_;
   vimo::testsupport::SilentLogger logger_;
 };
 
@@ -116,14 +119,14 @@ void BM_AllRulesManyFiring(benchmark::State& state) {
 }
 BENCHMARK(BM_AllRulesManyFiring)->Unit(benchmark::kMicrosecond);
 
-// Wall time of kRunsPerThread runs of all rules on each of threads threads
-// at once, each thread with a runner of its own.
-double nanosOnThreads(const std::vector<std::unique_ptr<Runner>>& runners, int threads) {
+// Wall time of kRunsPerThread runs of the rule kind regelart on each of
+// threads threads at once, each thread with a runner of its own.
+double nanosOnThreads(const std::vector<std::unique_ptr<Runner>>& runners, int threads, int regelart) {
   return elapsedNanos([&] {
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
-      workers.emplace_back([&runner = *runners[t]] {
-        for (int i = 0; i < kRunsPerThread; ++i) runner.run(REGELART_ALLE);
+      workers.emplace_back([&runner = *runners[t], regelart] {
+        for (int i = 0; i < kRunsPerThread; ++i) runner.run(regelart);
       });
     }
     for (std::thread& worker : workers) worker.join();
@@ -133,16 +136,19 @@ double nanosOnThreads(const std::vector<std::unique_ptr<Runner>>& runners, int t
 void BM_EightThreadsAgainstOne(benchmark::State& state) {
   std::vector<std::unique_ptr<Runner>> runners;
   for (int t = 0; t < kThreads; ++t) runners.push_back(std::make_unique<Runner>(testing::validAdvanceReturn()));
-  double one = std::numeric_limits<double>::infinity();
-  double eight = std::numeric_limits<double>::infinity();
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  double one = inf, eight = inf, formalOne = inf, formalEight = inf;
   for (auto _ : state) {
-    one = std::min(one, nanosOnThreads(runners, 1));
-    eight = std::min(eight, nanosOnThreads(runners, kThreads));
+    one = std::min(one, nanosOnThreads(runners, 1, REGELART_ALLE));
+    eight = std::min(eight, nanosOnThreads(runners, kThreads, REGELART_ALLE));
+    formalOne = std::min(formalOne, nanosOnThreads(runners, 1, REGELART_KEINE));
+    formalEight = std::min(formalEight, nanosOnThreads(runners, kThreads, REGELART_KEINE));
   }
-  state.SetItemsProcessed(state.iterations() * (1 + kThreads) * kRunsPerThread);
+  state.SetItemsProcessed(state.iterations() * 2 * (1 + kThreads) * kRunsPerThread);
   state.counters["one_thread_blocks_per_s"] = kRunsPerThread / (one / 1e9);
   state.counters["eight_threads_blocks_per_s"] = kThreads * kRunsPerThread / (eight / 1e9);
-  state.counters["throughput_vs_one_thread"] = (kThreads * kRunsPerThread / eight) / (kRunsPerThread / one);
+  state.counters["throughput_vs_one_thread"] = kThreads * one / eight;
+  state.counters["formal_check_throughput_vs_one_thread"] = kThreads * formalOne / formalEight;
 }
 BENCHMARK(BM_EightThreadsAgainstOne)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -16,9 +16,9 @@ using kelbonrules_54_0::REGELART_HINWEISE;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
-std::vector<std::string> numbersOf(const std::vector<RecordedFinding>& findings) {
+std::vector<std::string> numbersOf(const std::vector<CopiedFinding>& findings) {
   std::vector<std::string> numbers;
-  for (const RecordedFinding& finding : findings) numbers.push_back(finding.key);
+  for (const CopiedFinding& finding : findings) numbers.push_back(finding.key);
   return numbers;
 }
 
@@ -42,9 +42,9 @@ TEST(AcceptanceTest, AValidAdvanceReturnHasNoFinding) {
 TEST(AcceptanceTest, HintsComeInTheOrderOfTheHintList) {
   RuleHarness harness;
   const FieldValues values = kelbonrules_54_0::testing::advanceReturnWithManyHints();
-  const std::vector<RecordedFinding>& all = harness.run(values, REGELART_ALLE);
+  const std::vector<CopiedFinding>& all = harness.run(values, REGELART_ALLE);
   EXPECT_THAT(numbersOf(all), ElementsAreArray(manyHintNumbers()));
-  for (const RecordedFinding& finding : all) {
+  for (const CopiedFinding& finding : all) {
     EXPECT_EQ(finding.kind, findingKind::HINWEIS) << finding.name;
     EXPECT_EQ(finding.occurrence.getUsb(), kelbonrules_54_0::INDEX_NONE) << finding.name;
     EXPECT_THAT(finding.occurrence.getIndices(), ElementsAreArray({1, 1, 1, 1})) << finding.name;

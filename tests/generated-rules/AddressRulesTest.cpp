@@ -102,11 +102,11 @@ const std::set<std::string>& addressRules() {
 
 // The findings of the person's templates named in names (space-separated),
 // in the order of TEMPLATES.
-std::vector<RecordedFinding> findingsNamed(const Person& person, const std::string& names) {
+std::vector<CopiedFinding> findingsNamed(const Person& person, const std::string& names) {
   std::set<std::string> wanted;
   std::istringstream words(names);
   for (std::string word; words >> word;) wanted.insert(word);
-  std::vector<RecordedFinding> out;
+  std::vector<CopiedFinding> out;
   for (std::size_t i = 0; i < TEMPLATES.size(); ++i) {
     const Template& t = TEMPLATES[i];
     if (wanted.erase(t.name) == 0) continue;
@@ -145,7 +145,7 @@ FieldValues blockWith(const Person& person, const std::string& elements) {
   return values;
 }
 
-std::vector<RecordedFinding> addressFindings(const FieldValues& values) {
+std::vector<CopiedFinding> addressFindings(const FieldValues& values) {
   RuleHarness harness;
   return harness.findingsOf(values, REGELART_ALLE, addressRules());
 }
@@ -209,13 +209,13 @@ INSTANTIATE_TEST_SUITE_P(BothPersons, RejectedOnlyTest, ::testing::Values(BERATE
 TEST(AddressRules, BothPersonsReportApartTheAdvisersErrorsFirstAndTheHintsLast) {
   const FieldValues values =
       joined({blockWith(BERATER_PERSON, "Name Land"), blockWith(UNTERNEHMER_PERSON, "Name Postfach PostfachPLZ")});
-  const std::vector<RecordedFinding> adviserErrors = findingsNamed(BERATER_PERSON, "Ort PLZ");
-  const std::vector<RecordedFinding> entrepreneurErrors =
+  const std::vector<CopiedFinding> adviserErrors = findingsNamed(BERATER_PERSON, "Ort PLZ");
+  const std::vector<CopiedFinding> entrepreneurErrors =
       findingsNamed(UNTERNEHMER_PERSON, "PostfachOrt Postfachanschrift");
-  const std::vector<RecordedFinding> adviserHint = findingsNamed(BERATER_PERSON, "Str_Hausnummer");
+  const std::vector<CopiedFinding> adviserHint = findingsNamed(BERATER_PERSON, "Str_Hausnummer");
   EXPECT_EQ(addressFindings(values),
-            (std::vector<RecordedFinding>{adviserErrors[0], adviserErrors[1], entrepreneurErrors[0],
-                                          entrepreneurErrors[1], adviserHint[0]}));
+            (std::vector<CopiedFinding>{adviserErrors[0], adviserErrors[1], entrepreneurErrors[0],
+                                        entrepreneurErrors[1], adviserHint[0]}));
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HeaderRulesTest, ReportsTheSuppliersFieldByItsReference) {
   RuleHarness harness;
-  const std::vector<RecordedFinding>& findings =
+  const std::vector<CopiedFinding>& findings =
       harness.run(without(validAdvanceReturn(), {kamso::LIEFERANT + "/Name"}), REGELART_FEHLER);
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings[0].key, "110085075");
@@ -110,7 +110,7 @@ TEST(HeaderRulesTest, ReportsTheSuppliersFieldByItsReference) {
 // one of the sections given.
 TEST(HeaderRulesTest, ReportsSeveralSectionsOnTheExtensionsTaxNumber) {
   RuleHarness harness;
-  const std::vector<RecordedFinding>& findings =
+  const std::vector<CopiedFinding>& findings =
       harness.run(with(validAdvanceReturn(), sondervorauszahlung()), REGELART_FEHLER);
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings[0].kind, findingKind::FEHLER);

@@ -63,12 +63,12 @@ FieldValues quietSection(const Section& section) {
 
 FieldValues quietSections() { return joined({quietSection(DF), quietSection(SVZ), quietSection(KAMSO)}); }
 
-std::vector<RecordedFinding> markerFindings(const FieldValues& values) {
+std::vector<CopiedFinding> markerFindings(const FieldValues& values) {
   RuleHarness harness;
   return harness.findingsOf(values, REGELART_ALLE, MARKER_RULES);
 }
 
-RecordedFinding explanationError(const Section& section) {
+CopiedFinding explanationError(const Section& section) {
   return ruleFinding(findingKind::FEHLER, section.explained, "11085137", section.path + "/Kz500",
                      "Es wurde im Feld " + RuleHarness::placeholderOf(section.path + "/Kz500") +
                          " angegeben, dass noch weitere oder abweichende Angaben oder Sachverhalte zu "
@@ -77,7 +77,7 @@ RecordedFinding explanationError(const Section& section) {
                          " wurden jedoch keine Angaben gemacht oder umgekehrt.");
 }
 
-RecordedFinding explanationHint(const Section& section) {
+CopiedFinding explanationHint(const Section& section) {
   return ruleFinding(findingKind::HINWEIS, section.hinted, "110085049", section.path + "/Kz500",
                      "Sie haben ergänzende Angaben eingetragen. Diese Eintragung ist nur zu machen, wenn über die "
                      "Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt "
@@ -86,13 +86,13 @@ RecordedFinding explanationHint(const Section& section) {
                      "Angaben dem Finanzamt gesondert mit.");
 }
 
-RecordedFinding debitHint(const Section& section) {
+CopiedFinding debitHint(const Section& section) {
   return ruleFinding(findingKind::HINWEIS, section.debit, "11085155", section.path + "/Kz26",
                      "Sie haben das SEPA-Lastschriftmandat für diesen Zeitraum nicht verwendet. Bitte denken Sie "
                      "daran, einen verbleibenden Restbetrag rechtzeitig an die Finanzkasse zu überweisen.");
 }
 
-RecordedFinding identificationHint(const Section& section) {
+CopiedFinding identificationHint(const Section& section) {
   return ruleFinding(findingKind::HINWEIS, section.identified, "11085154", section.path + "/WIdNr",
                      "Bitte geben Sie Ihre Wirtschafts-Identifikationsnummer (W-IdNr.) an.");
 }
@@ -120,7 +120,7 @@ TEST_P(ExplanationTest, MarkerAndReasonGoTogether) {
   FieldValues values = quietSections();
   if (c.marker) values.push_back({section.path + "/Kz500", "1"});
   if (c.reason) values.push_back({section.path + "/Kz500_Begruendung", "Eine Anlage folgt."});
-  std::vector<RecordedFinding> expected;
+  std::vector<CopiedFinding> expected;
   if (c.error) expected.push_back(explanationError(section));
   if (c.hint) expected.push_back(explanationHint(section));
   EXPECT_EQ(markerFindings(values), expected);
@@ -139,7 +139,7 @@ TEST(ExplanationRules, EachSectionLooksOnlyAtItsOwnFields) {
   const FieldValues values =
       joined({quietSections(),
               {{DAUERFRIST + "/Kz500", "1"}, {SONDERVORAUSZAHLUNG + "/Kz500_Begruendung", "Eine Anlage folgt."}}});
-  EXPECT_EQ(markerFindings(values), (std::vector<RecordedFinding>{explanationError(DF), explanationError(SVZ)}));
+  EXPECT_EQ(markerFindings(values), (std::vector<CopiedFinding>{explanationError(DF), explanationError(SVZ)}));
 }
 
 TEST(ExplanationRules, AKz500OutsideItsEnumerationIsRefusedFormallyAndCountsAsNeitherGivenNorEmpty) {
@@ -163,11 +163,11 @@ TEST_P(DebitTest, HintsWhenTheDirectDebitIsNotUsed) {
   const auto& [section, c] = GetParam();
   FieldValues values = quietSections();
   if (c.value != nullptr) values.push_back({section.path + "/Kz26", c.value});
-  const std::vector<RecordedFinding> findings = markerFindings(values);
+  const std::vector<CopiedFinding> findings = markerFindings(values);
   if (c.refused) {
     EXPECT_TRUE(onlyFormalFinding(findings, "feldJaFalsch", section.path + "/Kz26"));
   } else {
-    EXPECT_EQ(findings, c.hint ? std::vector<RecordedFinding>{debitHint(section)} : std::vector<RecordedFinding>{});
+    EXPECT_EQ(findings, c.hint ? std::vector<CopiedFinding>{debitHint(section)} : std::vector<CopiedFinding>{});
   }
 }
 
@@ -194,12 +194,12 @@ TEST_P(IdentificationTest, HintsWhenAPresentSectionLacksTheNumber) {
   if (c.widnr != Widnr::SECTION_ABSENT) values.push_back({section.path + "/Jahr", "2026"});
   if (c.widnr == Widnr::VALID) values.push_back({section.path + "/WIdNr", VALID_WIDNR});
   if (c.widnr == Widnr::INVALID) values.push_back({section.path + "/WIdNr", "DE12345678"});
-  const std::vector<RecordedFinding> findings = markerFindings(values);
+  const std::vector<CopiedFinding> findings = markerFindings(values);
   if (c.widnr == Widnr::INVALID) {
     EXPECT_TRUE(onlyFormalFinding(findings, "ungueltigeWirtschaftsIdentifikationsnummer", section.path + "/WIdNr"));
   } else {
-    EXPECT_EQ(findings, c.widnr == Widnr::MISSING ? std::vector<RecordedFinding>{identificationHint(section)}
-                                                  : std::vector<RecordedFinding>{});
+    EXPECT_EQ(findings, c.widnr == Widnr::MISSING ? std::vector<CopiedFinding>{identificationHint(section)}
+                                                  : std::vector<CopiedFinding>{});
   }
 }
 
@@ -222,14 +222,14 @@ class SetOffTest : public ::testing::TestWithParam<SetOffCase> {};
 
 TEST_P(SetOffTest, Kz29OfTheSpecialPaymentNeedsACorrectedReturn) {
   const SetOffCase& c = GetParam();
-  const std::vector<RecordedFinding> expected = {ruleFinding(
+  const std::vector<CopiedFinding> expected = {ruleFinding(
       findingKind::FEHLER, KZ29_OHNE_KZ10, "11085150", SONDERVORAUSZAHLUNG + "/Kz29",
       "Es wurde in Kennzahl 29 angegeben, dass die Verrechnung des Erstattungsbetrags erwünscht ist beziehungsweise "
       "dass der Erstattungsbetrag abgetreten ist. Die Erklärung der Kennzahl 29 macht bei der Sondervorauszahlung nur "
       "Sinn, sofern es sich um eine berichtigte Anmeldung handelt. Bitte die Angabe zu Kennzahl 29 entfernen "
       "beziehungsweise, sofern es sich um eine berichtigte Anmeldung handelt, die Eintragung bei Kennzahl 10 "
       "ergänzen.")};
-  EXPECT_EQ(markerFindings(joined({quietSections(), c.values})), c.error ? expected : std::vector<RecordedFinding>{});
+  EXPECT_EQ(markerFindings(joined({quietSections(), c.values})), c.error ? expected : std::vector<CopiedFinding>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetOffTest,

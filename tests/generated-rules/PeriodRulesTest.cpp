@@ -27,17 +27,17 @@ using vimo_kamso_2026::testing::PrintTo;
 const std::string ZUKUNFT = BOGEN + "/Kamso_Zeitraum_Zukunft";
 const std::string NICHT_BEENDET = BOGEN + "/Kamso_Zeitraum_nicht_beendet";
 
-const RecordedFinding FUTURE_HINT = ruleFinding(
+const CopiedFinding FUTURE_HINT = ruleFinding(
     findingKind::HINWEIS, ZUKUNFT, "11085134", BOGEN + "/Zeitraum",
     "Der angegebene Voranmeldungszeitraum liegt in der Zukunft. Die Steuern dürfen jedoch nicht für die Zukunft "
     "angemeldet werden. Bitte prüfen Sie Ihre Eingabe.");
-const RecordedFinding RUNNING_HINT =
+const CopiedFinding RUNNING_HINT =
     ruleFinding(findingKind::HINWEIS, NICHT_BEENDET, "11085136", BOGEN + "/Zeitraum",
                 "Der angegebene Voranmeldungszeitraum ist noch nicht beendet. Bitte prüfen Sie Ihre Eingabe.");
 
 // What a period gives: 'F' the future hint, 'R' the not-finished hint, '-'
 // neither.
-std::vector<RecordedFinding> expectedFor(char outcome) {
+std::vector<CopiedFinding> expectedFor(char outcome) {
   if (outcome == 'F') return {FUTURE_HINT};
   if (outcome == 'R') return {RUNNING_HINT};
   return {};
@@ -51,7 +51,7 @@ FieldValues advanceReturn(const char* year, const char* period) {
   return values;
 }
 
-std::vector<RecordedFinding> periodFindings(const ptime& reference, const FieldValues& values) {
+std::vector<CopiedFinding> periodFindings(const ptime& reference, const FieldValues& values) {
   RuleHarness harness;
   harness.kontrolldaten.pruefzeitpunkt = reference;
   return harness.findingsOf(values, REGELART_ALLE, {ZUKUNFT, NICHT_BEENDET});
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OtherPeriodTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PeriodRules, WithoutTheAdvanceReturnNeitherHints) {
-  EXPECT_EQ(periodFindings(REFERENCE_TIME, completeExtension()), std::vector<RecordedFinding>{});
+  EXPECT_EQ(periodFindings(REFERENCE_TIME, completeExtension()), std::vector<CopiedFinding>{});
 }
 
 // Values the formal check refuses leave the field not evaluable: neither

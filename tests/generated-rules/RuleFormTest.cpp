@@ -31,7 +31,7 @@ FieldValues withoutCreationDate() {
 // creation-date rule, with the exception made by fail.
 template <typename Fail>
 void refuseFirstCreationDateFinding(RuleHarness& harness, Fail fail) {
-  harness.ergebnis.beforeAdd = [fail, refused = false](const RecordedFinding& finding) mutable {
+  harness.ergebnis.beforeAdd = [fail, refused = false](const CopiedFinding& finding) mutable {
     if (finding.key == "110085074" && !refused) {
       refused = true;
       fail();
@@ -42,7 +42,7 @@ void refuseFirstCreationDateFinding(RuleHarness& harness, Fail fail) {
 // allEmpty never yields true: the finding comes from an undetermined test.
 TEST(RuleFormTest, ReportsWhenTheChainHoldsUndetermined) {
   RuleHarness harness;
-  const std::vector<RecordedFinding>& findings = harness.run(withoutCreationDate(), REGELART_FEHLER);
+  const std::vector<CopiedFinding>& findings = harness.run(withoutCreationDate(), REGELART_FEHLER);
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings[0].kind, findingKind::FEHLER);
   EXPECT_EQ(findings[0].name, "/Anmeldungssteuern/Erstellungsdatum_Pflichtfeld");
@@ -66,7 +66,7 @@ TEST(RuleFormTest, ReportsAStandardExceptionOfTheEvaluationAsTheRulesFinding) {
     RuleHarness harness;
     refuseFirstCreationDateFinding(harness, fail);
     FieldValues values = without(withoutCreationDate(), {kamso::LIEFERANT + "/Ort"});
-    const std::vector<RecordedFinding>& findings = harness.run(values, REGELART_FEHLER);
+    const std::vector<CopiedFinding>& findings = harness.run(values, REGELART_FEHLER);
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_EQ(findings[0].name, "/Anmeldungssteuern/Erstellungsdatum_Pflichtfeld");
     EXPECT_EQ(findings[0].key, "110085074");

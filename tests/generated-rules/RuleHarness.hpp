@@ -27,13 +27,13 @@
 #include "tests/support/FakeDefdaten.hpp"
 #include "tests/support/FieldValues.hpp"
 #include "tests/support/KamsoBlocks.hpp"
-#include "tests/support/RecordingErgebnis.hpp"
+#include "tests/support/CopyingErgebnis.hpp"
 
 namespace vimo_kamso_2026::testing {
 
+using kelbonrules_54_0::testing::CopiedFinding;
 using kelbonrules_54_0::testing::FieldValue;
 using kelbonrules_54_0::testing::FieldValues;
-using kelbonrules_54_0::testing::RecordedFinding;
 using kelbonrules_54_0::testing::with;
 using kelbonrules_54_0::testing::without;
 namespace kamso = kelbonrules_54_0::testing::kamso;
@@ -64,7 +64,7 @@ class RuleHarness {
   // The findings of one run over values with the rule kind regelart (a
   // REGELART_ constant), in the order of the run. Exceptions of the run
   // pass.
-  const std::vector<RecordedFinding>& run(const FieldValues& values, int regelart) {
+  const std::vector<CopiedFinding>& run(const FieldValues& values, int regelart) {
     kontrolldaten.regelart = regelart;
     ergebnis.findings.clear();
     logger.lines.clear();
@@ -77,21 +77,21 @@ class RuleHarness {
   // "formalePruefung <key>".
   std::vector<std::string> paths(const FieldValues& values, int regelart) {
     std::vector<std::string> out;
-    for (const RecordedFinding& finding : run(values, regelart)) out.push_back(pathOf(finding));
+    for (const CopiedFinding& finding : run(values, regelart)) out.push_back(pathOf(finding));
     return out;
   }
 
-  static std::string pathOf(const RecordedFinding& finding) {
+  static std::string pathOf(const CopiedFinding& finding) {
     return finding.name == FORMAL ? FORMAL + " " + finding.key : finding.name;
   }
 
   // The findings of one run that come from the formal check or from a rule
   // whose path is in rulePaths, in the order of the run: a test of a few
   // rules ignores what the other rules say about its block.
-  std::vector<RecordedFinding> findingsOf(const FieldValues& values, int regelart,
-                                          const std::set<std::string>& rulePaths) {
-    std::vector<RecordedFinding> out;
-    for (const RecordedFinding& finding : run(values, regelart)) {
+  std::vector<CopiedFinding> findingsOf(const FieldValues& values, int regelart,
+                                        const std::set<std::string>& rulePaths) {
+    std::vector<CopiedFinding> out;
+    for (const CopiedFinding& finding : run(values, regelart)) {
       if (finding.name == FORMAL || rulePaths.count(finding.name) != 0) out.push_back(finding);
     }
     return out;
@@ -113,7 +113,7 @@ class RuleHarness {
   kelbonrules_54_0::testing::FakeDefdaten defdaten = kelbonrules_54_0::testing::oneStateDefdaten();
   kelbonrules_54_0::Kontrolldaten kontrolldaten;
   kelbonrules_54_0::ApplikationsBedRegistry conditions;
-  kelbonrules_54_0::testing::RecordingErgebnis ergebnis;
+  kelbonrules_54_0::testing::CopyingErgebnis ergebnis;
   kelbonrules_54_0::testing::RecordingLogger logger;
 
  private:
@@ -130,9 +130,9 @@ inline kelbonrules_54_0::RtExternalIdentifier firstOccurrence(const std::string&
 
 // The finding of a rule on the first occurrence of its report field; kind is
 // findingKind::FEHLER or findingKind::HINWEIS.
-inline RecordedFinding ruleFinding(const std::string& kind, const std::string& rulePath, const std::string& number,
-                                   const std::string& fieldPath, const std::string& text) {
-  return RecordedFinding{kind, rulePath, number, firstOccurrence(fieldPath), text};
+inline CopiedFinding ruleFinding(const std::string& kind, const std::string& rulePath, const std::string& number,
+                                 const std::string& fieldPath, const std::string& text) {
+  return CopiedFinding{kind, rulePath, number, firstOccurrence(fieldPath), text};
 }
 
 // The cases of a parameterised rule test print as their name; a test file
@@ -144,8 +144,8 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 // Passes when findings are exactly one formal finding with key on the first
 // occurrence of fieldPath: the formal check refused the value, and no rule
 // reported on the field it left not evaluable.
-inline ::testing::AssertionResult onlyFormalFinding(const std::vector<RecordedFinding>& findings,
-                                                    const std::string& key, const std::string& fieldPath) {
+inline ::testing::AssertionResult onlyFormalFinding(const std::vector<CopiedFinding>& findings, const std::string& key,
+                                                    const std::string& fieldPath) {
   if (findings.size() == 1 && findings[0].name == RuleHarness::FORMAL && findings[0].key == key &&
       findings[0].occurrence == firstOccurrence(fieldPath)) {
     return ::testing::AssertionSuccess();

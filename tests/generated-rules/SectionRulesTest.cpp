@@ -28,59 +28,58 @@ std::string askFor(const std::string& field) {
 }
 
 // The error of a mandatory-field rule on its field.
-RecordedFinding missing(const std::string& rule, const std::string& number, const std::string& field,
-                        const std::string& text) {
+CopiedFinding missing(const std::string& rule, const std::string& number, const std::string& field,
+                      const std::string& text) {
   return ruleFinding(findingKind::FEHLER, rule, number, field, text);
 }
 
-const RecordedFinding NO_KAMSO_ZEITRAUM = missing(pflicht::KAMSO_ZEITRAUM, "110085037", BOGEN + "/Zeitraum",
-                                                  "Bitte machen Sie Angaben zum Anmeldungszeitraum.");
-const RecordedFinding NO_KAMSO_JAHR =
-    missing(pflicht::KAMSO_JAHR, "110085048", BOGEN + "/Jahr", askFor(BOGEN + "/Jahr"));
-const RecordedFinding NO_KAMSO_STEUERNUMMER =
+const CopiedFinding NO_KAMSO_ZEITRAUM = missing(pflicht::KAMSO_ZEITRAUM, "110085037", BOGEN + "/Zeitraum",
+                                                "Bitte machen Sie Angaben zum Anmeldungszeitraum.");
+const CopiedFinding NO_KAMSO_JAHR = missing(pflicht::KAMSO_JAHR, "110085048", BOGEN + "/Jahr", askFor(BOGEN + "/Jahr"));
+const CopiedFinding NO_KAMSO_STEUERNUMMER =
     missing(pflicht::KAMSO_STEUERNUMMER, "110085044", BOGEN + "/Steuernummer", askFor(BOGEN + "/Steuernummer"));
-const RecordedFinding NO_DF_STEUERNUMMER =
+const CopiedFinding NO_DF_STEUERNUMMER =
     missing(pflicht::DF_STEUERNUMMER, "110085044", DAUERFRIST + "/Steuernummer", askFor(DAUERFRIST + "/Steuernummer"));
-const RecordedFinding NO_DF_KZ09 = missing(pflicht::DF_KZ09, "110085045", DAUERFRIST + "/Kz09", pflicht::KZ09_TEXT);
-const RecordedFinding NO_DF_JAHR =
+const CopiedFinding NO_DF_KZ09 = missing(pflicht::DF_KZ09, "110085045", DAUERFRIST + "/Kz09", pflicht::KZ09_TEXT);
+const CopiedFinding NO_DF_JAHR =
     missing(pflicht::DF_JAHR, "110085048", DAUERFRIST + "/Jahr", askFor(DAUERFRIST + "/Jahr"));
-const RecordedFinding NO_SVZ_STEUERNUMMER =
+const CopiedFinding NO_SVZ_STEUERNUMMER =
     missing(pflicht::SVZ_STEUERNUMMER, "110085044", SONDERVORAUSZAHLUNG + "/Steuernummer",
             askFor(SONDERVORAUSZAHLUNG + "/Steuernummer"));
-const RecordedFinding NO_SVZ_KZ09 =
+const CopiedFinding NO_SVZ_KZ09 =
     missing(pflicht::SVZ_KZ09, "110085045", SONDERVORAUSZAHLUNG + "/Kz09", pflicht::KZ09_TEXT);
-const RecordedFinding NO_SVZ_KZ38 =
+const CopiedFinding NO_SVZ_KZ38 =
     missing(pflicht::SVZ_KZ38, "110085143", SONDERVORAUSZAHLUNG + "/Kz38",
             "Bitte machen Sie Angaben im Feld '" + RuleHarness::placeholderOf(SONDERVORAUSZAHLUNG + "/Kz38") +
                 "' (gegebenenfalls 0,-).");
-const RecordedFinding NO_SVZ_JAHR =
+const CopiedFinding NO_SVZ_JAHR =
     missing(pflicht::SVZ_JAHR, "110085048", SONDERVORAUSZAHLUNG + "/Jahr", askFor(SONDERVORAUSZAHLUNG + "/Jahr"));
 
-std::vector<RecordedFinding> mandatoryFindings(const FieldValues& values) {
+std::vector<CopiedFinding> mandatoryFindings(const FieldValues& values) {
   RuleHarness harness;
   return harness.findingsOf(values, REGELART_ALLE, MANDATORY_RULES);
 }
 
 TEST(SectionRules, SectionsWithEveryDemandedFieldGiveNoFinding) {
-  EXPECT_EQ(mandatoryFindings(allThreeSections()), std::vector<RecordedFinding>{});
+  EXPECT_EQ(mandatoryFindings(allThreeSections()), std::vector<CopiedFinding>{});
 }
 
 TEST(SectionRules, AbsentSectionsGiveNoFinding) {
   // The tax case holds only a client, so no section is present.
-  EXPECT_EQ(mandatoryFindings({{MANDANT + "/Name", "Wendler"}}), std::vector<RecordedFinding>{});
+  EXPECT_EQ(mandatoryFindings({{MANDANT + "/Name", "Wendler"}}), std::vector<CopiedFinding>{});
 }
 
 struct MissingCase {
   const char* name;
   std::string field;
-  RecordedFinding expected;
+  CopiedFinding expected;
 };
 
 class MissingFieldTest : public ::testing::TestWithParam<MissingCase> {};
 
 TEST_P(MissingFieldTest, ThePresentSectionWithoutTheFieldGivesExactlyItsError) {
   const MissingCase& c = GetParam();
-  EXPECT_EQ(mandatoryFindings(without(allThreeSections(), {c.field})), std::vector<RecordedFinding>{c.expected});
+  EXPECT_EQ(mandatoryFindings(without(allThreeSections(), {c.field})), std::vector<CopiedFinding>{c.expected});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SectionRules, AnAdvanceReturnWithoutPeriodYearAndTaxNumberReportsInListOrder) {
   const FieldValues values = {{BOGEN + "/Kz09", "74931"}};
   EXPECT_EQ(mandatoryFindings(values),
-            (std::vector<RecordedFinding>{NO_KAMSO_ZEITRAUM, NO_KAMSO_JAHR, NO_KAMSO_STEUERNUMMER}));
+            (std::vector<CopiedFinding>{NO_KAMSO_ZEITRAUM, NO_KAMSO_JAHR, NO_KAMSO_STEUERNUMMER}));
 }
 
 TEST(SectionRules, ThreeSectionsWithoutTheirFieldsReportEachSectionApart) {
@@ -108,10 +107,10 @@ TEST(SectionRules, ThreeSectionsWithoutTheirFieldsReportEachSectionApart) {
   const FieldValues values = {{BOGEN + "/WIdNr", "DE123456788"},
                               {DAUERFRIST + "/WIdNr", "DE123456788"},
                               {SONDERVORAUSZAHLUNG + "/WIdNr", "DE123456788"}};
-  EXPECT_EQ(mandatoryFindings(values),
-            (std::vector<RecordedFinding>{NO_KAMSO_ZEITRAUM, NO_KAMSO_JAHR, NO_KAMSO_STEUERNUMMER, NO_DF_STEUERNUMMER,
-                                          NO_DF_KZ09, NO_DF_JAHR, NO_SVZ_STEUERNUMMER, NO_SVZ_KZ09, NO_SVZ_KZ38,
-                                          NO_SVZ_JAHR}));
+  EXPECT_EQ(
+      mandatoryFindings(values),
+      (std::vector<CopiedFinding>{NO_KAMSO_ZEITRAUM, NO_KAMSO_JAHR, NO_KAMSO_STEUERNUMMER, NO_DF_STEUERNUMMER,
+                                  NO_DF_KZ09, NO_DF_JAHR, NO_SVZ_STEUERNUMMER, NO_SVZ_KZ09, NO_SVZ_KZ38, NO_SVZ_JAHR}));
 }
 
 // A demanded field whose value the formal check refuses is not evaluable:
@@ -128,7 +127,7 @@ class RefusedFieldTest : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedFieldTest, GivesTheFormalFindingAndNoRuleFinding) {
   const RefusedCase& c = GetParam();
-  const std::vector<RecordedFinding> findings = mandatoryFindings(with(allThreeSections(), {{c.field, c.value}}));
+  const std::vector<CopiedFinding> findings = mandatoryFindings(with(allThreeSections(), {{c.field, c.value}}));
   EXPECT_TRUE(onlyFormalFinding(findings, c.formalKey, c.field));
 }
 

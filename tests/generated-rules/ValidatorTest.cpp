@@ -118,7 +118,7 @@ TEST(ValidatorTest, LogsAStandardExceptionOfTheRunOnceAndRethrowsIt) {
 // it, so it leaves the run.
 TEST(ValidatorTest, LogsAnyOtherExceptionOfTheRunAndRethrowsIt) {
   RuleHarness harness({"error"});
-  harness.ergebnis.beforeAdd = [](const RecordedFinding&) { throw 7; };
+  harness.ergebnis.beforeAdd = [](const CopiedFinding&) { throw 7; };
   EXPECT_THROW(harness.run({}, kelbonrules_54_0::REGELART_FEHLER), int);
   EXPECT_THAT(errorLines(harness),
               ElementsAre(Line{"error", "Unbekannte exception in Validator_vimo_kamso_2026::checkAll()."}));
@@ -127,7 +127,7 @@ TEST(ValidatorTest, LogsAnyOtherExceptionOfTheRunAndRethrowsIt) {
 TEST(ValidatorTest, LogsNothingWhenErrorsAreNotLoggedButRethrowsAllTheSame) {
   RuleHarness harness;
   EXPECT_THROW(harness.run({}, -1), std::runtime_error);
-  harness.ergebnis.beforeAdd = [](const RecordedFinding&) { throw 7; };
+  harness.ergebnis.beforeAdd = [](const CopiedFinding&) { throw 7; };
   EXPECT_THROW(harness.run({}, kelbonrules_54_0::REGELART_FEHLER), int);
   EXPECT_THAT(errorLines(harness), IsEmpty());
 }
@@ -144,7 +144,7 @@ TEST(ValidatorTest, ServesConcurrentRunsFromItsFirstUse) {
     kelbonrules_54_0::DatenImpl daten =
         kelbonrules_54_0::testing::datenOf(withHints ? kelbonrules_54_0::testing::advanceReturnWithManyHints()
                                                      : kelbonrules_54_0::testing::validAdvanceReturn());
-    kelbonrules_54_0::testing::RecordingErgebnis ergebnis;
+    kelbonrules_54_0::testing::CopyingErgebnis ergebnis;
     kelbonrules_54_0::testing::RecordingLogger logger;
     validator->checkAll(&daten, {}, &ergebnis, kontrolldaten, &logger);
     return ergebnis.findings.size();

@@ -43,22 +43,21 @@ std::string svzKz09Text() {
          "' ausschließlich die 5-stellige HerstellerID beinhalten.";
 }
 
-RecordedFinding error(const std::string& rule, const std::string& number, const std::string& field,
-                      const std::string& text) {
+CopiedFinding error(const std::string& rule, const std::string& number, const std::string& field,
+                    const std::string& text) {
   return ruleFinding(findingKind::FEHLER, rule, number, field, text);
 }
 
-const RecordedFinding KAMSO_YEAR_ERROR = error(KAMSO_JAHR_VZ, "110085047", BOGEN + "/Jahr", YEAR_TEXT);
-const RecordedFinding DF_YEAR_ERROR = error(DF_JAHR_VZ, "110085130", DAUERFRIST + "/Jahr", YEAR_TEXT);
-const RecordedFinding SVZ_YEAR_ERROR = error(SVZ_JAHR_VZ, "110085131", SONDERVORAUSZAHLUNG + "/Jahr", YEAR_TEXT);
-const RecordedFinding KAMSO_KZ09_ERROR =
+const CopiedFinding KAMSO_YEAR_ERROR = error(KAMSO_JAHR_VZ, "110085047", BOGEN + "/Jahr", YEAR_TEXT);
+const CopiedFinding DF_YEAR_ERROR = error(DF_JAHR_VZ, "110085130", DAUERFRIST + "/Jahr", YEAR_TEXT);
+const CopiedFinding SVZ_YEAR_ERROR = error(SVZ_JAHR_VZ, "110085131", SONDERVORAUSZAHLUNG + "/Jahr", YEAR_TEXT);
+const CopiedFinding KAMSO_KZ09_ERROR =
     error(KAMSO_KZ09_LAENGE, "110085046", BOGEN + "/Kz09", kz09Text(BOGEN + "/Kz09"));
-const RecordedFinding DF_KZ09_ERROR =
+const CopiedFinding DF_KZ09_ERROR =
     error(DF_KZ09_LAENGE, "110085046", DAUERFRIST + "/Kz09", kz09Text(DAUERFRIST + "/Kz09"));
-const RecordedFinding SVZ_KZ09_ERROR =
-    error(SVZ_KZ09_LAENGE, "110085046", SONDERVORAUSZAHLUNG + "/Kz09", svzKz09Text());
+const CopiedFinding SVZ_KZ09_ERROR = error(SVZ_KZ09_LAENGE, "110085046", SONDERVORAUSZAHLUNG + "/Kz09", svzKz09Text());
 
-std::vector<RecordedFinding> findingsOf(const FieldValues& values) {
+std::vector<CopiedFinding> findingsOf(const FieldValues& values) {
   RuleHarness harness;
   return harness.findingsOf(values, REGELART_ALLE, WATCHED);
 }
@@ -66,7 +65,7 @@ std::vector<RecordedFinding> findingsOf(const FieldValues& values) {
 struct YearCase {
   const char* name;
   FieldValues replacements;
-  std::vector<RecordedFinding> expected;
+  std::vector<CopiedFinding> expected;
 };
 
 class YearTest : public ::testing::TestWithParam<YearCase> {};
@@ -90,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(YearRules, AnEmptyYearIsLeftToTheMandatoryFieldRule) {
   EXPECT_EQ(findingsOf(without(completeAdvanceReturn(), {BOGEN + "/Jahr"})),
-            (std::vector<RecordedFinding>{
+            (std::vector<CopiedFinding>{
                 error(pflicht::KAMSO_JAHR, "110085048", BOGEN + "/Jahr",
                       "Bitte machen Sie Angaben im Feld '" + RuleHarness::placeholderOf(BOGEN + "/Jahr") + "'."),
             }));
@@ -108,8 +107,7 @@ class RefusedYearTest : public ::testing::TestWithParam<RefusedYearCase> {};
 
 TEST_P(RefusedYearTest, GivesOnlyTheFormalFinding) {
   const RefusedYearCase& c = GetParam();
-  const std::vector<RecordedFinding> findings =
-      findingsOf(with(completeExtension(), {{DAUERFRIST + "/Jahr", c.value}}));
+  const std::vector<CopiedFinding> findings = findingsOf(with(completeExtension(), {{DAUERFRIST + "/Jahr", c.value}}));
   EXPECT_TRUE(onlyFormalFinding(findings, c.formalKey, DAUERFRIST + "/Jahr"));
 }
 
@@ -128,22 +126,21 @@ TEST_P(Kz09PersonTest, OnlyTheManufacturerIdPassesWhenAPersonIsGiven) {
   const FieldValues sections = with(allThreeSections(), {{BOGEN + "/Kz09", "74931*Kasse*Filiale 2*a*b*c"},
                                                          {SONDERVORAUSZAHLUNG + "/Kz09", "74931*****"}});
   EXPECT_EQ(findingsOf(with(sections, {{GetParam(), "Wendler"}})),
-            (std::vector<RecordedFinding>{KAMSO_KZ09_ERROR, SVZ_KZ09_ERROR}));
+            (std::vector<CopiedFinding>{KAMSO_KZ09_ERROR, SVZ_KZ09_ERROR}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPerson, Kz09PersonTest, ::testing::ValuesIn(PERSON_NAMES),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST(Kz09LengthRules, WithoutAPersonAnyKz09Passes) {
-  EXPECT_EQ(findingsOf(with(allThreeSections(), {{BOGEN + "/Kz09", "12345*a*b*c*d*e"}})),
-            std::vector<RecordedFinding>{});
+  EXPECT_EQ(findingsOf(with(allThreeSections(), {{BOGEN + "/Kz09", "12345*a*b*c*d*e"}})), std::vector<CopiedFinding>{});
 }
 
 TEST(Kz09LengthRules, AMissingKz09GivesTheLengthErrorFirstAndThenTheMandatoryFieldError) {
   const FieldValues values = without(joined({allThreeSections(), {{MANDANT + "/Name", "Wendler"}}}),
                                      {BOGEN + "/Kz09", DAUERFRIST + "/Kz09", SONDERVORAUSZAHLUNG + "/Kz09"});
   EXPECT_EQ(findingsOf(values),
-            (std::vector<RecordedFinding>{
+            (std::vector<CopiedFinding>{
                 KAMSO_KZ09_ERROR,
                 DF_KZ09_ERROR,
                 SVZ_KZ09_ERROR,
@@ -157,7 +154,7 @@ TEST(Kz09LengthRules, OnlyTheRuleOfAPresentSectionFires) {
   const FieldValues values =
       without(joined({completeExtension(), {{BERATER + "/Name", "Wendler"}}}), {DAUERFRIST + "/Kz09"});
   EXPECT_EQ(findingsOf(values),
-            (std::vector<RecordedFinding>{
+            (std::vector<CopiedFinding>{
                 DF_KZ09_ERROR, error(pflicht::DF_KZ09, "110085045", DAUERFRIST + "/Kz09", pflicht::KZ09_TEXT)}));
 }
 
@@ -169,7 +166,7 @@ class RefusedKz09Test : public ::testing::TestWithParam<const char*> {};
 TEST_P(RefusedKz09Test, GivesOnlyTheFormalFinding) {
   const FieldValues values =
       with(joined({allThreeSections(), {{MANDANT + "/Name", "Wendler"}}}), {{DAUERFRIST + "/Kz09", GetParam()}});
-  const std::vector<RecordedFinding> findings = findingsOf(values);
+  const std::vector<CopiedFinding> findings = findingsOf(values);
   ASSERT_TRUE(onlyFormalFinding(findings, "stringFalschesMuster", DAUERFRIST + "/Kz09"));
   EXPECT_EQ(findings[0].text, "Die Eingaben im Feld '" + RuleHarness::placeholderOf(DAUERFRIST + "/Kz09") +
                                   "' entsprechen nicht den Vorgaben.");

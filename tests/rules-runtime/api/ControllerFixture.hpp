@@ -44,7 +44,7 @@
 #include "rules-runtime/values/TeilbekanntesDatum.hpp"
 #include "tests/rules-runtime/api/ControllerTesting.hpp"
 #include "tests/support/FakeFormatDefinition.hpp"
-#include "tests/support/RecordingErgebnis.hpp"
+#include "tests/support/CopyingErgebnis.hpp"
 
 namespace kelbonrules_54_0::testing {
 
@@ -105,20 +105,17 @@ class PackedTable {
 
 inline constexpr const char* LAND_KATEGORIEN[] = {"Code.Kontinent", nullptr};
 
-// One finding with a copy of its occurrence.
-using CopiedFinding = RecordedFinding;
-
 // The recording sink; when failWith is set, every add throws it after
 // recording nothing.
-class CopyingErgebnis : public RecordingErgebnis {
+class FailingErgebnis : public CopyingErgebnis {
  public:
-  CopyingErgebnis() {
-    beforeAdd = [this](const RecordedFinding&) {
+  FailingErgebnis() {
+    beforeAdd = [this](const CopiedFinding&) {
       if (!failWith.empty()) throw std::runtime_error(failWith);
     };
   }
-  CopyingErgebnis(const CopyingErgebnis&) = delete;
-  CopyingErgebnis& operator=(const CopyingErgebnis&) = delete;
+  FailingErgebnis(const FailingErgebnis&) = delete;
+  FailingErgebnis& operator=(const FailingErgebnis&) = delete;
 
   std::string failWith;
 };
@@ -232,7 +229,7 @@ class ControllerFixture {
   Kontrolldaten kontrolldaten;
   DarstellungsKonverter konverter{'.', DarstellungsInformation(), 2026};
   TextDaten daten;
-  CopyingErgebnis ergebnis;
+  FailingErgebnis ergebnis;
   RecordingFormalErrors formalErrors;
 
  private:

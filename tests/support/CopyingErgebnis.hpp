@@ -21,22 +21,22 @@ inline const std::string INFO = "Info";
 
 // One finding: kind, name (rule path or "formalePruefung"), key (message
 // number or formal error key), occurrence and message text.
-struct RecordedFinding {
+struct CopiedFinding {
   std::string kind;
   std::string name;
   std::string key;
   RtExternalIdentifier occurrence;
   std::string text;
 
-  bool operator==(const RecordedFinding&) const = default;
+  bool operator==(const CopiedFinding&) const = default;
 };
 
-inline void PrintTo(const RecordedFinding& finding, std::ostream* out) {
+inline void PrintTo(const CopiedFinding& finding, std::ostream* out) {
   *out << finding.kind << " " << finding.name << " " << finding.key << " " << finding.occurrence.getName() << "@"
        << finding.occurrence.getUsb() << " \"" << finding.text << "\"";
 }
 
-class RecordingErgebnis : public IErgebnis {
+class CopyingErgebnis : public IErgebnis {
  public:
   void addInfo(const std::string& name, const std::string& key, const IIdentifier* occurrence,
                const std::string& message) override {
@@ -52,19 +52,19 @@ class RecordingErgebnis : public IErgebnis {
   }
   int getAnzahlFehler() const override {
     int count = 0;
-    for (const RecordedFinding& finding : findings) count += finding.kind == findingKind::FEHLER ? 1 : 0;
+    for (const CopiedFinding& finding : findings) count += finding.kind == findingKind::FEHLER ? 1 : 0;
     return count;
   }
 
-  std::vector<RecordedFinding> findings;
+  std::vector<CopiedFinding> findings;
   // Called with each finding before it is recorded; a test makes the sink
   // fail by throwing from it (nothing is recorded then).
-  std::function<void(const RecordedFinding&)> beforeAdd;
+  std::function<void(const CopiedFinding&)> beforeAdd;
 
  private:
   void add(const std::string& kind, const std::string& name, const std::string& key, const IIdentifier* occurrence,
            const std::string& message) {
-    RecordedFinding finding{kind, name, key, RtExternalIdentifier(*occurrence), message};
+    CopiedFinding finding{kind, name, key, RtExternalIdentifier(*occurrence), message};
     if (beforeAdd) beforeAdd(finding);
     findings.push_back(std::move(finding));
   }
