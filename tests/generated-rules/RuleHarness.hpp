@@ -4,8 +4,12 @@
 // reference date. Rule tests assert the findings by rule path.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,8 +18,11 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
+#include "rules-runtime/core/DatenImpl.hpp"
 #include "rules-runtime/core/IApplikationsBed.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
+#include "rules-runtime/core/RtExternalIdentifier.hpp"
+#include "rules-runtime/core/SpecialIndices.hpp"
 #include "tests/rules-runtime/core/RecordingLogger.hpp"
 #include "tests/support/FakeDefdaten.hpp"
 #include "tests/support/FieldValues.hpp"
@@ -78,6 +85,18 @@ class RuleHarness {
     return finding.name == FORMAL ? FORMAL + " " + finding.key : finding.name;
   }
 
+  // The findings of one run that come from the formal check or from a rule
+  // whose path is in rulePaths, in the order of the run: a test of a few
+  // rules ignores what the other rules say about its block.
+  std::vector<CopiedFinding> findingsOf(const FieldValues& values, int regelart,
+                                        const std::set<std::string>& rulePaths) {
+    std::vector<CopiedFinding> out;
+    for (const CopiedFinding& finding : run(values, regelart)) {
+      if (finding.name == FORMAL || rulePaths.count(finding.name) != 0) out.push_back(finding);
+    }
+    return out;
+  }
+
   // What a message placeholder of the field at path becomes in a finding:
   // the data's identifier text of its first occurrence between two '$'.
   static std::string placeholderOf(const std::string& path) {
@@ -100,5 +119,39 @@ class RuleHarness {
  private:
   ValidatorPointer validator_;
 };
+
+// The first occurrence of a field of the harness data (index 1 on every path
+// level, no Usb), the occurrence every rule of the form reports on.
+inline kelbonrules_54_0::RtExternalIdentifier firstOccurrence(const std::string& fieldPath) {
+  std::vector<int> indices(static_cast<std::size_t>(std::count(fieldPath.begin(), fieldPath.end(), '/')), 1);
+  return kelbonrules_54_0::RtExternalIdentifier(std::string(fieldPath), std::move(indices),
+                                                kelbonrules_54_0::INDEX_NONE);
+}
+
+// The finding of a rule on the first occurrence of its report field; kind is
+// findingKind::FEHLER or findingKind::HINWEIS.
+inline CopiedFinding ruleFinding(const std::string& kind, const std::string& rulePath, const std::string& number,
+                                 const std::string& fieldPath, const std::string& text) {
+  return CopiedFinding{kind, rulePath, number, firstOccurrence(fieldPath), text};
+}
+
+// The cases of a parameterised rule test print as their name; a test file
+// brings this into its own namespace with a using-declaration.
+template <typename Case>
+requires requires(const Case& c) { std::string(c.name); }
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+// Passes when findings are exactly one formal finding with key on the first
+// occurrence of fieldPath: the formal check refused the value, and no rule
+// reported on the field it left not evaluable.
+inline ::testing::AssertionResult onlyFormalFinding(const std::vector<CopiedFinding>& findings, const std::string& key,
+                                                    const std::string& fieldPath) {
+  if (findings.size() == 1 && findings[0].name == RuleHarness::FORMAL && findings[0].key == key &&
+      findings[0].occurrence == firstOccurrence(fieldPath)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "not only the formal finding " << key << " on " << fieldPath << ": "
+                                       << ::testing::PrintToString(findings);
+}
 
 }  // namespace vimo_kamso_2026::testing
