@@ -29,6 +29,9 @@ class ZYMString : public ZYMValue {
   int compare(const ZYMString& other) const { return text_.compare(other.text_); }
   // The texts are equal; flags ignored.
   bool operator==(const ZYMString& other) const { return text_ == other.text_; }
+  // Byte-wise less-than of the texts, the order of sets of texts; flags
+  // ignored.
+  bool operator<(const ZYMString& other) const { return text_ < other.text_; }
 
   // Concatenation; isEmpty only when both are empty, isNotEvaluable when
   // either is.
