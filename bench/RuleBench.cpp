@@ -5,7 +5,12 @@
 //                     1,000 rows, against a loop written by hand over the same
 //                     store lookups, arithmetic and sink calls
 //   vs_plain_report   a report whose text has four field placeholders, against
-//                     a report of a plain text
+//                     a report of a plain text; the block's data give each
+//                     placeholder's identifier text as the bare path, so
+//                     that the ratio is the runtime's own
+//   vs_plain_report_runtime_data
+//                     the same with the runtime's own block data, whose
+//                     identifier texts are written with a string stream
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -29,10 +34,12 @@
 #include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
 #include "rules-runtime/meta/MetaDatenartVZApp.hpp"
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
+#include "tests/support/FormatCheckFakes.hpp"
 
 namespace {
 
 using namespace kelbonrules_54_0;
+using kelbonrules_54_0::testing::NamingDaten;
 
 constexpr int kRows = 1000;
 const std::string kField = "Kz81";
@@ -57,9 +64,10 @@ class CountingErgebnis : public IErgebnis {
 };
 
 // One run's store with the field filled in every row, every tenth row with
-// an amount that makes the rule fire, and the run's rule runner over it.
+// an amount that makes the rule fire, and the run's rule runner over it; the
+// block's data are borrowed.
 struct Run {
-  Run() {
+  explicit Run(IDaten& daten) {
     store.setDaten(&daten);
     for (int row = 1; row <= kRows; ++row) {
       const std::string amount = row % 10 == 0 ? "1000" : "10";
@@ -72,14 +80,20 @@ struct Run {
   DarstellungsKonverter konverter{'.', DarstellungsInformation(), 2026};
   LoggerImpl silent;
   ValidationLogger logger{&silent};
-  DatenImpl daten;
   CountingErgebnis ergebnis;
   RuntimeDataStore store{view, kontrolldaten, konverter};
   MainValidatorController controller{&ergebnis, &store, &logger, kontrolldaten, &view, nullptr};
 };
 
 Run& run() {
-  static Run shared;
+  static NamingDaten daten;
+  static Run shared(daten);
+  return shared;
+}
+
+Run& runOverRuntimeData() {
+  static DatenImpl daten;
+  static Run shared(daten);
   return shared;
 }
 
@@ -151,6 +165,8 @@ const std::string kPlain = "Die Felder der Bemessungsgrundlagen und der Steuern 
 
 void plainReport() { run().controller.report(kField, kState, kNumber, kPlain); }
 void placeholderReport() { run().controller.report(kField, kState, kNumber, kPlaceholders); }
+void plainReportRuntimeData() { runOverRuntimeData().controller.report(kField, kState, kNumber, kPlain); }
+void placeholderReportRuntimeData() { runOverRuntimeData().controller.report(kField, kState, kNumber, kPlaceholders); }
 
 void BM_Baseline_PlainReport(benchmark::State& state) { kamso::bench::runBaseline(state, 1, plainReport); }
 BENCHMARK(BM_Baseline_PlainReport);
@@ -159,5 +175,11 @@ void BM_ReportWithFourPlaceholders(benchmark::State& state) {
   kamso::bench::runInterleavedAgainst(state, "vs_plain_report", plainReport, placeholderReport, 1);
 }
 BENCHMARK(BM_ReportWithFourPlaceholders);
+
+void BM_ReportWithFourPlaceholdersRuntimeData(benchmark::State& state) {
+  kamso::bench::runInterleavedAgainst(state, "vs_plain_report_runtime_data", plainReportRuntimeData,
+                                      placeholderReportRuntimeData, 1);
+}
+BENCHMARK(BM_ReportWithFourPlaceholdersRuntimeData);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "generated-rules/RuleForm.hpp"
 
+#include <utility>
 #include <vector>
 
 #include "rules-runtime/core/SpecialIndices.hpp"
@@ -30,11 +31,14 @@ FieldSelector selector(const std::string& name, std::int32_t isField, int levels
 
 }  // namespace
 
-RuleForm::RuleForm(kelbonrules_54_0::MainValidatorController& controller, const std::string& rulePath, int severity,
-                   int levels)
-    : controller_(controller), space_(indexPattern(levels), indexPattern(levels)) {
-  controller_.setRule(rulePath, severity, 0);
-}
+RuleForm::RuleForm(std::string rulePath, int severity, int levels, std::string reportField, std::string number,
+                   std::string text)
+    : rulePath_(std::move(rulePath)),
+      severity_(severity),
+      space_(indexPattern(levels), indexPattern(levels)),
+      reportField_(std::move(reportField)),
+      number_(std::move(number)),
+      text_(std::move(text)) {}
 
 FieldSelector RuleForm::field(const std::string& uniqueName, int levels) {
   return selector(uniqueName, FieldSelectorBuilder::IS_FIELD, levels);
@@ -42,15 +46,6 @@ FieldSelector RuleForm::field(const std::string& uniqueName, int levels) {
 
 FieldSelector RuleForm::group(const std::string& containerPath, int levels) {
   return selector(containerPath, FieldSelectorBuilder::IS_GROUP, levels);
-}
-
-void RuleForm::report(const char* reportField, const kelbonrules_54_0::IterationState& state, const char* number,
-                      const char* text) const {
-  controller_.report(reportField, state, number, text);
-}
-
-void RuleForm::reportFailure(const char* reportField, const char* number, const std::exception& error) const {
-  controller_.reportException(reportField, space_.firstState(), number, error);
 }
 
 }  // namespace vimo_kamso_2026

@@ -23,7 +23,7 @@ from ruleset.model.check import ModelError, check_model
 from ruleset.model.emit import emit_model
 from ruleset.rules import FAMILIES, FAMILY_DOCS, RULES
 from ruleset.rules.check import RuleDataError, assert_valid
-from ruleset.rules.emit import emit_rules
+from ruleset.rules.emit import EmitError, emit_rules
 from ruleset.rules.lists import LISTS
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -42,8 +42,8 @@ PARTS = (
     Part("rules", lambda: assert_valid(RULES, MODEL), lambda: emit_rules(FAMILIES, LISTS, FAMILY_DOCS)),
 )
 
-# What the checks of the parts raise for broken data.
-DATA_ERRORS = (ModelError, RuleDataError)
+# What the checks and emitters of the parts raise for broken data.
+DATA_ERRORS = (ModelError, RuleDataError, EmitError)
 
 
 class DataError(Exception):
@@ -62,7 +62,11 @@ def generate(parts):
         raise DataError("\n".join(failures))
     files = {}
     for part in parts:
-        for path, text in part.emit().items():
+        try:
+            emitted = part.emit()
+        except DATA_ERRORS as error:
+            raise DataError(f"{part.name}: {error}") from error
+        for path, text in emitted.items():
             assert path not in files, f"two parts emit {path}"
             files[path] = text
     return files

@@ -31,70 +31,70 @@ namespace vergleichsoperator = kelbonrules_54_0::vergleichsoperator;
 
 // fehlerRegelListe, position 4
 void mvk_Berater_Name(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Berater/Berater_Name", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector g_Berater = RuleForm::group("/Anmeldungssteuern/Steuerfall/Berater", 3);
-  const FieldSelector f_Bezeichnung_0 = RuleForm::field("Bezeichnung_0", 4);
-  const FieldSelector f_Name_1 = RuleForm::field("Name_1", 4);
-  const std::vector<FieldSelector> test1{g_Berater};
-  const std::vector<FieldSelector> test2{f_Bezeichnung_0, f_Name_1};
-  form.run("Name_1", "110085144",
-           "Sie haben Angaben zum Berater gemacht. Bitte geben Sie auch die Bezeichnung und/oder den Namen des Beraters an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Berater/Berater_Name", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Name_1", "110085144",
+                             "Sie haben Angaben zum Berater gemacht. Bitte geben Sie auch die Bezeichnung und/oder den Namen des Beraters an.");
+  static const FieldSelector g_Berater = RuleForm::group("/Anmeldungssteuern/Steuerfall/Berater", 3);
+  static const FieldSelector f_Bezeichnung_0 = RuleForm::field("Bezeichnung_0", 4);
+  static const FieldSelector f_Name_1 = RuleForm::field("Name_1", 4);
+  static const std::vector<FieldSelector> test1{g_Berater};
+  static const std::vector<FieldSelector> test2{f_Bezeichnung_0, f_Name_1};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allFilled(state, test1)) && holds(ctrl.allEmpty(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 5
 void mvk_Berater_Adresse(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Berater/Berater_Adresse", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector g_Berater = RuleForm::group("/Anmeldungssteuern/Steuerfall/Berater", 3);
-  const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
-  const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
-  const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
-  const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
-  const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
-  const FieldSelector f_Ort_1 = RuleForm::field("Ort_1", 4);
-  const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
-  const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
-  const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
-  const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
-  const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
-  const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
-  const std::vector<FieldSelector> test1{g_Berater};
-  const std::vector<FieldSelector> test2{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_Ort_1, f_AuslandsPLZ_0, f_Land_0, f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0, f_GKPLZ_0};
-  form.run("Str_0", "110085145",
-           "Sie haben Angaben zum Berater gemacht. Bitte geben Sie auch die Anschrift des Beraters an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Berater/Berater_Adresse", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Str_0", "110085145",
+                             "Sie haben Angaben zum Berater gemacht. Bitte geben Sie auch die Anschrift des Beraters an.");
+  static const FieldSelector g_Berater = RuleForm::group("/Anmeldungssteuern/Steuerfall/Berater", 3);
+  static const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
+  static const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
+  static const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
+  static const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
+  static const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
+  static const FieldSelector f_Ort_1 = RuleForm::field("Ort_1", 4);
+  static const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
+  static const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
+  static const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
+  static const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
+  static const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
+  static const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
+  static const std::vector<FieldSelector> test1{g_Berater};
+  static const std::vector<FieldSelector> test2{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_Ort_1, f_AuslandsPLZ_0, f_Land_0, f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0, f_GKPLZ_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allFilled(state, test1)) && holds(ctrl.allEmpty(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 6
 void mvk_Berater_Anschrift(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Berater/Berater_Anschrift", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
-  const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
-  const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
-  const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
-  const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
-  const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
-  const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
-  const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
-  const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
-  const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
-  const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
-  const FieldSelector f_Ort_1 = RuleForm::field("Ort_1", 4);
-  const std::vector<FieldSelector> test1{f_PLZ_1};
-  const std::vector<FieldSelector> test2{f_AuslandsPLZ_0, f_Land_0, f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0, f_GKPLZ_0};
-  const std::vector<FieldSelector> test3{f_AuslandsPLZ_0, f_Land_0};
-  const std::vector<FieldSelector> test4{f_PLZ_1, f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0, f_GKPLZ_0};
-  const std::vector<FieldSelector> test5{f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0};
-  const std::vector<FieldSelector> test6{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_Ort_1, f_AuslandsPLZ_0, f_Land_0, f_GKPLZ_0};
-  const std::vector<FieldSelector> test7{f_GKPLZ_0};
-  const std::vector<FieldSelector> test8{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_AuslandsPLZ_0, f_Land_0, f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0};
-  form.run("Str_0", "110085147",
-           "Bitte geben Sie beim Berater nur eine Anschrift (Inlands-, Auslands-, Postfach- oder Großkundenanschrift) an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Berater/Berater_Anschrift", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Str_0", "110085147",
+                             "Bitte geben Sie beim Berater nur eine Anschrift (Inlands-, Auslands-, Postfach- oder Großkundenanschrift) an.");
+  static const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
+  static const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
+  static const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
+  static const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
+  static const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
+  static const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
+  static const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
+  static const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
+  static const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
+  static const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
+  static const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
+  static const FieldSelector f_Ort_1 = RuleForm::field("Ort_1", 4);
+  static const std::vector<FieldSelector> test1{f_PLZ_1};
+  static const std::vector<FieldSelector> test2{f_AuslandsPLZ_0, f_Land_0, f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0, f_GKPLZ_0};
+  static const std::vector<FieldSelector> test3{f_AuslandsPLZ_0, f_Land_0};
+  static const std::vector<FieldSelector> test4{f_PLZ_1, f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0, f_GKPLZ_0};
+  static const std::vector<FieldSelector> test5{f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0};
+  static const std::vector<FieldSelector> test6{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_Ort_1, f_AuslandsPLZ_0, f_Land_0, f_GKPLZ_0};
+  static const std::vector<FieldSelector> test7{f_GKPLZ_0};
+  static const std::vector<FieldSelector> test8{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_AuslandsPLZ_0, f_Land_0, f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return ((holds(ctrl.allFilled(state, test1)) && holds(ctrl.anyFilled(state, test2))) ||
         (holds(ctrl.anyFilled(state, test3)) && holds(ctrl.anyFilled(state, test4))) ||
         (holds(ctrl.anyFilled(state, test5)) && holds(ctrl.anyFilled(state, test6))) ||
@@ -104,25 +104,25 @@ void mvk_Berater_Anschrift(const R_vimo_kamso_2026& /*regelwerk*/, MainValidator
 
 // fehlerRegelListe, position 7
 void mvk_Berater_Ort(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Berater/Berater_Ort", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
-  const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
-  const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
-  const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
-  const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
-  const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
-  const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
-  const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
-  const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
-  const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
-  const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
-  const FieldSelector f_Ort_1 = RuleForm::field("Ort_1", 4);
-  const std::vector<FieldSelector> test1{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_AuslandsPLZ_0, f_Land_0, f_GKPLZ_0};
-  const std::vector<FieldSelector> test2{f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0};
-  const std::vector<FieldSelector> test3{f_Ort_1};
-  form.run("Ort_1", "110085149",
-           "Bitte geben Sie bei der Inlands-, Auslands- beziehungsweise Großkundenanschrift des Beraters auch den Ort an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Berater/Berater_Ort", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Ort_1", "110085149",
+                             "Bitte geben Sie bei der Inlands-, Auslands- beziehungsweise Großkundenanschrift des Beraters auch den Ort an.");
+  static const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
+  static const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
+  static const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
+  static const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
+  static const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
+  static const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
+  static const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
+  static const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
+  static const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
+  static const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
+  static const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
+  static const FieldSelector f_Ort_1 = RuleForm::field("Ort_1", 4);
+  static const std::vector<FieldSelector> test1{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_AuslandsPLZ_0, f_Land_0, f_GKPLZ_0};
+  static const std::vector<FieldSelector> test2{f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0};
+  static const std::vector<FieldSelector> test3{f_Ort_1};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.anyFilled(state, test1)) &&
         holds(ctrl.allEmpty(state, test2)) &&
         holds(ctrl.allEmpty(state, test3)));
@@ -131,24 +131,24 @@ void mvk_Berater_Ort(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorContro
 
 // fehlerRegelListe, position 8
 void mvk_Berater_PostfachOrt(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Berater/Berater_PostfachOrt", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
-  const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
-  const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
-  const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
-  const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
-  const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
-  const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
-  const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
-  const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
-  const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
-  const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
-  const std::vector<FieldSelector> test1{f_Postfach_0, f_PostfachPLZ_0};
-  const std::vector<FieldSelector> test2{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_AuslandsPLZ_0, f_Land_0, f_GKPLZ_0};
-  const std::vector<FieldSelector> test3{f_PostfachOrt_0};
-  form.run("PostfachOrt_0", "110085151",
-           "Bitte geben bei der Postfachanschrift des Beraters auch den Ort (Postfach) an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Berater/Berater_PostfachOrt", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "PostfachOrt_0", "110085151",
+                             "Bitte geben bei der Postfachanschrift des Beraters auch den Ort (Postfach) an.");
+  static const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
+  static const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
+  static const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
+  static const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
+  static const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
+  static const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
+  static const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
+  static const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
+  static const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
+  static const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
+  static const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
+  static const std::vector<FieldSelector> test1{f_Postfach_0, f_PostfachPLZ_0};
+  static const std::vector<FieldSelector> test2{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_AuslandsPLZ_0, f_Land_0, f_GKPLZ_0};
+  static const std::vector<FieldSelector> test3{f_PostfachOrt_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.anyFilled(state, test1)) &&
         holds(ctrl.allEmpty(state, test2)) &&
         holds(ctrl.allEmpty(state, test3)));
@@ -157,26 +157,26 @@ void mvk_Berater_PostfachOrt(const R_vimo_kamso_2026& /*regelwerk*/, MainValidat
 
 // fehlerRegelListe, position 9
 void mvk_Berater_PLZ(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Berater/Berater_PLZ", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector g_Berater = RuleForm::group("/Anmeldungssteuern/Steuerfall/Berater", 3);
-  const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
-  const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
-  const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
-  const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
-  const FieldSelector f_Ort_1 = RuleForm::field("Ort_1", 4);
-  const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
-  const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
-  const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
-  const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
-  const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
-  const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
-  const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
-  const std::vector<FieldSelector> test1{g_Berater};
-  const std::vector<FieldSelector> test2{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_Ort_1, f_Land_0, f_Postfach_0, f_PostfachOrt_0};
-  const std::vector<FieldSelector> test3{f_PLZ_1, f_AuslandsPLZ_0, f_PostfachPLZ_0, f_GKPLZ_0};
-  form.run("PLZ_1", "110085153",
-           "Bei der Anschrift des Beraters wurde keine Postleitzahl angegeben. Bitte geben Sie je nach Anschrifttyp die Postleitzahl, die Auslandspostleitzahl, die Postfachpostleitzahl oder die Großkundenpostleitzahl an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Berater/Berater_PLZ", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "PLZ_1", "110085153",
+                             "Bei der Anschrift des Beraters wurde keine Postleitzahl angegeben. Bitte geben Sie je nach Anschrifttyp die Postleitzahl, die Auslandspostleitzahl, die Postfachpostleitzahl oder die Großkundenpostleitzahl an.");
+  static const FieldSelector g_Berater = RuleForm::group("/Anmeldungssteuern/Steuerfall/Berater", 3);
+  static const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
+  static const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
+  static const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
+  static const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
+  static const FieldSelector f_Ort_1 = RuleForm::field("Ort_1", 4);
+  static const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
+  static const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
+  static const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
+  static const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
+  static const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
+  static const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
+  static const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
+  static const std::vector<FieldSelector> test1{g_Berater};
+  static const std::vector<FieldSelector> test2{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_Ort_1, f_Land_0, f_Postfach_0, f_PostfachOrt_0};
+  static const std::vector<FieldSelector> test3{f_PLZ_1, f_AuslandsPLZ_0, f_PostfachPLZ_0, f_GKPLZ_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allFilled(state, test1)) &&
         holds(ctrl.anyFilled(state, test2)) &&
         holds(ctrl.allEmpty(state, test3)));
@@ -185,20 +185,20 @@ void mvk_Berater_PLZ(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorContro
 
 // fehlerRegelListe, position 10
 void mvk_Berater_Land(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Berater/Berater_Land", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
-  const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
-  const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
-  const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
-  const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
-  const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
-  const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
-  const std::vector<FieldSelector> test1{f_AuslandsPLZ_0};
-  const std::vector<FieldSelector> test2{f_PLZ_1, f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0, f_GKPLZ_0};
-  const std::vector<FieldSelector> test3{f_Land_0};
-  form.run("Land_0", "110085155",
-           "Beim Berater wurden Angaben zu einer Auslandsanschrift gemacht (Auslandspostleitzahl). Bitte geben Sie auch das Land an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Berater/Berater_Land", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Land_0", "110085155",
+                             "Beim Berater wurden Angaben zu einer Auslandsanschrift gemacht (Auslandspostleitzahl). Bitte geben Sie auch das Land an.");
+  static const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
+  static const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
+  static const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
+  static const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
+  static const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
+  static const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
+  static const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
+  static const std::vector<FieldSelector> test1{f_AuslandsPLZ_0};
+  static const std::vector<FieldSelector> test2{f_PLZ_1, f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0, f_GKPLZ_0};
+  static const std::vector<FieldSelector> test3{f_Land_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allFilled(state, test1)) &&
         holds(ctrl.allEmpty(state, test2)) &&
         holds(ctrl.allEmpty(state, test3)));
@@ -207,25 +207,25 @@ void mvk_Berater_Land(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorContr
 
 // fehlerRegelListe, position 11
 void mvk_Berater_Land_Ausland(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Berater/Berater_Land_Ausland", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
-  const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
-  const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
-  const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
-  const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
-  const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
-  const FieldSelector f_Ort_1 = RuleForm::field("Ort_1", 4);
-  const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
-  const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
-  const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
-  const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
-  const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
-  const std::vector<FieldSelector> test1{f_AuslandsPLZ_0};
-  const std::vector<FieldSelector> test2{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_Ort_1, f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0, f_GKPLZ_0};
-  const std::vector<FieldSelector> test3{f_Land_0};
-  form.run("Land_0", "110085157",
-           "Die Angabe des Landes bei der Anschrift des Beraters ist nur bei Auslandsanschriften erlaubt. Bei Auslandsanschriften ist darüber hinaus stets auch die Auslandspostleitzahl und der Ort anzugeben.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Berater/Berater_Land_Ausland", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Land_0", "110085157",
+                             "Die Angabe des Landes bei der Anschrift des Beraters ist nur bei Auslandsanschriften erlaubt. Bei Auslandsanschriften ist darüber hinaus stets auch die Auslandspostleitzahl und der Ort anzugeben.");
+  static const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
+  static const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
+  static const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
+  static const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
+  static const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
+  static const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
+  static const FieldSelector f_Ort_1 = RuleForm::field("Ort_1", 4);
+  static const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
+  static const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
+  static const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
+  static const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
+  static const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
+  static const std::vector<FieldSelector> test1{f_AuslandsPLZ_0};
+  static const std::vector<FieldSelector> test2{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_Ort_1, f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0, f_GKPLZ_0};
+  static const std::vector<FieldSelector> test3{f_Land_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allEmpty(state, test1)) &&
         holds(ctrl.anyFilled(state, test2)) &&
         holds(ctrl.allFilled(state, test3)));
@@ -234,25 +234,25 @@ void mvk_Berater_Land_Ausland(const R_vimo_kamso_2026& /*regelwerk*/, MainValida
 
 // fehlerRegelListe, position 12
 void mvk_Berater_Postfachanschrift(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Berater/Berater_Postfachanschrift", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
-  const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
-  const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
-  const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
-  const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
-  const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
-  const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
-  const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
-  const FieldSelector f_Ort_1 = RuleForm::field("Ort_1", 4);
-  const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
-  const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
-  const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
-  const std::vector<FieldSelector> test1{f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0};
-  const std::vector<FieldSelector> test2{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_Ort_1, f_AuslandsPLZ_0, f_Land_0, f_GKPLZ_0};
-  const std::vector<FieldSelector> test3{f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0};
-  form.run("Postfach_0", "110085159",
-           "Die Angaben zur Postfachanschrift des Beraters sind unvollständig. Bei einer Postfachanschrift sind das Postfach, die Postfachpostleitzahl und der Ort (Postfach) anzugeben.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Berater/Berater_Postfachanschrift", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Postfach_0", "110085159",
+                             "Die Angaben zur Postfachanschrift des Beraters sind unvollständig. Bei einer Postfachanschrift sind das Postfach, die Postfachpostleitzahl und der Ort (Postfach) anzugeben.");
+  static const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
+  static const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
+  static const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
+  static const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
+  static const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
+  static const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
+  static const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
+  static const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
+  static const FieldSelector f_Ort_1 = RuleForm::field("Ort_1", 4);
+  static const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
+  static const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
+  static const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
+  static const std::vector<FieldSelector> test1{f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0};
+  static const std::vector<FieldSelector> test2{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_Ort_1, f_AuslandsPLZ_0, f_Land_0, f_GKPLZ_0};
+  static const std::vector<FieldSelector> test3{f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.anyFilled(state, test1)) &&
         holds(ctrl.allEmpty(state, test2)) &&
         holds(ctrl.partlyFilled(state, test3)));
@@ -261,19 +261,19 @@ void mvk_Berater_Postfachanschrift(const R_vimo_kamso_2026& /*regelwerk*/, MainV
 
 // fehlerRegelListe, position 13
 void mvk_Berater_Hausnummerzusatz(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Berater/Berater_Hausnummerzusatz", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
-  const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
-  const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
-  const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
-  const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
-  const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
-  const std::vector<FieldSelector> test1{f_HNrZusatz_0};
-  const std::vector<FieldSelector> test2{f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0, f_GKPLZ_0};
-  const std::vector<FieldSelector> test3{f_Hausnummer_0};
-  form.run("HNrZusatz_0", "110085161",
-           "Die Angabe eines Hausnummerzusatzes bei der Adresse des Beraters kann nur erfolgen, wenn auch eine Hausnummer angegeben wurde.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Berater/Berater_Hausnummerzusatz", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "HNrZusatz_0", "110085161",
+                             "Die Angabe eines Hausnummerzusatzes bei der Adresse des Beraters kann nur erfolgen, wenn auch eine Hausnummer angegeben wurde.");
+  static const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
+  static const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
+  static const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
+  static const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
+  static const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
+  static const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
+  static const std::vector<FieldSelector> test1{f_HNrZusatz_0};
+  static const std::vector<FieldSelector> test2{f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0, f_GKPLZ_0};
+  static const std::vector<FieldSelector> test3{f_Hausnummer_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allFilled(state, test1)) &&
         holds(ctrl.allEmpty(state, test2)) &&
         holds(ctrl.allEmpty(state, test3)));
@@ -282,25 +282,25 @@ void mvk_Berater_Hausnummerzusatz(const R_vimo_kamso_2026& /*regelwerk*/, MainVa
 
 // hinweisRegelListe, position 1
 void mvk_Berater_Str_Hausnummer(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Berater/Berater_Str_Hausnummer", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
-  const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
-  const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
-  const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
-  const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
-  const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
-  const FieldSelector f_Ort_1 = RuleForm::field("Ort_1", 4);
-  const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
-  const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
-  const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
-  const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
-  const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
-  const std::vector<FieldSelector> test1{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_AuslandsPLZ_0, f_Ort_1, f_Land_0};
-  const std::vector<FieldSelector> test2{f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0, f_GKPLZ_0};
-  const std::vector<FieldSelector> test3{f_Str_0, f_Hausnummer_0};
-  form.run("Str_0", "110085163",
-           "Beim Berater wurde eine Inlands- oder Auslandsanschrift angegeben, jedoch fehlen Angaben zur Straße beziehungsweise Hausnummer.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Berater/Berater_Str_Hausnummer", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Str_0", "110085163",
+                             "Beim Berater wurde eine Inlands- oder Auslandsanschrift angegeben, jedoch fehlen Angaben zur Straße beziehungsweise Hausnummer.");
+  static const FieldSelector f_Str_0 = RuleForm::field("Str_0", 4);
+  static const FieldSelector f_Hausnummer_0 = RuleForm::field("Hausnummer_0", 4);
+  static const FieldSelector f_HNrZusatz_0 = RuleForm::field("HNrZusatz_0", 4);
+  static const FieldSelector f_AnschriftenZusatz_0 = RuleForm::field("AnschriftenZusatz_0", 4);
+  static const FieldSelector f_PLZ_1 = RuleForm::field("PLZ_1", 4);
+  static const FieldSelector f_AuslandsPLZ_0 = RuleForm::field("AuslandsPLZ_0", 4);
+  static const FieldSelector f_Ort_1 = RuleForm::field("Ort_1", 4);
+  static const FieldSelector f_Land_0 = RuleForm::field("Land_0", 4);
+  static const FieldSelector f_Postfach_0 = RuleForm::field("Postfach_0", 4);
+  static const FieldSelector f_PostfachPLZ_0 = RuleForm::field("PostfachPLZ_0", 4);
+  static const FieldSelector f_PostfachOrt_0 = RuleForm::field("PostfachOrt_0", 4);
+  static const FieldSelector f_GKPLZ_0 = RuleForm::field("GKPLZ_0", 4);
+  static const std::vector<FieldSelector> test1{f_Str_0, f_Hausnummer_0, f_HNrZusatz_0, f_AnschriftenZusatz_0, f_PLZ_1, f_AuslandsPLZ_0, f_Ort_1, f_Land_0};
+  static const std::vector<FieldSelector> test2{f_Postfach_0, f_PostfachPLZ_0, f_PostfachOrt_0, f_GKPLZ_0};
+  static const std::vector<FieldSelector> test3{f_Str_0, f_Hausnummer_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.anyFilled(state, test1)) &&
         holds(ctrl.allEmpty(state, test2)) &&
         holds(ctrl.anyEmpty(state, test3)));
@@ -309,70 +309,70 @@ void mvk_Berater_Str_Hausnummer(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
 
 // fehlerRegelListe, position 14
 void mvk_Unternehmer_Name(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Name", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector g_Unternehmer = RuleForm::group("/Anmeldungssteuern/Steuerfall/Unternehmer", 3);
-  const FieldSelector f_Bezeichnung_1 = RuleForm::field("Bezeichnung_1", 4);
-  const FieldSelector f_Name_3 = RuleForm::field("Name_3", 4);
-  const std::vector<FieldSelector> test1{g_Unternehmer};
-  const std::vector<FieldSelector> test2{f_Bezeichnung_1, f_Name_3};
-  form.run("Name_3", "110085165",
-           "Sie haben Angaben zum Unternehmer gemacht. Bitte geben Sie auch die Bezeichnung und/oder den Namen des Unternehmers an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Name", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Name_3", "110085165",
+                             "Sie haben Angaben zum Unternehmer gemacht. Bitte geben Sie auch die Bezeichnung und/oder den Namen des Unternehmers an.");
+  static const FieldSelector g_Unternehmer = RuleForm::group("/Anmeldungssteuern/Steuerfall/Unternehmer", 3);
+  static const FieldSelector f_Bezeichnung_1 = RuleForm::field("Bezeichnung_1", 4);
+  static const FieldSelector f_Name_3 = RuleForm::field("Name_3", 4);
+  static const std::vector<FieldSelector> test1{g_Unternehmer};
+  static const std::vector<FieldSelector> test2{f_Bezeichnung_1, f_Name_3};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allFilled(state, test1)) && holds(ctrl.allEmpty(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 15
 void mvk_Unternehmer_Adresse(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Adresse", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector g_Unternehmer = RuleForm::group("/Anmeldungssteuern/Steuerfall/Unternehmer", 3);
-  const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
-  const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
-  const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
-  const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
-  const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
-  const FieldSelector f_Ort_2 = RuleForm::field("Ort_2", 4);
-  const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
-  const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
-  const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
-  const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
-  const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
-  const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
-  const std::vector<FieldSelector> test1{g_Unternehmer};
-  const std::vector<FieldSelector> test2{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_Ort_2, f_AuslandsPLZ_1, f_Land_1, f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1, f_GKPLZ_1};
-  form.run("Str_1", "110085166",
-           "Sie haben Angaben zum Unternehmer gemacht. Bitte geben Sie auch die Anschrift des Unternehmers an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Adresse", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Str_1", "110085166",
+                             "Sie haben Angaben zum Unternehmer gemacht. Bitte geben Sie auch die Anschrift des Unternehmers an.");
+  static const FieldSelector g_Unternehmer = RuleForm::group("/Anmeldungssteuern/Steuerfall/Unternehmer", 3);
+  static const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
+  static const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
+  static const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
+  static const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
+  static const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
+  static const FieldSelector f_Ort_2 = RuleForm::field("Ort_2", 4);
+  static const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
+  static const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
+  static const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
+  static const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
+  static const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
+  static const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
+  static const std::vector<FieldSelector> test1{g_Unternehmer};
+  static const std::vector<FieldSelector> test2{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_Ort_2, f_AuslandsPLZ_1, f_Land_1, f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1, f_GKPLZ_1};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allFilled(state, test1)) && holds(ctrl.allEmpty(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 16
 void mvk_Unternehmer_Anschrift(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Anschrift", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
-  const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
-  const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
-  const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
-  const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
-  const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
-  const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
-  const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
-  const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
-  const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
-  const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
-  const FieldSelector f_Ort_2 = RuleForm::field("Ort_2", 4);
-  const std::vector<FieldSelector> test1{f_PLZ_2};
-  const std::vector<FieldSelector> test2{f_AuslandsPLZ_1, f_Land_1, f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1, f_GKPLZ_1};
-  const std::vector<FieldSelector> test3{f_AuslandsPLZ_1, f_Land_1};
-  const std::vector<FieldSelector> test4{f_PLZ_2, f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1, f_GKPLZ_1};
-  const std::vector<FieldSelector> test5{f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1};
-  const std::vector<FieldSelector> test6{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_Ort_2, f_AuslandsPLZ_1, f_Land_1, f_GKPLZ_1};
-  const std::vector<FieldSelector> test7{f_GKPLZ_1};
-  const std::vector<FieldSelector> test8{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_AuslandsPLZ_1, f_Land_1, f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1};
-  form.run("Str_1", "110085168",
-           "Bitte geben Sie beim Unternehmer nur eine Anschrift (Inlands-, Auslands-, Postfach- oder Großkundenanschrift) an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Anschrift", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Str_1", "110085168",
+                             "Bitte geben Sie beim Unternehmer nur eine Anschrift (Inlands-, Auslands-, Postfach- oder Großkundenanschrift) an.");
+  static const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
+  static const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
+  static const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
+  static const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
+  static const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
+  static const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
+  static const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
+  static const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
+  static const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
+  static const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
+  static const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
+  static const FieldSelector f_Ort_2 = RuleForm::field("Ort_2", 4);
+  static const std::vector<FieldSelector> test1{f_PLZ_2};
+  static const std::vector<FieldSelector> test2{f_AuslandsPLZ_1, f_Land_1, f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1, f_GKPLZ_1};
+  static const std::vector<FieldSelector> test3{f_AuslandsPLZ_1, f_Land_1};
+  static const std::vector<FieldSelector> test4{f_PLZ_2, f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1, f_GKPLZ_1};
+  static const std::vector<FieldSelector> test5{f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1};
+  static const std::vector<FieldSelector> test6{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_Ort_2, f_AuslandsPLZ_1, f_Land_1, f_GKPLZ_1};
+  static const std::vector<FieldSelector> test7{f_GKPLZ_1};
+  static const std::vector<FieldSelector> test8{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_AuslandsPLZ_1, f_Land_1, f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1};
+  form.run(ctrl, [&](const IterationState& state) {
     return ((holds(ctrl.allFilled(state, test1)) && holds(ctrl.anyFilled(state, test2))) ||
         (holds(ctrl.anyFilled(state, test3)) && holds(ctrl.anyFilled(state, test4))) ||
         (holds(ctrl.anyFilled(state, test5)) && holds(ctrl.anyFilled(state, test6))) ||
@@ -382,25 +382,25 @@ void mvk_Unternehmer_Anschrift(const R_vimo_kamso_2026& /*regelwerk*/, MainValid
 
 // fehlerRegelListe, position 17
 void mvk_Unternehmer_Ort(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Ort", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
-  const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
-  const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
-  const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
-  const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
-  const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
-  const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
-  const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
-  const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
-  const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
-  const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
-  const FieldSelector f_Ort_2 = RuleForm::field("Ort_2", 4);
-  const std::vector<FieldSelector> test1{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_AuslandsPLZ_1, f_Land_1, f_GKPLZ_1};
-  const std::vector<FieldSelector> test2{f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1};
-  const std::vector<FieldSelector> test3{f_Ort_2};
-  form.run("Ort_2", "110085170",
-           "Bitte geben Sie bei der Inlands-, Auslands- beziehungsweise Großkundenanschrift des Unternehmers auch den Ort an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Ort", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Ort_2", "110085170",
+                             "Bitte geben Sie bei der Inlands-, Auslands- beziehungsweise Großkundenanschrift des Unternehmers auch den Ort an.");
+  static const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
+  static const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
+  static const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
+  static const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
+  static const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
+  static const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
+  static const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
+  static const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
+  static const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
+  static const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
+  static const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
+  static const FieldSelector f_Ort_2 = RuleForm::field("Ort_2", 4);
+  static const std::vector<FieldSelector> test1{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_AuslandsPLZ_1, f_Land_1, f_GKPLZ_1};
+  static const std::vector<FieldSelector> test2{f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1};
+  static const std::vector<FieldSelector> test3{f_Ort_2};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.anyFilled(state, test1)) &&
         holds(ctrl.allEmpty(state, test2)) &&
         holds(ctrl.allEmpty(state, test3)));
@@ -409,24 +409,24 @@ void mvk_Unternehmer_Ort(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorCo
 
 // fehlerRegelListe, position 18
 void mvk_Unternehmer_PostfachOrt(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_PostfachOrt", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
-  const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
-  const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
-  const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
-  const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
-  const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
-  const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
-  const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
-  const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
-  const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
-  const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
-  const std::vector<FieldSelector> test1{f_Postfach_1, f_PostfachPLZ_1};
-  const std::vector<FieldSelector> test2{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_AuslandsPLZ_1, f_Land_1, f_GKPLZ_1};
-  const std::vector<FieldSelector> test3{f_PostfachOrt_1};
-  form.run("PostfachOrt_1", "110085172",
-           "Bitte geben bei der Postfachanschrift des Unternehmers auch den Ort (Postfach) an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_PostfachOrt", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "PostfachOrt_1", "110085172",
+                             "Bitte geben bei der Postfachanschrift des Unternehmers auch den Ort (Postfach) an.");
+  static const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
+  static const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
+  static const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
+  static const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
+  static const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
+  static const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
+  static const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
+  static const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
+  static const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
+  static const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
+  static const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
+  static const std::vector<FieldSelector> test1{f_Postfach_1, f_PostfachPLZ_1};
+  static const std::vector<FieldSelector> test2{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_AuslandsPLZ_1, f_Land_1, f_GKPLZ_1};
+  static const std::vector<FieldSelector> test3{f_PostfachOrt_1};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.anyFilled(state, test1)) &&
         holds(ctrl.allEmpty(state, test2)) &&
         holds(ctrl.allEmpty(state, test3)));
@@ -435,26 +435,26 @@ void mvk_Unternehmer_PostfachOrt(const R_vimo_kamso_2026& /*regelwerk*/, MainVal
 
 // fehlerRegelListe, position 19
 void mvk_Unternehmer_PLZ(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_PLZ", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector g_Unternehmer = RuleForm::group("/Anmeldungssteuern/Steuerfall/Unternehmer", 3);
-  const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
-  const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
-  const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
-  const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
-  const FieldSelector f_Ort_2 = RuleForm::field("Ort_2", 4);
-  const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
-  const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
-  const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
-  const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
-  const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
-  const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
-  const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
-  const std::vector<FieldSelector> test1{g_Unternehmer};
-  const std::vector<FieldSelector> test2{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_Ort_2, f_Land_1, f_Postfach_1, f_PostfachOrt_1};
-  const std::vector<FieldSelector> test3{f_PLZ_2, f_AuslandsPLZ_1, f_PostfachPLZ_1, f_GKPLZ_1};
-  form.run("PLZ_2", "110085174",
-           "Bei der Anschrift des Unternehmers wurde keine Postleitzahl angegeben. Bitte geben Sie je nach Anschrifttyp die Postleitzahl, die Auslandspostleitzahl, die Postfachpostleitzahl oder die Großkundenpostleitzahl an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_PLZ", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "PLZ_2", "110085174",
+                             "Bei der Anschrift des Unternehmers wurde keine Postleitzahl angegeben. Bitte geben Sie je nach Anschrifttyp die Postleitzahl, die Auslandspostleitzahl, die Postfachpostleitzahl oder die Großkundenpostleitzahl an.");
+  static const FieldSelector g_Unternehmer = RuleForm::group("/Anmeldungssteuern/Steuerfall/Unternehmer", 3);
+  static const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
+  static const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
+  static const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
+  static const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
+  static const FieldSelector f_Ort_2 = RuleForm::field("Ort_2", 4);
+  static const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
+  static const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
+  static const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
+  static const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
+  static const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
+  static const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
+  static const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
+  static const std::vector<FieldSelector> test1{g_Unternehmer};
+  static const std::vector<FieldSelector> test2{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_Ort_2, f_Land_1, f_Postfach_1, f_PostfachOrt_1};
+  static const std::vector<FieldSelector> test3{f_PLZ_2, f_AuslandsPLZ_1, f_PostfachPLZ_1, f_GKPLZ_1};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allFilled(state, test1)) &&
         holds(ctrl.anyFilled(state, test2)) &&
         holds(ctrl.allEmpty(state, test3)));
@@ -463,20 +463,20 @@ void mvk_Unternehmer_PLZ(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorCo
 
 // fehlerRegelListe, position 20
 void mvk_Unternehmer_Land(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Land", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
-  const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
-  const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
-  const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
-  const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
-  const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
-  const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
-  const std::vector<FieldSelector> test1{f_AuslandsPLZ_1};
-  const std::vector<FieldSelector> test2{f_PLZ_2, f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1, f_GKPLZ_1};
-  const std::vector<FieldSelector> test3{f_Land_1};
-  form.run("Land_1", "110085176",
-           "Beim Unternehmer wurden Angaben zu einer Auslandsanschrift gemacht (Auslandspostleitzahl). Bitte geben Sie auch das Land an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Land", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Land_1", "110085176",
+                             "Beim Unternehmer wurden Angaben zu einer Auslandsanschrift gemacht (Auslandspostleitzahl). Bitte geben Sie auch das Land an.");
+  static const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
+  static const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
+  static const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
+  static const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
+  static const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
+  static const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
+  static const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
+  static const std::vector<FieldSelector> test1{f_AuslandsPLZ_1};
+  static const std::vector<FieldSelector> test2{f_PLZ_2, f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1, f_GKPLZ_1};
+  static const std::vector<FieldSelector> test3{f_Land_1};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allFilled(state, test1)) &&
         holds(ctrl.allEmpty(state, test2)) &&
         holds(ctrl.allEmpty(state, test3)));
@@ -485,25 +485,25 @@ void mvk_Unternehmer_Land(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorC
 
 // fehlerRegelListe, position 21
 void mvk_Unternehmer_Land_Ausland(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Land_Ausland", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
-  const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
-  const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
-  const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
-  const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
-  const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
-  const FieldSelector f_Ort_2 = RuleForm::field("Ort_2", 4);
-  const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
-  const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
-  const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
-  const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
-  const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
-  const std::vector<FieldSelector> test1{f_AuslandsPLZ_1};
-  const std::vector<FieldSelector> test2{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_Ort_2, f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1, f_GKPLZ_1};
-  const std::vector<FieldSelector> test3{f_Land_1};
-  form.run("Land_1", "110085178",
-           "Die Angabe des Landes bei der Anschrift des Unternehmers ist nur bei Auslandsanschriften erlaubt. Bei Auslandsanschriften ist darüber hinaus stets auch die Auslandspostleitzahl und der Ort anzugeben.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Land_Ausland", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Land_1", "110085178",
+                             "Die Angabe des Landes bei der Anschrift des Unternehmers ist nur bei Auslandsanschriften erlaubt. Bei Auslandsanschriften ist darüber hinaus stets auch die Auslandspostleitzahl und der Ort anzugeben.");
+  static const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
+  static const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
+  static const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
+  static const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
+  static const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
+  static const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
+  static const FieldSelector f_Ort_2 = RuleForm::field("Ort_2", 4);
+  static const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
+  static const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
+  static const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
+  static const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
+  static const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
+  static const std::vector<FieldSelector> test1{f_AuslandsPLZ_1};
+  static const std::vector<FieldSelector> test2{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_Ort_2, f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1, f_GKPLZ_1};
+  static const std::vector<FieldSelector> test3{f_Land_1};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allEmpty(state, test1)) &&
         holds(ctrl.anyFilled(state, test2)) &&
         holds(ctrl.allFilled(state, test3)));
@@ -512,25 +512,25 @@ void mvk_Unternehmer_Land_Ausland(const R_vimo_kamso_2026& /*regelwerk*/, MainVa
 
 // fehlerRegelListe, position 22
 void mvk_Unternehmer_Postfachanschrift(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Postfachanschrift", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
-  const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
-  const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
-  const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
-  const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
-  const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
-  const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
-  const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
-  const FieldSelector f_Ort_2 = RuleForm::field("Ort_2", 4);
-  const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
-  const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
-  const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
-  const std::vector<FieldSelector> test1{f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1};
-  const std::vector<FieldSelector> test2{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_Ort_2, f_AuslandsPLZ_1, f_Land_1, f_GKPLZ_1};
-  const std::vector<FieldSelector> test3{f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1};
-  form.run("Postfach_1", "110085180",
-           "Die Angaben zur Postfachanschrift des Unternehmers sind unvollständig. Bei einer Postfachanschrift sind das Postfach, die Postfachpostleitzahl und der Ort (Postfach) anzugeben.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Postfachanschrift", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Postfach_1", "110085180",
+                             "Die Angaben zur Postfachanschrift des Unternehmers sind unvollständig. Bei einer Postfachanschrift sind das Postfach, die Postfachpostleitzahl und der Ort (Postfach) anzugeben.");
+  static const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
+  static const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
+  static const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
+  static const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
+  static const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
+  static const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
+  static const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
+  static const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
+  static const FieldSelector f_Ort_2 = RuleForm::field("Ort_2", 4);
+  static const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
+  static const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
+  static const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
+  static const std::vector<FieldSelector> test1{f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1};
+  static const std::vector<FieldSelector> test2{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_Ort_2, f_AuslandsPLZ_1, f_Land_1, f_GKPLZ_1};
+  static const std::vector<FieldSelector> test3{f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.anyFilled(state, test1)) &&
         holds(ctrl.allEmpty(state, test2)) &&
         holds(ctrl.partlyFilled(state, test3)));
@@ -539,19 +539,19 @@ void mvk_Unternehmer_Postfachanschrift(const R_vimo_kamso_2026& /*regelwerk*/, M
 
 // fehlerRegelListe, position 23
 void mvk_Unternehmer_Hausnummerzusatz(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Hausnummerzusatz", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
-  const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
-  const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
-  const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
-  const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
-  const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
-  const std::vector<FieldSelector> test1{f_HNrZusatz_1};
-  const std::vector<FieldSelector> test2{f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1, f_GKPLZ_1};
-  const std::vector<FieldSelector> test3{f_Hausnummer_1};
-  form.run("HNrZusatz_1", "110085182",
-           "Die Angabe eines Hausnummerzusatzes bei der Adresse des Unternehmers kann nur erfolgen, wenn auch eine Hausnummer angegeben wurde.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Hausnummerzusatz", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "HNrZusatz_1", "110085182",
+                             "Die Angabe eines Hausnummerzusatzes bei der Adresse des Unternehmers kann nur erfolgen, wenn auch eine Hausnummer angegeben wurde.");
+  static const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
+  static const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
+  static const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
+  static const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
+  static const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
+  static const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
+  static const std::vector<FieldSelector> test1{f_HNrZusatz_1};
+  static const std::vector<FieldSelector> test2{f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1, f_GKPLZ_1};
+  static const std::vector<FieldSelector> test3{f_Hausnummer_1};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allFilled(state, test1)) &&
         holds(ctrl.allEmpty(state, test2)) &&
         holds(ctrl.allEmpty(state, test3)));
@@ -560,25 +560,25 @@ void mvk_Unternehmer_Hausnummerzusatz(const R_vimo_kamso_2026& /*regelwerk*/, Ma
 
 // hinweisRegelListe, position 2
 void mvk_Unternehmer_Str_Hausnummer(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Str_Hausnummer", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
-  const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
-  const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
-  const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
-  const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
-  const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
-  const FieldSelector f_Ort_2 = RuleForm::field("Ort_2", 4);
-  const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
-  const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
-  const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
-  const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
-  const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
-  const std::vector<FieldSelector> test1{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_AuslandsPLZ_1, f_Ort_2, f_Land_1};
-  const std::vector<FieldSelector> test2{f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1, f_GKPLZ_1};
-  const std::vector<FieldSelector> test3{f_Str_1, f_Hausnummer_1};
-  form.run("Str_1", "110085184",
-           "Beim Unternehmer wurde eine Inlands- oder Auslandsanschrift angegeben, jedoch fehlen Angaben zur Straße beziehungsweise Hausnummer.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Unternehmer/Unternehmer_Str_Hausnummer", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Str_1", "110085184",
+                             "Beim Unternehmer wurde eine Inlands- oder Auslandsanschrift angegeben, jedoch fehlen Angaben zur Straße beziehungsweise Hausnummer.");
+  static const FieldSelector f_Str_1 = RuleForm::field("Str_1", 4);
+  static const FieldSelector f_Hausnummer_1 = RuleForm::field("Hausnummer_1", 4);
+  static const FieldSelector f_HNrZusatz_1 = RuleForm::field("HNrZusatz_1", 4);
+  static const FieldSelector f_AnschriftenZusatz_1 = RuleForm::field("AnschriftenZusatz_1", 4);
+  static const FieldSelector f_PLZ_2 = RuleForm::field("PLZ_2", 4);
+  static const FieldSelector f_AuslandsPLZ_1 = RuleForm::field("AuslandsPLZ_1", 4);
+  static const FieldSelector f_Ort_2 = RuleForm::field("Ort_2", 4);
+  static const FieldSelector f_Land_1 = RuleForm::field("Land_1", 4);
+  static const FieldSelector f_Postfach_1 = RuleForm::field("Postfach_1", 4);
+  static const FieldSelector f_PostfachPLZ_1 = RuleForm::field("PostfachPLZ_1", 4);
+  static const FieldSelector f_PostfachOrt_1 = RuleForm::field("PostfachOrt_1", 4);
+  static const FieldSelector f_GKPLZ_1 = RuleForm::field("GKPLZ_1", 4);
+  static const std::vector<FieldSelector> test1{f_Str_1, f_Hausnummer_1, f_HNrZusatz_1, f_AnschriftenZusatz_1, f_PLZ_2, f_AuslandsPLZ_1, f_Ort_2, f_Land_1};
+  static const std::vector<FieldSelector> test2{f_Postfach_1, f_PostfachPLZ_1, f_PostfachOrt_1, f_GKPLZ_1};
+  static const std::vector<FieldSelector> test3{f_Str_1, f_Hausnummer_1};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.anyFilled(state, test1)) &&
         holds(ctrl.allEmpty(state, test2)) &&
         holds(ctrl.anyEmpty(state, test3)));

@@ -31,133 +31,133 @@ namespace vergleichsoperator = kelbonrules_54_0::vergleichsoperator;
 
 // fehlerRegelListe, position 28
 void mvk_Kamso_Kz09_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz09_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz09_2 = RuleForm::field("Kz09_2", 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const std::vector<FieldSelector> test1{f_Kz09_2};
-  const std::vector<FieldSelector> test2{g_Kamsobogen};
-  form.run("Kz09_2", "110085045",
-           "Die Kennziffer 09 ist ein Pflichtfeld.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz09_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz09_2", "110085045",
+                             "Die Kennziffer 09 ist ein Pflichtfeld.");
+  static const FieldSelector f_Kz09_2 = RuleForm::field("Kz09_2", 4);
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const std::vector<FieldSelector> test1{f_Kz09_2};
+  static const std::vector<FieldSelector> test2{g_Kamsobogen};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 29
 void mvk_Kamso_Kz35_36_Gemeinsam(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz35_36_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz35 = RuleForm::field("Kz35", 4);
-  const FieldSelector f_Kz36 = RuleForm::field("Kz36", 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const std::vector<FieldSelector> test1{f_Kz35, f_Kz36};
-  const std::vector<FieldSelector> test2{g_Kamsobogen};
-  form.run("Kz35", "110085065",
-           "Die Felder '$Kz35@-2@1@1@1@1$' und '$Kz36@-2@1@1@1@1$' sind gemeinsam einzugeben.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz35_36_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz35", "110085065",
+                             "Die Felder '$Kz35@-2@1@1@1@1$' und '$Kz36@-2@1@1@1@1$' sind gemeinsam einzugeben.");
+  static const FieldSelector f_Kz35 = RuleForm::field("Kz35", 4);
+  static const FieldSelector f_Kz36 = RuleForm::field("Kz36", 4);
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const std::vector<FieldSelector> test1{f_Kz35, f_Kz36};
+  static const std::vector<FieldSelector> test2{g_Kamsobogen};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.partlyFilled(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 30
 void mvk_Kamso_Kz46_47_Gemeinsam(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz46_47_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz46 = RuleForm::field("Kz46", 4);
-  const FieldSelector f_Kz47 = RuleForm::field("Kz47", 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const std::vector<FieldSelector> test1{f_Kz46, f_Kz47};
-  const std::vector<FieldSelector> test2{g_Kamsobogen};
-  form.run("Kz46", "110085066",
-           "Die Felder '$Kz46@-2@1@1@1@1$' und '$Kz47@-2@1@1@1@1$' sind gemeinsam einzugeben.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz46_47_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz46", "110085066",
+                             "Die Felder '$Kz46@-2@1@1@1@1$' und '$Kz47@-2@1@1@1@1$' sind gemeinsam einzugeben.");
+  static const FieldSelector f_Kz46 = RuleForm::field("Kz46", 4);
+  static const FieldSelector f_Kz47 = RuleForm::field("Kz47", 4);
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const std::vector<FieldSelector> test1{f_Kz46, f_Kz47};
+  static const std::vector<FieldSelector> test2{g_Kamsobogen};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.partlyFilled(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 31
 void mvk_Kamso_Kz73_74_Gemeinsam(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz73_74_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz73 = RuleForm::field("Kz73", 4);
-  const FieldSelector f_Kz74 = RuleForm::field("Kz74", 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const std::vector<FieldSelector> test1{f_Kz73, f_Kz74};
-  const std::vector<FieldSelector> test2{g_Kamsobogen};
-  form.run("Kz73", "110085068",
-           "Die Felder '$Kz73@-2@1@1@1@1$' und '$Kz74@-2@1@1@1@1$' sind gemeinsam einzugeben.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz73_74_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz73", "110085068",
+                             "Die Felder '$Kz73@-2@1@1@1@1$' und '$Kz74@-2@1@1@1@1$' sind gemeinsam einzugeben.");
+  static const FieldSelector f_Kz73 = RuleForm::field("Kz73", 4);
+  static const FieldSelector f_Kz74 = RuleForm::field("Kz74", 4);
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const std::vector<FieldSelector> test1{f_Kz73, f_Kz74};
+  static const std::vector<FieldSelector> test2{g_Kamsobogen};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.partlyFilled(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 32
 void mvk_Kamso_Kz76_80_Gemeinsam(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz76_80_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz76 = RuleForm::field("Kz76", 4);
-  const FieldSelector f_Kz80 = RuleForm::field("Kz80", 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const std::vector<FieldSelector> test1{f_Kz76, f_Kz80};
-  const std::vector<FieldSelector> test2{g_Kamsobogen};
-  form.run("Kz76", "110085069",
-           "Die Felder '$Kz76@-2@1@1@1@1$' und '$Kz80@-2@1@1@1@1$' sind gemeinsam einzugeben.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz76_80_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz76", "110085069",
+                             "Die Felder '$Kz76@-2@1@1@1@1$' und '$Kz80@-2@1@1@1@1$' sind gemeinsam einzugeben.");
+  static const FieldSelector f_Kz76 = RuleForm::field("Kz76", 4);
+  static const FieldSelector f_Kz80 = RuleForm::field("Kz80", 4);
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const std::vector<FieldSelector> test1{f_Kz76, f_Kz80};
+  static const std::vector<FieldSelector> test2{g_Kamsobogen};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.partlyFilled(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 33
 void mvk_Kamso_Kz83_Gesamtsaldo_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz83_Gesamtsaldo_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz83 = RuleForm::field("Kz83", 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const std::vector<FieldSelector> test1{f_Kz83};
-  const std::vector<FieldSelector> test2{g_Kamsobogen};
-  form.run("Kz83", "110085064",
-           "Bitte machen Sie Angaben im Feld '$Kz83@-2@1@1@1@1$'.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz83_Gesamtsaldo_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz83", "110085064",
+                             "Bitte machen Sie Angaben im Feld '$Kz83@-2@1@1@1@1$'.");
+  static const FieldSelector f_Kz83 = RuleForm::field("Kz83", 4);
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const std::vector<FieldSelector> test1{f_Kz83};
+  static const std::vector<FieldSelector> test2{g_Kamsobogen};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 34
 void mvk_Kamso_Kz84_85_Gemeinsam(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz84_85_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz84 = RuleForm::field("Kz84", 4);
-  const FieldSelector f_Kz85 = RuleForm::field("Kz85", 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const std::vector<FieldSelector> test1{f_Kz84, f_Kz85};
-  const std::vector<FieldSelector> test2{g_Kamsobogen};
-  form.run("Kz84", "110085072",
-           "Die Felder '$Kz84@-2@1@1@1@1$' und '$Kz85@-2@1@1@1@1$' sind gemeinsam einzugeben.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz84_85_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz84", "110085072",
+                             "Die Felder '$Kz84@-2@1@1@1@1$' und '$Kz85@-2@1@1@1@1$' sind gemeinsam einzugeben.");
+  static const FieldSelector f_Kz84 = RuleForm::field("Kz84", 4);
+  static const FieldSelector f_Kz85 = RuleForm::field("Kz85", 4);
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const std::vector<FieldSelector> test1{f_Kz84, f_Kz85};
+  static const std::vector<FieldSelector> test2{g_Kamsobogen};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.partlyFilled(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 35
 void mvk_Kamso_Kz95_98_Gemeinsam(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz95_98_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz95 = RuleForm::field("Kz95", 4);
-  const FieldSelector f_Kz98 = RuleForm::field("Kz98", 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const std::vector<FieldSelector> test1{f_Kz95, f_Kz98};
-  const std::vector<FieldSelector> test2{g_Kamsobogen};
-  form.run("Kz95", "110085070",
-           "Die Felder '$Kz95@-2@1@1@1@1$' und '$Kz98@-2@1@1@1@1$' sind gemeinsam einzugeben.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz95_98_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz95", "110085070",
+                             "Die Felder '$Kz95@-2@1@1@1@1$' und '$Kz98@-2@1@1@1@1$' sind gemeinsam einzugeben.");
+  static const FieldSelector f_Kz95 = RuleForm::field("Kz95", 4);
+  static const FieldSelector f_Kz98 = RuleForm::field("Kz98", 4);
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const std::vector<FieldSelector> test1{f_Kz95, f_Kz98};
+  static const std::vector<FieldSelector> test2{g_Kamsobogen};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.partlyFilled(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 36
 void mvk_Kamso_Kz94_96_Gemeinsam(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz94_96_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz94 = RuleForm::field("Kz94", 4);
-  const FieldSelector f_Kz96 = RuleForm::field("Kz96", 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const std::vector<FieldSelector> test1{f_Kz94, f_Kz96};
-  const std::vector<FieldSelector> test2{g_Kamsobogen};
-  form.run("Kz94", "110085071",
-           "Die Felder '$Kz94@-2@1@1@1@1$' und '$Kz96@-2@1@1@1@1$' sind gemeinsam einzugeben.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz94_96_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz94", "110085071",
+                             "Die Felder '$Kz94@-2@1@1@1@1$' und '$Kz96@-2@1@1@1@1$' sind gemeinsam einzugeben.");
+  static const FieldSelector f_Kz94 = RuleForm::field("Kz94", 4);
+  static const FieldSelector f_Kz96 = RuleForm::field("Kz96", 4);
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const std::vector<FieldSelector> test1{f_Kz94, f_Kz96};
+  static const std::vector<FieldSelector> test2{g_Kamsobogen};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.partlyFilled(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }

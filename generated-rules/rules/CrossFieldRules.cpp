@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "generated-rules/RuleForm.hpp"
 #include "generated-rules/Meta_vimo_kamso_2026.hpp"
-#include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
+#include "generated-rules/RuleForm.hpp"
 #include "rules-runtime/api/MainValidatorController.hpp"
 #include "rules-runtime/api/RuntimeController.hpp"
 #include "rules-runtime/core/Severity.hpp"
 #include "rules-runtime/engine/FieldSelector.hpp"
 #include "rules-runtime/engine/IterationState.hpp"
+#include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
 #include "rules-runtime/values/Comparisons.hpp"
 #include "rules-runtime/values/ZYMDate.hpp"
 #include "rules-runtime/values/ZYMRationalNumber.hpp"
@@ -33,19 +33,19 @@ namespace vergleichsoperator = kelbonrules_54_0::vergleichsoperator;
 
 // fehlerRegelListe, position 38
 void mvk_Kamso_KZ29_bei_positiver_Kz83(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_KZ29_bei_positiver_Kz83", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz29_1 = RuleForm::field("Kz29_1", 4);
-  const FieldSelector f_Kz83 = RuleForm::field("Kz83", 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const std::vector<FieldSelector> test1{f_Kz29_1, f_Kz83};
-  const std::vector<FieldSelector> test2{f_Kz10_1};
-  form.run("Kz29_1", "11085149",
-           "Es wurde in Kennzahl 29 angegeben, dass die Verrechnung des Erstattungsbetrags erwünscht ist beziehungsweise dass der Erstattungsbetrag abgetreten ist. Es ergibt sich aber in Kennzahl 83 kein verbleibender Überschuss und somit kein Erstattungsbetrag und es handelt sich auch nicht um eine berichtigte Anmeldung. Bitte die Angabe zu Kennzahl 29 entfernen.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_KZ29_bei_positiver_Kz83", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz29_1", "11085149",
+                             "Es wurde in Kennzahl 29 angegeben, dass die Verrechnung des Erstattungsbetrags erwünscht ist beziehungsweise dass der Erstattungsbetrag abgetreten ist. Es ergibt sich aber in Kennzahl 83 kein verbleibender Überschuss und somit kein Erstattungsbetrag und es handelt sich auch nicht um eine berichtigte Anmeldung. Bitte die Angabe zu Kennzahl 29 entfernen.");
+  static const FieldSelector f_Kz29_1 = RuleForm::field("Kz29_1", 4);
+  static const FieldSelector f_Kz83 = RuleForm::field("Kz83", 4);
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const std::vector<FieldSelector> test1{f_Kz29_1, f_Kz83};
+  static const std::vector<FieldSelector> test2{f_Kz10_1};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz83);
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER_GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz83);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER_GLEICH, v1, n_0);
     };
     return (holds(ctrl.allFilled(state, test1)) && holds(compare1()) && holds(ctrl.allEmpty(state, test2)));
   });
@@ -53,12 +53,12 @@ void mvk_Kamso_KZ29_bei_positiver_Kz83(const R_vimo_kamso_2026& /*regelwerk*/, M
 
 // fehlerRegelListe, position 39
 void mvk_Kamso_Kz70_falsches_Jahr(const R_vimo_kamso_2026& regelwerk, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz70_falsches_Jahr", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz70 = RuleForm::field("Kz70", 4);
-  const std::vector<FieldSelector> test1{f_Kz70};
-  form.run("Kz70", "11085153",
-           "Das Jahr des Wechsels von der Kleinunternehmer-Regelung zur Regelbesteuerung muss dem Jahr des Voranmeldungszeitraumes entsprechen.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz70_falsches_Jahr", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz70", "11085153",
+                             "Das Jahr des Wechsels von der Kleinunternehmer-Regelung zur Regelbesteuerung muss dem Jahr des Voranmeldungszeitraumes entsprechen.");
+  static const FieldSelector f_Kz70 = RuleForm::field("Kz70", 4);
+  static const std::vector<FieldSelector> test1{f_Kz70};
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMRationalNumber v1(regelwerk.getMeta().getModel().getValidierung().getVZ());
       const ZYMDate v2 = ctrl.getDate(state, f_Kz70);
@@ -71,20 +71,20 @@ void mvk_Kamso_Kz70_falsches_Jahr(const R_vimo_kamso_2026& regelwerk, MainValida
 
 // hinweisRegelListe, position 45
 void mvk_Kamso_Kz61_ohne_Kz89_Kz93_Kz95(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz61_ohne_Kz89_Kz93_Kz95", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz61 = RuleForm::field("Kz61", 4);
-  const FieldSelector f_Kz89 = RuleForm::field("Kz89", 4);
-  const FieldSelector f_Kz93 = RuleForm::field("Kz93", 4);
-  const FieldSelector f_Kz95 = RuleForm::field("Kz95", 4);
-  const std::vector<FieldSelector> test1{f_Kz61};
-  const std::vector<FieldSelector> test2{f_Kz89, f_Kz93, f_Kz95};
-  form.run("Kz61", "11085152",
-           "Es wurde Vorsteuer aus dem innergemeinschaftlichen Erwerb von Gegenständen in Feld '$Kz61@-2@1@1@1@1$' eingetragen, ohne dass ein Eintrag zu innergemeinschaftlichen Erwerben (Felder '$Kz89@-2@1@1@1@1$', '$Kz93@-2@1@1@1@1$', '$Kz95@-2@1@1@1@1$') erfolgt ist.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz61_ohne_Kz89_Kz93_Kz95", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz61", "11085152",
+                             "Es wurde Vorsteuer aus dem innergemeinschaftlichen Erwerb von Gegenständen in Feld '$Kz61@-2@1@1@1@1$' eingetragen, ohne dass ein Eintrag zu innergemeinschaftlichen Erwerben (Felder '$Kz89@-2@1@1@1@1$', '$Kz93@-2@1@1@1@1$', '$Kz95@-2@1@1@1@1$') erfolgt ist.");
+  static const FieldSelector f_Kz61 = RuleForm::field("Kz61", 4);
+  static const FieldSelector f_Kz89 = RuleForm::field("Kz89", 4);
+  static const FieldSelector f_Kz93 = RuleForm::field("Kz93", 4);
+  static const FieldSelector f_Kz95 = RuleForm::field("Kz95", 4);
+  static const std::vector<FieldSelector> test1{f_Kz61};
+  static const std::vector<FieldSelector> test2{f_Kz89, f_Kz93, f_Kz95};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz61);
-      return RuntimeController::compareNumbers(vergleichsoperator::UNGLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz61);
+      return RuntimeController::compareNumbers(vergleichsoperator::UNGLEICH, v1, n_0);
     };
     return (holds(ctrl.allFilled(state, test1)) && holds(compare1()) && holds(ctrl.allEmpty(state, test2)));
   });

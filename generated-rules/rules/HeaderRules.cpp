@@ -31,78 +31,78 @@ namespace vergleichsoperator = kelbonrules_54_0::vergleichsoperator;
 
 // dokumentFehlerRegelListe, position 1
 void mvk_Erstellungsdatum_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Erstellungsdatum_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 2);
-  const FieldSelector f_Erstellungsdatum = RuleForm::field("Erstellungsdatum", 2);
-  const std::vector<FieldSelector> test1{f_Erstellungsdatum};
-  form.run("Erstellungsdatum", "110085074",
-           "Das Erstellungsdatum ist ein Pflichtfeld.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Erstellungsdatum_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 2,
+                             "Erstellungsdatum", "110085074",
+                             "Das Erstellungsdatum ist ein Pflichtfeld.");
+  static const FieldSelector f_Erstellungsdatum = RuleForm::field("Erstellungsdatum", 2);
+  static const std::vector<FieldSelector> test1{f_Erstellungsdatum};
+  form.run(ctrl, [&](const IterationState& state) {
     return holds(ctrl.allEmpty(state, test1));
   });
 }
 
 // dokumentFehlerRegelListe, position 2
 void mvk_Name_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/DatenLieferant/Name_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 3);
-  const FieldSelector f_Name_0 = RuleForm::field("Name_0", 3);
-  const std::vector<FieldSelector> test1{f_Name_0};
-  form.run("Name_0", "110085075",
-           "Bitte machen Sie Angaben im Feld '$Name_0@-2@1@1@1$'.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/DatenLieferant/Name_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 3,
+                             "Name_0", "110085075",
+                             "Bitte machen Sie Angaben im Feld '$Name_0@-2@1@1@1$'.");
+  static const FieldSelector f_Name_0 = RuleForm::field("Name_0", 3);
+  static const std::vector<FieldSelector> test1{f_Name_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return holds(ctrl.allEmpty(state, test1));
   });
 }
 
 // dokumentFehlerRegelListe, position 3
 void mvk_Strasse_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/DatenLieferant/Strasse_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 3);
-  const FieldSelector f_Strasse = RuleForm::field("Strasse", 3);
-  const std::vector<FieldSelector> test1{f_Strasse};
-  form.run("Strasse", "110085076",
-           "Bitte machen Sie Angaben im Feld '$Strasse@-2@1@1@1$'.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/DatenLieferant/Strasse_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 3,
+                             "Strasse", "110085076",
+                             "Bitte machen Sie Angaben im Feld '$Strasse@-2@1@1@1$'.");
+  static const FieldSelector f_Strasse = RuleForm::field("Strasse", 3);
+  static const std::vector<FieldSelector> test1{f_Strasse};
+  form.run(ctrl, [&](const IterationState& state) {
     return holds(ctrl.allEmpty(state, test1));
   });
 }
 
 // dokumentFehlerRegelListe, position 4
 void mvk_PLZ_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/DatenLieferant/PLZ_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 3);
-  const FieldSelector f_PLZ_0 = RuleForm::field("PLZ_0", 3);
-  const std::vector<FieldSelector> test1{f_PLZ_0};
-  form.run("PLZ_0", "110085077",
-           "Bitte machen Sie Angaben im Feld '$PLZ_0@-2@1@1@1$'.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/DatenLieferant/PLZ_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 3,
+                             "PLZ_0", "110085077",
+                             "Bitte machen Sie Angaben im Feld '$PLZ_0@-2@1@1@1$'.");
+  static const FieldSelector f_PLZ_0 = RuleForm::field("PLZ_0", 3);
+  static const std::vector<FieldSelector> test1{f_PLZ_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return holds(ctrl.allEmpty(state, test1));
   });
 }
 
 // dokumentFehlerRegelListe, position 5
 void mvk_Ort_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/DatenLieferant/Ort_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 3);
-  const FieldSelector f_Ort_0 = RuleForm::field("Ort_0", 3);
-  const std::vector<FieldSelector> test1{f_Ort_0};
-  form.run("Ort_0", "110085078",
-           "Bitte machen Sie Angaben im Feld '$Ort_0@-2@1@1@1$'.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/DatenLieferant/Ort_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 3,
+                             "Ort_0", "110085078",
+                             "Bitte machen Sie Angaben im Feld '$Ort_0@-2@1@1@1$'.");
+  static const FieldSelector f_Ort_0 = RuleForm::field("Ort_0", 3);
+  static const std::vector<FieldSelector> test1{f_Ort_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return holds(ctrl.allEmpty(state, test1));
   });
 }
 
 // dokumentFehlerRegelListe, position 6
 void mvk_Kamso_Df_oder_Svz(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamso_Df_oder_Svz", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const FieldSelector g_Dauerfristverlaengerung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung", 3);
-  const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
-  const std::vector<FieldSelector> test1{g_Kamsobogen, g_Dauerfristverlaengerung, g_Umsatzsteuersondervorauszahlung};
-  form.run("Steuernummer_0", "110085099",
-           "Es darf nur entweder Kamsobogen, Dauerfristverlängerung oder Umsatzsteuersondervorauszahlung angegeben sein.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamso_Df_oder_Svz", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Steuernummer_0", "110085099",
+                             "Es darf nur entweder Kamsobogen, Dauerfristverlängerung oder Umsatzsteuersondervorauszahlung angegeben sein.");
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const FieldSelector g_Dauerfristverlaengerung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung", 3);
+  static const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
+  static const std::vector<FieldSelector> test1{g_Kamsobogen, g_Dauerfristverlaengerung, g_Umsatzsteuersondervorauszahlung};
+  static const ZYMRationalNumber n_1(std::string("1"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMRationalNumber v1 = ctrl.countFilled(state, test1);
-      const ZYMRationalNumber v2(std::string("1"));
-      return RuntimeController::compareNumbers(vergleichsoperator::UNGLEICH, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::UNGLEICH, v1, n_1);
     };
     return holds(compare1());
   });

@@ -31,90 +31,90 @@ namespace vergleichsoperator = kelbonrules_54_0::vergleichsoperator;
 
 // fehlerRegelListe, position 44
 void mvk_Kz500_Begr_Gemeinsam_0(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Kz500_Begr_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz500_0 = RuleForm::field("Kz500_0", 4);
-  const FieldSelector f_Kz500_Begruendung_0 = RuleForm::field("Kz500_Begruendung_0", 4);
-  const std::vector<FieldSelector> test1{f_Kz500_0, f_Kz500_Begruendung_0};
-  form.run("Kz500_0", "11085137",
-           "Es wurde im Feld $Kz500_0@-2@1@1@1@1$ angegeben, dass noch weitere oder abweichende Angaben oder Sachverhalte zu berücksichtigen sind. Im Feld $Kz500_Begruendung_0@-2@1@1@1@1$ wurden jedoch keine Angaben gemacht oder umgekehrt.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Kz500_Begr_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz500_0", "11085137",
+                             "Es wurde im Feld $Kz500_0@-2@1@1@1@1$ angegeben, dass noch weitere oder abweichende Angaben oder Sachverhalte zu berücksichtigen sind. Im Feld $Kz500_Begruendung_0@-2@1@1@1@1$ wurden jedoch keine Angaben gemacht oder umgekehrt.");
+  static const FieldSelector f_Kz500_0 = RuleForm::field("Kz500_0", 4);
+  static const FieldSelector f_Kz500_Begruendung_0 = RuleForm::field("Kz500_Begruendung_0", 4);
+  static const std::vector<FieldSelector> test1{f_Kz500_0, f_Kz500_Begruendung_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return holds(ctrl.partlyFilled(state, test1));
   });
 }
 
 // fehlerRegelListe, position 51
 void mvk_Kz500_Begr_Gemeinsam_1(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Kz500_Begr_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz500_1 = RuleForm::field("Kz500_1", 4);
-  const FieldSelector f_Kz500_Begruendung_1 = RuleForm::field("Kz500_Begruendung_1", 4);
-  const std::vector<FieldSelector> test1{f_Kz500_1, f_Kz500_Begruendung_1};
-  form.run("Kz500_1", "11085137",
-           "Es wurde im Feld $Kz500_1@-2@1@1@1@1$ angegeben, dass noch weitere oder abweichende Angaben oder Sachverhalte zu berücksichtigen sind. Im Feld $Kz500_Begruendung_1@-2@1@1@1@1$ wurden jedoch keine Angaben gemacht oder umgekehrt.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Kz500_Begr_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz500_1", "11085137",
+                             "Es wurde im Feld $Kz500_1@-2@1@1@1@1$ angegeben, dass noch weitere oder abweichende Angaben oder Sachverhalte zu berücksichtigen sind. Im Feld $Kz500_Begruendung_1@-2@1@1@1@1$ wurden jedoch keine Angaben gemacht oder umgekehrt.");
+  static const FieldSelector f_Kz500_1 = RuleForm::field("Kz500_1", 4);
+  static const FieldSelector f_Kz500_Begruendung_1 = RuleForm::field("Kz500_Begruendung_1", 4);
+  static const std::vector<FieldSelector> test1{f_Kz500_1, f_Kz500_Begruendung_1};
+  form.run(ctrl, [&](const IterationState& state) {
     return holds(ctrl.partlyFilled(state, test1));
   });
 }
 
 // fehlerRegelListe, position 37
 void mvk_Kz500_Begr_Gemeinsam_2(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kz500_Begr_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz500_2 = RuleForm::field("Kz500_2", 4);
-  const FieldSelector f_Kz500_Begruendung_2 = RuleForm::field("Kz500_Begruendung_2", 4);
-  const std::vector<FieldSelector> test1{f_Kz500_2, f_Kz500_Begruendung_2};
-  form.run("Kz500_2", "11085137",
-           "Es wurde im Feld $Kz500_2@-2@1@1@1@1$ angegeben, dass noch weitere oder abweichende Angaben oder Sachverhalte zu berücksichtigen sind. Im Feld $Kz500_Begruendung_2@-2@1@1@1@1$ wurden jedoch keine Angaben gemacht oder umgekehrt.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kz500_Begr_Gemeinsam", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz500_2", "11085137",
+                             "Es wurde im Feld $Kz500_2@-2@1@1@1@1$ angegeben, dass noch weitere oder abweichende Angaben oder Sachverhalte zu berücksichtigen sind. Im Feld $Kz500_Begruendung_2@-2@1@1@1@1$ wurden jedoch keine Angaben gemacht oder umgekehrt.");
+  static const FieldSelector f_Kz500_2 = RuleForm::field("Kz500_2", 4);
+  static const FieldSelector f_Kz500_Begruendung_2 = RuleForm::field("Kz500_Begruendung_2", 4);
+  static const std::vector<FieldSelector> test1{f_Kz500_2, f_Kz500_Begruendung_2};
+  form.run(ctrl, [&](const IterationState& state) {
     return holds(ctrl.partlyFilled(state, test1));
   });
 }
 
 // hinweisRegelListe, position 49
 void mvk_Kz500_Hinweis_0(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Kz500_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz500_0 = RuleForm::field("Kz500_0", 4);
-  const FieldSelector f_Kz500_Begruendung_0 = RuleForm::field("Kz500_Begruendung_0", 4);
-  const std::vector<FieldSelector> test1{f_Kz500_0, f_Kz500_Begruendung_0};
-  form.run("Kz500_0", "110085049",
-           "Sie haben ergänzende Angaben eingetragen. Diese Eintragung ist nur zu machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt werden sollen. Vorsorglich weisen wir Sie darauf hin, dass Angaben zu Bankverbindung, Adresse, Stundung, Verrechnung und Einspruch hier nicht berücksichtigt werden. Bitte teilen Sie diese Angaben dem Finanzamt gesondert mit.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Kz500_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz500_0", "110085049",
+                             "Sie haben ergänzende Angaben eingetragen. Diese Eintragung ist nur zu machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt werden sollen. Vorsorglich weisen wir Sie darauf hin, dass Angaben zu Bankverbindung, Adresse, Stundung, Verrechnung und Einspruch hier nicht berücksichtigt werden. Bitte teilen Sie diese Angaben dem Finanzamt gesondert mit.");
+  static const FieldSelector f_Kz500_0 = RuleForm::field("Kz500_0", 4);
+  static const FieldSelector f_Kz500_Begruendung_0 = RuleForm::field("Kz500_Begruendung_0", 4);
+  static const std::vector<FieldSelector> test1{f_Kz500_0, f_Kz500_Begruendung_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return holds(ctrl.allFilled(state, test1));
   });
 }
 
 // hinweisRegelListe, position 52
 void mvk_Kz500_Hinweis_1(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Kz500_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz500_1 = RuleForm::field("Kz500_1", 4);
-  const FieldSelector f_Kz500_Begruendung_1 = RuleForm::field("Kz500_Begruendung_1", 4);
-  const std::vector<FieldSelector> test1{f_Kz500_1, f_Kz500_Begruendung_1};
-  form.run("Kz500_1", "110085049",
-           "Sie haben ergänzende Angaben eingetragen. Diese Eintragung ist nur zu machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt werden sollen. Vorsorglich weisen wir Sie darauf hin, dass Angaben zu Bankverbindung, Adresse, Stundung, Verrechnung und Einspruch hier nicht berücksichtigt werden. Bitte teilen Sie diese Angaben dem Finanzamt gesondert mit.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Kz500_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz500_1", "110085049",
+                             "Sie haben ergänzende Angaben eingetragen. Diese Eintragung ist nur zu machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt werden sollen. Vorsorglich weisen wir Sie darauf hin, dass Angaben zu Bankverbindung, Adresse, Stundung, Verrechnung und Einspruch hier nicht berücksichtigt werden. Bitte teilen Sie diese Angaben dem Finanzamt gesondert mit.");
+  static const FieldSelector f_Kz500_1 = RuleForm::field("Kz500_1", 4);
+  static const FieldSelector f_Kz500_Begruendung_1 = RuleForm::field("Kz500_Begruendung_1", 4);
+  static const std::vector<FieldSelector> test1{f_Kz500_1, f_Kz500_Begruendung_1};
+  form.run(ctrl, [&](const IterationState& state) {
     return holds(ctrl.allFilled(state, test1));
   });
 }
 
 // hinweisRegelListe, position 5
 void mvk_Kz500_Hinweis_2(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kz500_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz500_2 = RuleForm::field("Kz500_2", 4);
-  const FieldSelector f_Kz500_Begruendung_2 = RuleForm::field("Kz500_Begruendung_2", 4);
-  const std::vector<FieldSelector> test1{f_Kz500_2, f_Kz500_Begruendung_2};
-  form.run("Kz500_2", "110085049",
-           "Sie haben ergänzende Angaben eingetragen. Diese Eintragung ist nur zu machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt werden sollen. Vorsorglich weisen wir Sie darauf hin, dass Angaben zu Bankverbindung, Adresse, Stundung, Verrechnung und Einspruch hier nicht berücksichtigt werden. Bitte teilen Sie diese Angaben dem Finanzamt gesondert mit.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kz500_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz500_2", "110085049",
+                             "Sie haben ergänzende Angaben eingetragen. Diese Eintragung ist nur zu machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt werden sollen. Vorsorglich weisen wir Sie darauf hin, dass Angaben zu Bankverbindung, Adresse, Stundung, Verrechnung und Einspruch hier nicht berücksichtigt werden. Bitte teilen Sie diese Angaben dem Finanzamt gesondert mit.");
+  static const FieldSelector f_Kz500_2 = RuleForm::field("Kz500_2", 4);
+  static const FieldSelector f_Kz500_Begruendung_2 = RuleForm::field("Kz500_Begruendung_2", 4);
+  static const std::vector<FieldSelector> test1{f_Kz500_2, f_Kz500_Begruendung_2};
+  form.run(ctrl, [&](const IterationState& state) {
     return holds(ctrl.allFilled(state, test1));
   });
 }
 
 // hinweisRegelListe, position 51
 void mvk_Kz26_Hinweis_0(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Kz26_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz26_0 = RuleForm::field("Kz26_0", 4);
-  const std::vector<FieldSelector> test1{f_Kz26_0};
-  form.run("Kz26_0", "11085155",
-           "Sie haben das SEPA-Lastschriftmandat für diesen Zeitraum nicht verwendet. Bitte denken Sie daran, einen verbleibenden Restbetrag rechtzeitig an die Finanzkasse zu überweisen.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Kz26_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz26_0", "11085155",
+                             "Sie haben das SEPA-Lastschriftmandat für diesen Zeitraum nicht verwendet. Bitte denken Sie daran, einen verbleibenden Restbetrag rechtzeitig an die Finanzkasse zu überweisen.");
+  static const FieldSelector f_Kz26_0 = RuleForm::field("Kz26_0", 4);
+  static const std::vector<FieldSelector> test1{f_Kz26_0};
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Kz26_0);
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "1");
@@ -125,12 +125,12 @@ void mvk_Kz26_Hinweis_0(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorCon
 
 // hinweisRegelListe, position 47
 void mvk_Kz26_Hinweis_1(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kz26_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz26_1 = RuleForm::field("Kz26_1", 4);
-  const std::vector<FieldSelector> test1{f_Kz26_1};
-  form.run("Kz26_1", "11085155",
-           "Sie haben das SEPA-Lastschriftmandat für diesen Zeitraum nicht verwendet. Bitte denken Sie daran, einen verbleibenden Restbetrag rechtzeitig an die Finanzkasse zu überweisen.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kz26_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz26_1", "11085155",
+                             "Sie haben das SEPA-Lastschriftmandat für diesen Zeitraum nicht verwendet. Bitte denken Sie daran, einen verbleibenden Restbetrag rechtzeitig an die Finanzkasse zu überweisen.");
+  static const FieldSelector f_Kz26_1 = RuleForm::field("Kz26_1", 4);
+  static const std::vector<FieldSelector> test1{f_Kz26_1};
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Kz26_1);
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "1");
@@ -141,56 +141,56 @@ void mvk_Kz26_Hinweis_1(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorCon
 
 // hinweisRegelListe, position 48
 void mvk_WIdNr_Hinweis_0(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/WIdNr_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector g_Dauerfristverlaengerung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung", 3);
-  const FieldSelector f_WIdNr_0 = RuleForm::field("WIdNr_0", 4);
-  const std::vector<FieldSelector> test1{g_Dauerfristverlaengerung};
-  const std::vector<FieldSelector> test2{f_WIdNr_0};
-  form.run("WIdNr_0", "11085154",
-           "Bitte geben Sie Ihre Wirtschafts-Identifikationsnummer (W-IdNr.) an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/WIdNr_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "WIdNr_0", "11085154",
+                             "Bitte geben Sie Ihre Wirtschafts-Identifikationsnummer (W-IdNr.) an.");
+  static const FieldSelector g_Dauerfristverlaengerung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung", 3);
+  static const FieldSelector f_WIdNr_0 = RuleForm::field("WIdNr_0", 4);
+  static const std::vector<FieldSelector> test1{g_Dauerfristverlaengerung};
+  static const std::vector<FieldSelector> test2{f_WIdNr_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allFilled(state, test1)) && holds(ctrl.allEmpty(state, test2)));
   });
 }
 
 // hinweisRegelListe, position 50
 void mvk_WIdNr_Hinweis_1(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/WIdNr_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
-  const FieldSelector f_WIdNr_1 = RuleForm::field("WIdNr_1", 4);
-  const std::vector<FieldSelector> test1{g_Umsatzsteuersondervorauszahlung};
-  const std::vector<FieldSelector> test2{f_WIdNr_1};
-  form.run("WIdNr_1", "11085154",
-           "Bitte geben Sie Ihre Wirtschafts-Identifikationsnummer (W-IdNr.) an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/WIdNr_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "WIdNr_1", "11085154",
+                             "Bitte geben Sie Ihre Wirtschafts-Identifikationsnummer (W-IdNr.) an.");
+  static const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
+  static const FieldSelector f_WIdNr_1 = RuleForm::field("WIdNr_1", 4);
+  static const std::vector<FieldSelector> test1{g_Umsatzsteuersondervorauszahlung};
+  static const std::vector<FieldSelector> test2{f_WIdNr_1};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allFilled(state, test1)) && holds(ctrl.allEmpty(state, test2)));
   });
 }
 
 // hinweisRegelListe, position 46
 void mvk_WIdNr_Hinweis_2(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/WIdNr_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const FieldSelector f_WIdNr_2 = RuleForm::field("WIdNr_2", 4);
-  const std::vector<FieldSelector> test1{g_Kamsobogen};
-  const std::vector<FieldSelector> test2{f_WIdNr_2};
-  form.run("WIdNr_2", "11085154",
-           "Bitte geben Sie Ihre Wirtschafts-Identifikationsnummer (W-IdNr.) an.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/WIdNr_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "WIdNr_2", "11085154",
+                             "Bitte geben Sie Ihre Wirtschafts-Identifikationsnummer (W-IdNr.) an.");
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const FieldSelector f_WIdNr_2 = RuleForm::field("WIdNr_2", 4);
+  static const std::vector<FieldSelector> test1{g_Kamsobogen};
+  static const std::vector<FieldSelector> test2{f_WIdNr_2};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allFilled(state, test1)) && holds(ctrl.allEmpty(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 50
 void mvk_Svz_Kz29_ohne_Kz10(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Svz_Kz29_ohne_Kz10", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz29_0 = RuleForm::field("Kz29_0", 4);
-  const FieldSelector f_Kz10_0 = RuleForm::field("Kz10_0", 4);
-  const std::vector<FieldSelector> test1{f_Kz29_0};
-  const std::vector<FieldSelector> test2{f_Kz10_0};
-  form.run("Kz29_0", "11085150",
-           "Es wurde in Kennzahl 29 angegeben, dass die Verrechnung des Erstattungsbetrags erwünscht ist beziehungsweise dass der Erstattungsbetrag abgetreten ist. Die Erklärung der Kennzahl 29 macht bei der Sondervorauszahlung nur Sinn, sofern es sich um eine berichtigte Anmeldung handelt. Bitte die Angabe zu Kennzahl 29 entfernen beziehungsweise, sofern es sich um eine berichtigte Anmeldung handelt, die Eintragung bei Kennzahl 10 ergänzen.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Svz_Kz29_ohne_Kz10", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz29_0", "11085150",
+                             "Es wurde in Kennzahl 29 angegeben, dass die Verrechnung des Erstattungsbetrags erwünscht ist beziehungsweise dass der Erstattungsbetrag abgetreten ist. Die Erklärung der Kennzahl 29 macht bei der Sondervorauszahlung nur Sinn, sofern es sich um eine berichtigte Anmeldung handelt. Bitte die Angabe zu Kennzahl 29 entfernen beziehungsweise, sofern es sich um eine berichtigte Anmeldung handelt, die Eintragung bei Kennzahl 10 ergänzen.");
+  static const FieldSelector f_Kz29_0 = RuleForm::field("Kz29_0", 4);
+  static const FieldSelector f_Kz10_0 = RuleForm::field("Kz10_0", 4);
+  static const std::vector<FieldSelector> test1{f_Kz29_0};
+  static const std::vector<FieldSelector> test2{f_Kz10_0};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allFilled(state, test1)) && holds(ctrl.allEmpty(state, test2)));
   });
 }

@@ -31,16 +31,27 @@ namespace vergleichsoperator = kelbonrules_54_0::vergleichsoperator;
 
 // hinweisRegelListe, position 3
 void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Zeitraum_Zukunft", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const FieldSelector f_Jahr_2 = RuleForm::field("Jahr_2", 4);
-  const FieldSelector f_Zeitraum = RuleForm::field("Zeitraum", 4);
-  const std::vector<FieldSelector> test1{g_Kamsobogen};
-  const std::vector<FieldSelector> test2{f_Jahr_2};
-  const std::vector<FieldSelector> test3{f_Zeitraum};
-  form.run("Zeitraum", "11085134",
-           "Der angegebene Voranmeldungszeitraum liegt in der Zukunft. Die Steuern dürfen jedoch nicht für die Zukunft angemeldet werden. Bitte prüfen Sie Ihre Eingabe.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Zeitraum_Zukunft", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Zeitraum", "11085134",
+                             "Der angegebene Voranmeldungszeitraum liegt in der Zukunft. Die Steuern dürfen jedoch nicht für die Zukunft angemeldet werden. Bitte prüfen Sie Ihre Eingabe.");
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const FieldSelector f_Jahr_2 = RuleForm::field("Jahr_2", 4);
+  static const FieldSelector f_Zeitraum = RuleForm::field("Zeitraum", 4);
+  static const std::vector<FieldSelector> test1{g_Kamsobogen};
+  static const std::vector<FieldSelector> test2{f_Jahr_2};
+  static const std::vector<FieldSelector> test3{f_Zeitraum};
+  static const ZYMRationalNumber n_2(std::string("2"));
+  static const ZYMRationalNumber n_3(std::string("3"));
+  static const ZYMRationalNumber n_4(std::string("4"));
+  static const ZYMRationalNumber n_5(std::string("5"));
+  static const ZYMRationalNumber n_6(std::string("6"));
+  static const ZYMRationalNumber n_7(std::string("7"));
+  static const ZYMRationalNumber n_8(std::string("8"));
+  static const ZYMRationalNumber n_9(std::string("9"));
+  static const ZYMRationalNumber n_10(std::string("10"));
+  static const ZYMRationalNumber n_11(std::string("11"));
+  static const ZYMRationalNumber n_12(std::string("12"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMDate v1 = ctrl.getDate(state, f_Jahr_2);
       const ZYMRationalNumber v2 = RuntimeController::yearOf(v1);
@@ -62,8 +73,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
     const auto compare4 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::quarterOf(v1);
-      const ZYMRationalNumber v3(std::string("2"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_2);
     };
     const auto compare5 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -72,8 +82,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
     const auto compare6 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::quarterOf(v1);
-      const ZYMRationalNumber v3(std::string("3"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_3);
     };
     const auto compare7 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -82,8 +91,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
     const auto compare8 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::quarterOf(v1);
-      const ZYMRationalNumber v3(std::string("4"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_4);
     };
     const auto compare9 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -92,8 +100,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
     const auto compare10 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("2"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_2);
     };
     const auto compare11 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -102,8 +109,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
     const auto compare12 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("3"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_3);
     };
     const auto compare13 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -112,8 +118,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
     const auto compare14 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("4"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_4);
     };
     const auto compare15 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -122,8 +127,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
     const auto compare16 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("5"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_5);
     };
     const auto compare17 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -132,8 +136,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
     const auto compare18 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("6"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_6);
     };
     const auto compare19 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -142,8 +145,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
     const auto compare20 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("7"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_7);
     };
     const auto compare21 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -152,8 +154,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
     const auto compare22 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("8"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_8);
     };
     const auto compare23 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -162,8 +163,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
     const auto compare24 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("9"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_9);
     };
     const auto compare25 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -172,8 +172,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
     const auto compare26 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("10"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_10);
     };
     const auto compare27 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -182,8 +181,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
     const auto compare28 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("11"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_11);
     };
     const auto compare29 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -192,8 +190,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
     const auto compare30 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("12"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_12);
     };
     return (holds(ctrl.allFilled(state, test1)) &&
         holds(ctrl.allFilled(state, test2)) &&
@@ -219,16 +216,28 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
 
 // hinweisRegelListe, position 4
 void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Zeitraum_nicht_beendet", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const FieldSelector f_Jahr_2 = RuleForm::field("Jahr_2", 4);
-  const FieldSelector f_Zeitraum = RuleForm::field("Zeitraum", 4);
-  const std::vector<FieldSelector> test1{g_Kamsobogen};
-  const std::vector<FieldSelector> test2{f_Jahr_2};
-  const std::vector<FieldSelector> test3{f_Zeitraum};
-  form.run("Zeitraum", "11085136",
-           "Der angegebene Voranmeldungszeitraum ist noch nicht beendet. Bitte prüfen Sie Ihre Eingabe.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Zeitraum_nicht_beendet", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Zeitraum", "11085136",
+                             "Der angegebene Voranmeldungszeitraum ist noch nicht beendet. Bitte prüfen Sie Ihre Eingabe.");
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const FieldSelector f_Jahr_2 = RuleForm::field("Jahr_2", 4);
+  static const FieldSelector f_Zeitraum = RuleForm::field("Zeitraum", 4);
+  static const std::vector<FieldSelector> test1{g_Kamsobogen};
+  static const std::vector<FieldSelector> test2{f_Jahr_2};
+  static const std::vector<FieldSelector> test3{f_Zeitraum};
+  static const ZYMRationalNumber n_1(std::string("1"));
+  static const ZYMRationalNumber n_2(std::string("2"));
+  static const ZYMRationalNumber n_3(std::string("3"));
+  static const ZYMRationalNumber n_4(std::string("4"));
+  static const ZYMRationalNumber n_5(std::string("5"));
+  static const ZYMRationalNumber n_6(std::string("6"));
+  static const ZYMRationalNumber n_7(std::string("7"));
+  static const ZYMRationalNumber n_8(std::string("8"));
+  static const ZYMRationalNumber n_9(std::string("9"));
+  static const ZYMRationalNumber n_10(std::string("10"));
+  static const ZYMRationalNumber n_11(std::string("11"));
+  static const ZYMRationalNumber n_12(std::string("12"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMDate v1 = ctrl.getDate(state, f_Jahr_2);
       const ZYMRationalNumber v2 = RuntimeController::yearOf(v1);
@@ -243,8 +252,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare3 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::quarterOf(v1);
-      const ZYMRationalNumber v3(std::string("1"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_1);
     };
     const auto compare4 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -253,8 +261,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare5 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::quarterOf(v1);
-      const ZYMRationalNumber v3(std::string("2"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_2);
     };
     const auto compare6 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -263,8 +270,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare7 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::quarterOf(v1);
-      const ZYMRationalNumber v3(std::string("3"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_3);
     };
     const auto compare8 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -273,8 +279,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare9 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::quarterOf(v1);
-      const ZYMRationalNumber v3(std::string("4"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_4);
     };
     const auto compare10 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -283,8 +288,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare11 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("1"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_1);
     };
     const auto compare12 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -293,8 +297,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare13 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("2"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_2);
     };
     const auto compare14 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -303,8 +306,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare15 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("3"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_3);
     };
     const auto compare16 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -313,8 +315,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare17 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("4"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_4);
     };
     const auto compare18 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -323,8 +324,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare19 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("5"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_5);
     };
     const auto compare20 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -333,8 +333,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare21 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("6"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_6);
     };
     const auto compare22 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -343,8 +342,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare23 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("7"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_7);
     };
     const auto compare24 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -353,8 +351,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare25 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("8"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_8);
     };
     const auto compare26 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -363,8 +360,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare27 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("9"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_9);
     };
     const auto compare28 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -373,8 +369,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare29 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("10"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_10);
     };
     const auto compare30 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -383,8 +378,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare31 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("11"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_11);
     };
     const auto compare32 = [&] {
       const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
@@ -393,8 +387,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
     const auto compare33 = [&] {
       const ZYMDate v1 = ctrl.today();
       const ZYMRationalNumber v2 = RuntimeController::monthOf(v1);
-      const ZYMRationalNumber v3(std::string("12"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v3);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_12);
     };
     return (holds(ctrl.allFilled(state, test1)) &&
         holds(ctrl.allFilled(state, test2)) &&

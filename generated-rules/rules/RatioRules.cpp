@@ -31,83 +31,73 @@ namespace vergleichsoperator = kelbonrules_54_0::vergleichsoperator;
 
 // hinweisRegelListe, position 38
 void mvk_Kamso_Kz35_und_36_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz35_und_36_Verhaeltnis_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz35 = RuleForm::field("Kz35", 4);
-  const FieldSelector f_Kz36 = RuleForm::field("Kz36", 4);
-  const std::vector<FieldSelector> test1{f_Kz35, f_Kz36};
-  form.run("Kz36", "11085142",
-           "Der angegebene Steuerbetrag ist im Verhältnis zur Bemessungsgrundlage unwahrscheinlich. Bitte überprüfen Sie Ihre Eingabe zu steuerpflichtigen Umsätzen zu anderen Steuersätzen!",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz35_und_36_Verhaeltnis_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz36", "11085142",
+                             "Der angegebene Steuerbetrag ist im Verhältnis zur Bemessungsgrundlage unwahrscheinlich. Bitte überprüfen Sie Ihre Eingabe zu steuerpflichtigen Umsätzen zu anderen Steuersätzen!");
+  static const FieldSelector f_Kz35 = RuleForm::field("Kz35", 4);
+  static const FieldSelector f_Kz36 = RuleForm::field("Kz36", 4);
+  static const std::vector<FieldSelector> test1{f_Kz35, f_Kz36};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  static const ZYMRationalNumber n_0_19(std::string("0.19"));
+  static const ZYMRationalNumber n_10_00(std::string("10.00"));
+  static const ZYMRationalNumber n_0_05(std::string("0.05"));
+  static const ZYMRationalNumber n_minus_10_00(std::string("-10.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz35);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare2 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz36);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz35);
-      const ZYMRationalNumber v3(std::string("0.19"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 + v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_19;
+      const ZYMRationalNumber v4 = v3 + n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare3 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz35);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare4 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz36);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz35);
-      const ZYMRationalNumber v3(std::string("0.05"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 - v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_05;
+      const ZYMRationalNumber v4 = v3 - n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     const auto compare5 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz35);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare6 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz36);
-      const ZYMRationalNumber v2(std::string("-10.00"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_minus_10_00);
     };
     const auto compare7 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz36);
-      const ZYMRationalNumber v2(std::string("10.00"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_10_00);
     };
     const auto compare8 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz35);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare9 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz36);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz35);
-      const ZYMRationalNumber v3(std::string("0.05"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 + v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_05;
+      const ZYMRationalNumber v4 = v3 + n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare10 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz35);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare11 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz36);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz35);
-      const ZYMRationalNumber v3(std::string("0.19"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 - v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_19;
+      const ZYMRationalNumber v4 = v3 - n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     return (holds(ctrl.allFilled(state, test1)) &&
         ((holds(compare1()) && holds(compare2())) ||
@@ -120,83 +110,73 @@ void mvk_Kamso_Kz35_und_36_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelw
 
 // hinweisRegelListe, position 39
 void mvk_Kamso_Kz46_und_47_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz46_und_47_Verhaeltnis_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz46 = RuleForm::field("Kz46", 4);
-  const FieldSelector f_Kz47 = RuleForm::field("Kz47", 4);
-  const std::vector<FieldSelector> test1{f_Kz46, f_Kz47};
-  form.run("Kz47", "11085143",
-           "Der angegebene Steuerbetrag ist im Verhältnis zur Bemessungsgrundlage unwahrscheinlich. Bitte überprüfen Sie Ihre Eingabe zu sonstige Leistungen nach § 3a Absatz 2 UStG eines im übrigen Gemeinschaftsgebiet ansässigen Unternehmers (§ 13b Absatz 1 UStG).",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz46_und_47_Verhaeltnis_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz47", "11085143",
+                             "Der angegebene Steuerbetrag ist im Verhältnis zur Bemessungsgrundlage unwahrscheinlich. Bitte überprüfen Sie Ihre Eingabe zu sonstige Leistungen nach § 3a Absatz 2 UStG eines im übrigen Gemeinschaftsgebiet ansässigen Unternehmers (§ 13b Absatz 1 UStG).");
+  static const FieldSelector f_Kz46 = RuleForm::field("Kz46", 4);
+  static const FieldSelector f_Kz47 = RuleForm::field("Kz47", 4);
+  static const std::vector<FieldSelector> test1{f_Kz46, f_Kz47};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  static const ZYMRationalNumber n_0_19(std::string("0.19"));
+  static const ZYMRationalNumber n_10_00(std::string("10.00"));
+  static const ZYMRationalNumber n_0_05(std::string("0.05"));
+  static const ZYMRationalNumber n_minus_10_00(std::string("-10.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz46);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare2 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz47);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz46);
-      const ZYMRationalNumber v3(std::string("0.19"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 + v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_19;
+      const ZYMRationalNumber v4 = v3 + n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare3 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz46);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare4 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz47);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz46);
-      const ZYMRationalNumber v3(std::string("0.05"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 - v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_05;
+      const ZYMRationalNumber v4 = v3 - n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     const auto compare5 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz46);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare6 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz47);
-      const ZYMRationalNumber v2(std::string("-10.00"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_minus_10_00);
     };
     const auto compare7 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz47);
-      const ZYMRationalNumber v2(std::string("10.00"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_10_00);
     };
     const auto compare8 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz46);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare9 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz47);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz46);
-      const ZYMRationalNumber v3(std::string("0.05"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 + v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_05;
+      const ZYMRationalNumber v4 = v3 + n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare10 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz46);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare11 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz47);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz46);
-      const ZYMRationalNumber v3(std::string("0.19"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 - v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_19;
+      const ZYMRationalNumber v4 = v3 - n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     return (holds(ctrl.allFilled(state, test1)) &&
         ((holds(compare1()) && holds(compare2())) ||
@@ -209,83 +189,73 @@ void mvk_Kamso_Kz46_und_47_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelw
 
 // hinweisRegelListe, position 40
 void mvk_Kamso_Kz73_und_74_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz73_und_74_Verhaeltnis_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz73 = RuleForm::field("Kz73", 4);
-  const FieldSelector f_Kz74 = RuleForm::field("Kz74", 4);
-  const std::vector<FieldSelector> test1{f_Kz73, f_Kz74};
-  form.run("Kz74", "11085144",
-           "Der angegebene Steuerbetrag ist im Verhältnis zur Bemessungsgrundlage unwahrscheinlich. Bitte überprüfen Sie Ihre Eingabe zu Umsätzen, die unter das GrEStG fallen (§ 13b Absatz 2 Nummer 3 UStG).",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz73_und_74_Verhaeltnis_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz74", "11085144",
+                             "Der angegebene Steuerbetrag ist im Verhältnis zur Bemessungsgrundlage unwahrscheinlich. Bitte überprüfen Sie Ihre Eingabe zu Umsätzen, die unter das GrEStG fallen (§ 13b Absatz 2 Nummer 3 UStG).");
+  static const FieldSelector f_Kz73 = RuleForm::field("Kz73", 4);
+  static const FieldSelector f_Kz74 = RuleForm::field("Kz74", 4);
+  static const std::vector<FieldSelector> test1{f_Kz73, f_Kz74};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  static const ZYMRationalNumber n_0_19(std::string("0.19"));
+  static const ZYMRationalNumber n_10_00(std::string("10.00"));
+  static const ZYMRationalNumber n_0_05(std::string("0.05"));
+  static const ZYMRationalNumber n_minus_10_00(std::string("-10.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz73);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare2 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz74);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz73);
-      const ZYMRationalNumber v3(std::string("0.19"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 + v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_19;
+      const ZYMRationalNumber v4 = v3 + n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare3 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz73);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare4 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz74);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz73);
-      const ZYMRationalNumber v3(std::string("0.05"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 - v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_05;
+      const ZYMRationalNumber v4 = v3 - n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     const auto compare5 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz73);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare6 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz74);
-      const ZYMRationalNumber v2(std::string("-10.00"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_minus_10_00);
     };
     const auto compare7 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz74);
-      const ZYMRationalNumber v2(std::string("10.00"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_10_00);
     };
     const auto compare8 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz73);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare9 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz74);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz73);
-      const ZYMRationalNumber v3(std::string("0.05"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 + v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_05;
+      const ZYMRationalNumber v4 = v3 + n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare10 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz73);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare11 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz74);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz73);
-      const ZYMRationalNumber v3(std::string("0.19"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 - v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_19;
+      const ZYMRationalNumber v4 = v3 - n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     return (holds(ctrl.allFilled(state, test1)) &&
         ((holds(compare1()) && holds(compare2())) ||
@@ -298,83 +268,73 @@ void mvk_Kamso_Kz73_und_74_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelw
 
 // hinweisRegelListe, position 41
 void mvk_Kamso_Kz76_und_80_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz76_und_80_Verhaeltnis_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz76 = RuleForm::field("Kz76", 4);
-  const FieldSelector f_Kz80 = RuleForm::field("Kz80", 4);
-  const std::vector<FieldSelector> test1{f_Kz76, f_Kz80};
-  form.run("Kz80", "11085145",
-           "Der angegebene Steuerbetrag ist im Verhältnis zur Bemessungsgrundlage unwahrscheinlich. Bitte überprüfen Sie Ihre Eingabe zu Umsätzen, für die eine Steuer nach § 24 UStG zu entrichten ist (Sägewerkserzeugnisse, Getränke und alkoholische Flüssigkeiten, zum Beispiel Wein).",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz76_und_80_Verhaeltnis_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz80", "11085145",
+                             "Der angegebene Steuerbetrag ist im Verhältnis zur Bemessungsgrundlage unwahrscheinlich. Bitte überprüfen Sie Ihre Eingabe zu Umsätzen, für die eine Steuer nach § 24 UStG zu entrichten ist (Sägewerkserzeugnisse, Getränke und alkoholische Flüssigkeiten, zum Beispiel Wein).");
+  static const FieldSelector f_Kz76 = RuleForm::field("Kz76", 4);
+  static const FieldSelector f_Kz80 = RuleForm::field("Kz80", 4);
+  static const std::vector<FieldSelector> test1{f_Kz76, f_Kz80};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  static const ZYMRationalNumber n_0_112(std::string("0.112"));
+  static const ZYMRationalNumber n_10_00(std::string("10.00"));
+  static const ZYMRationalNumber n_0_053(std::string("0.053"));
+  static const ZYMRationalNumber n_minus_10_00(std::string("-10.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz76);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare2 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz80);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz76);
-      const ZYMRationalNumber v3(std::string("0.112"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 + v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_112;
+      const ZYMRationalNumber v4 = v3 + n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare3 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz76);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare4 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz80);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz76);
-      const ZYMRationalNumber v3(std::string("0.053"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 - v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_053;
+      const ZYMRationalNumber v4 = v3 - n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     const auto compare5 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz76);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare6 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz80);
-      const ZYMRationalNumber v2(std::string("-10.00"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_minus_10_00);
     };
     const auto compare7 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz80);
-      const ZYMRationalNumber v2(std::string("10.00"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_10_00);
     };
     const auto compare8 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz76);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare9 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz80);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz76);
-      const ZYMRationalNumber v3(std::string("0.053"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 + v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_053;
+      const ZYMRationalNumber v4 = v3 + n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare10 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz76);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare11 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz80);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz76);
-      const ZYMRationalNumber v3(std::string("0.112"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 - v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_112;
+      const ZYMRationalNumber v4 = v3 - n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     return (holds(ctrl.allFilled(state, test1)) &&
         ((holds(compare1()) && holds(compare2())) ||
@@ -387,83 +347,72 @@ void mvk_Kamso_Kz76_und_80_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelw
 
 // hinweisRegelListe, position 42
 void mvk_Kamso_Kz84_und_85_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz84_und_85_Verhaeltnis_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz84 = RuleForm::field("Kz84", 4);
-  const FieldSelector f_Kz85 = RuleForm::field("Kz85", 4);
-  const std::vector<FieldSelector> test1{f_Kz84, f_Kz85};
-  form.run("Kz85", "11085146",
-           "Der angegebene Steuerbetrag ist im Verhältnis zur Bemessungsgrundlage unwahrscheinlich. Bitte überprüfen Sie Ihre Eingabe zu anderen Leistungen (§ 13b Absatz 2 Nummer 1, 2, 4 bis 12 UStG).",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz84_und_85_Verhaeltnis_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz85", "11085146",
+                             "Der angegebene Steuerbetrag ist im Verhältnis zur Bemessungsgrundlage unwahrscheinlich. Bitte überprüfen Sie Ihre Eingabe zu anderen Leistungen (§ 13b Absatz 2 Nummer 1, 2, 4 bis 12 UStG).");
+  static const FieldSelector f_Kz84 = RuleForm::field("Kz84", 4);
+  static const FieldSelector f_Kz85 = RuleForm::field("Kz85", 4);
+  static const std::vector<FieldSelector> test1{f_Kz84, f_Kz85};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  static const ZYMRationalNumber n_0_19(std::string("0.19"));
+  static const ZYMRationalNumber n_10_00(std::string("10.00"));
+  static const ZYMRationalNumber n_minus_10_00(std::string("-10.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz84);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare2 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz85);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz84);
-      const ZYMRationalNumber v3(std::string("0.19"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 + v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_19;
+      const ZYMRationalNumber v4 = v3 + n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare3 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz84);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare4 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz85);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz84);
-      const ZYMRationalNumber v3(std::string("0"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 - v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0;
+      const ZYMRationalNumber v4 = v3 - n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     const auto compare5 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz84);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare6 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz85);
-      const ZYMRationalNumber v2(std::string("-10.00"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_minus_10_00);
     };
     const auto compare7 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz85);
-      const ZYMRationalNumber v2(std::string("10.00"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_10_00);
     };
     const auto compare8 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz84);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare9 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz85);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz84);
-      const ZYMRationalNumber v3(std::string("0"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 + v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0;
+      const ZYMRationalNumber v4 = v3 + n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare10 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz84);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare11 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz85);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz84);
-      const ZYMRationalNumber v3(std::string("0.19"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 - v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_19;
+      const ZYMRationalNumber v4 = v3 - n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     return (holds(ctrl.allFilled(state, test1)) &&
         ((holds(compare1()) && holds(compare2())) ||
@@ -476,83 +425,73 @@ void mvk_Kamso_Kz84_und_85_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelw
 
 // hinweisRegelListe, position 43
 void mvk_Kamso_Kz94_und_96_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz94_und_96_Verhaeltnis_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz94 = RuleForm::field("Kz94", 4);
-  const FieldSelector f_Kz96 = RuleForm::field("Kz96", 4);
-  const std::vector<FieldSelector> test1{f_Kz94, f_Kz96};
-  form.run("Kz96", "11085147",
-           "Der angegebene Steuerbetrag ist im Verhältnis zur Bemessungsgrundlage unwahrscheinlich. Bitte überprüfen Sie Ihre Eingabe zu steuerpflichtigen innergemeinschaftlichen Erwerben neuer Fahrzeuge (§ 1b Absatz 2 und 3 UStG) von Lieferern ohne Umsatzsteuer-Identifikationsnummer zum allgemeinen Steuersatz.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz94_und_96_Verhaeltnis_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz96", "11085147",
+                             "Der angegebene Steuerbetrag ist im Verhältnis zur Bemessungsgrundlage unwahrscheinlich. Bitte überprüfen Sie Ihre Eingabe zu steuerpflichtigen innergemeinschaftlichen Erwerben neuer Fahrzeuge (§ 1b Absatz 2 und 3 UStG) von Lieferern ohne Umsatzsteuer-Identifikationsnummer zum allgemeinen Steuersatz.");
+  static const FieldSelector f_Kz94 = RuleForm::field("Kz94", 4);
+  static const FieldSelector f_Kz96 = RuleForm::field("Kz96", 4);
+  static const std::vector<FieldSelector> test1{f_Kz94, f_Kz96};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  static const ZYMRationalNumber n_0_19(std::string("0.19"));
+  static const ZYMRationalNumber n_10_00(std::string("10.00"));
+  static const ZYMRationalNumber n_0_16(std::string("0.16"));
+  static const ZYMRationalNumber n_minus_10_00(std::string("-10.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz94);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare2 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz96);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz94);
-      const ZYMRationalNumber v3(std::string("0.19"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 + v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_19;
+      const ZYMRationalNumber v4 = v3 + n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare3 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz94);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare4 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz96);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz94);
-      const ZYMRationalNumber v3(std::string("0.16"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 - v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_16;
+      const ZYMRationalNumber v4 = v3 - n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     const auto compare5 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz94);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare6 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz96);
-      const ZYMRationalNumber v2(std::string("-10.00"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_minus_10_00);
     };
     const auto compare7 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz96);
-      const ZYMRationalNumber v2(std::string("10.00"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_10_00);
     };
     const auto compare8 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz94);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare9 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz96);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz94);
-      const ZYMRationalNumber v3(std::string("0.16"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 + v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_16;
+      const ZYMRationalNumber v4 = v3 + n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare10 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz94);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare11 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz96);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz94);
-      const ZYMRationalNumber v3(std::string("0.19"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 - v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_19;
+      const ZYMRationalNumber v4 = v3 - n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     return (holds(ctrl.allFilled(state, test1)) &&
         ((holds(compare1()) && holds(compare2())) ||
@@ -565,83 +504,73 @@ void mvk_Kamso_Kz94_und_96_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelw
 
 // hinweisRegelListe, position 44
 void mvk_Kamso_Kz95_und_98_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz95_und_98_Verhaeltnis_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz95 = RuleForm::field("Kz95", 4);
-  const FieldSelector f_Kz98 = RuleForm::field("Kz98", 4);
-  const std::vector<FieldSelector> test1{f_Kz95, f_Kz98};
-  form.run("Kz98", "11085148",
-           "Der angegebene Steuerbetrag ist im Verhältnis zur Bemessungsgrundlage unwahrscheinlich. Bitte überprüfen Sie Ihre Eingabe zu steuerpflichtigen innergemeinschaftlichen Erwerben zu anderen Steuersätzen.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz95_und_98_Verhaeltnis_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz98", "11085148",
+                             "Der angegebene Steuerbetrag ist im Verhältnis zur Bemessungsgrundlage unwahrscheinlich. Bitte überprüfen Sie Ihre Eingabe zu steuerpflichtigen innergemeinschaftlichen Erwerben zu anderen Steuersätzen.");
+  static const FieldSelector f_Kz95 = RuleForm::field("Kz95", 4);
+  static const FieldSelector f_Kz98 = RuleForm::field("Kz98", 4);
+  static const std::vector<FieldSelector> test1{f_Kz95, f_Kz98};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  static const ZYMRationalNumber n_0_19(std::string("0.19"));
+  static const ZYMRationalNumber n_10_00(std::string("10.00"));
+  static const ZYMRationalNumber n_0_05(std::string("0.05"));
+  static const ZYMRationalNumber n_minus_10_00(std::string("-10.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz95);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare2 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz98);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz95);
-      const ZYMRationalNumber v3(std::string("0.19"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 + v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_19;
+      const ZYMRationalNumber v4 = v3 + n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare3 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz95);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare4 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz98);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz95);
-      const ZYMRationalNumber v3(std::string("0.05"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 - v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_05;
+      const ZYMRationalNumber v4 = v3 - n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     const auto compare5 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz95);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare6 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz98);
-      const ZYMRationalNumber v2(std::string("-10.00"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_minus_10_00);
     };
     const auto compare7 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz98);
-      const ZYMRationalNumber v2(std::string("10.00"));
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_10_00);
     };
     const auto compare8 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz95);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare9 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz98);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz95);
-      const ZYMRationalNumber v3(std::string("0.05"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 + v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_05;
+      const ZYMRationalNumber v4 = v3 + n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare10 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz95);
-      const ZYMRationalNumber v2(std::string("0"));
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v2);
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare11 = [&] {
       const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz98);
       const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz95);
-      const ZYMRationalNumber v3(std::string("0.19"));
-      const ZYMRationalNumber v4 = v2 * v3;
-      const ZYMRationalNumber v5(std::string("10.00"));
-      const ZYMRationalNumber v6 = v4 - v5;
-      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v6);
+      const ZYMRationalNumber v3 = v2 * n_0_19;
+      const ZYMRationalNumber v4 = v3 - n_10_00;
+      return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     return (holds(ctrl.allFilled(state, test1)) &&
         ((holds(compare1()) && holds(compare2())) ||

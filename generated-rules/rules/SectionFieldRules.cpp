@@ -31,140 +31,140 @@ namespace vergleichsoperator = kelbonrules_54_0::vergleichsoperator;
 
 // fehlerRegelListe, position 24
 void mvk_Kamso_Zeitraum_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Zeitraum_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Zeitraum = RuleForm::field("Zeitraum", 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const std::vector<FieldSelector> test1{f_Zeitraum};
-  const std::vector<FieldSelector> test2{g_Kamsobogen};
-  form.run("Zeitraum", "110085037",
-           "Bitte machen Sie Angaben zum Anmeldungszeitraum.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Zeitraum_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Zeitraum", "110085037",
+                             "Bitte machen Sie Angaben zum Anmeldungszeitraum.");
+  static const FieldSelector f_Zeitraum = RuleForm::field("Zeitraum", 4);
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const std::vector<FieldSelector> test1{f_Zeitraum};
+  static const std::vector<FieldSelector> test2{g_Kamsobogen};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 25
 void mvk_Kamso_Jahr_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Jahr_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Jahr_2 = RuleForm::field("Jahr_2", 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const std::vector<FieldSelector> test1{f_Jahr_2};
-  const std::vector<FieldSelector> test2{g_Kamsobogen};
-  form.run("Jahr_2", "110085048",
-           "Bitte machen Sie Angaben im Feld '$Jahr_2@-2@1@1@1@1$'.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Jahr_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Jahr_2", "110085048",
+                             "Bitte machen Sie Angaben im Feld '$Jahr_2@-2@1@1@1@1$'.");
+  static const FieldSelector f_Jahr_2 = RuleForm::field("Jahr_2", 4);
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const std::vector<FieldSelector> test1{f_Jahr_2};
+  static const std::vector<FieldSelector> test2{g_Kamsobogen};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 27
 void mvk_Kamso_Steuernummer_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Steuernummer_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Steuernummer_2 = RuleForm::field("Steuernummer_2", 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const std::vector<FieldSelector> test1{f_Steuernummer_2};
-  const std::vector<FieldSelector> test2{g_Kamsobogen};
-  form.run("Steuernummer_2", "110085044",
-           "Bitte machen Sie Angaben im Feld '$Steuernummer_2@-2@1@1@1@1$'.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Steuernummer_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Steuernummer_2", "110085044",
+                             "Bitte machen Sie Angaben im Feld '$Steuernummer_2@-2@1@1@1@1$'.");
+  static const FieldSelector f_Steuernummer_2 = RuleForm::field("Steuernummer_2", 4);
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const std::vector<FieldSelector> test1{f_Steuernummer_2};
+  static const std::vector<FieldSelector> test2{g_Kamsobogen};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 40
 void mvk_Steuernummer_Pflichtfeld_0(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Steuernummer_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Steuernummer_0 = RuleForm::field("Steuernummer_0", 4);
-  const FieldSelector g_Dauerfristverlaengerung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung", 3);
-  const std::vector<FieldSelector> test1{f_Steuernummer_0};
-  const std::vector<FieldSelector> test2{g_Dauerfristverlaengerung};
-  form.run("Steuernummer_0", "110085044",
-           "Bitte machen Sie Angaben im Feld '$Steuernummer_0@-2@1@1@1@1$'.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Steuernummer_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Steuernummer_0", "110085044",
+                             "Bitte machen Sie Angaben im Feld '$Steuernummer_0@-2@1@1@1@1$'.");
+  static const FieldSelector f_Steuernummer_0 = RuleForm::field("Steuernummer_0", 4);
+  static const FieldSelector g_Dauerfristverlaengerung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung", 3);
+  static const std::vector<FieldSelector> test1{f_Steuernummer_0};
+  static const std::vector<FieldSelector> test2{g_Dauerfristverlaengerung};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 41
 void mvk_Df_Kz09_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Df_Kz09_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz09_0 = RuleForm::field("Kz09_0", 4);
-  const FieldSelector g_Dauerfristverlaengerung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung", 3);
-  const std::vector<FieldSelector> test1{f_Kz09_0};
-  const std::vector<FieldSelector> test2{g_Dauerfristverlaengerung};
-  form.run("Kz09_0", "110085045",
-           "Die Kennziffer 09 ist ein Pflichtfeld.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Df_Kz09_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz09_0", "110085045",
+                             "Die Kennziffer 09 ist ein Pflichtfeld.");
+  static const FieldSelector f_Kz09_0 = RuleForm::field("Kz09_0", 4);
+  static const FieldSelector g_Dauerfristverlaengerung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung", 3);
+  static const std::vector<FieldSelector> test1{f_Kz09_0};
+  static const std::vector<FieldSelector> test2{g_Dauerfristverlaengerung};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 43
 void mvk_Df_Jahr_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Df_Jahr_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Jahr_0 = RuleForm::field("Jahr_0", 4);
-  const FieldSelector g_Dauerfristverlaengerung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung", 3);
-  const std::vector<FieldSelector> test1{f_Jahr_0};
-  const std::vector<FieldSelector> test2{g_Dauerfristverlaengerung};
-  form.run("Jahr_0", "110085048",
-           "Bitte machen Sie Angaben im Feld '$Jahr_0@-2@1@1@1@1$'.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Df_Jahr_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Jahr_0", "110085048",
+                             "Bitte machen Sie Angaben im Feld '$Jahr_0@-2@1@1@1@1$'.");
+  static const FieldSelector f_Jahr_0 = RuleForm::field("Jahr_0", 4);
+  static const FieldSelector g_Dauerfristverlaengerung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung", 3);
+  static const std::vector<FieldSelector> test1{f_Jahr_0};
+  static const std::vector<FieldSelector> test2{g_Dauerfristverlaengerung};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 45
 void mvk_Steuernummer_Pflichtfeld_1(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Steuernummer_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Steuernummer_1 = RuleForm::field("Steuernummer_1", 4);
-  const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
-  const std::vector<FieldSelector> test1{f_Steuernummer_1};
-  const std::vector<FieldSelector> test2{g_Umsatzsteuersondervorauszahlung};
-  form.run("Steuernummer_1", "110085044",
-           "Bitte machen Sie Angaben im Feld '$Steuernummer_1@-2@1@1@1@1$'.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Steuernummer_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Steuernummer_1", "110085044",
+                             "Bitte machen Sie Angaben im Feld '$Steuernummer_1@-2@1@1@1@1$'.");
+  static const FieldSelector f_Steuernummer_1 = RuleForm::field("Steuernummer_1", 4);
+  static const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
+  static const std::vector<FieldSelector> test1{f_Steuernummer_1};
+  static const std::vector<FieldSelector> test2{g_Umsatzsteuersondervorauszahlung};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 46
 void mvk_Svz_Kz09_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Svz_Kz09_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz09_1 = RuleForm::field("Kz09_1", 4);
-  const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
-  const std::vector<FieldSelector> test1{f_Kz09_1};
-  const std::vector<FieldSelector> test2{g_Umsatzsteuersondervorauszahlung};
-  form.run("Kz09_1", "110085045",
-           "Die Kennziffer 09 ist ein Pflichtfeld.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Svz_Kz09_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz09_1", "110085045",
+                             "Die Kennziffer 09 ist ein Pflichtfeld.");
+  static const FieldSelector f_Kz09_1 = RuleForm::field("Kz09_1", 4);
+  static const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
+  static const std::vector<FieldSelector> test1{f_Kz09_1};
+  static const std::vector<FieldSelector> test2{g_Umsatzsteuersondervorauszahlung};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 47
 void mvk_Svz_Kz38_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Svz_Kz38_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Kz38 = RuleForm::field("Kz38", 4);
-  const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
-  const std::vector<FieldSelector> test1{f_Kz38};
-  const std::vector<FieldSelector> test2{g_Umsatzsteuersondervorauszahlung};
-  form.run("Kz38", "110085143",
-           "Bitte machen Sie Angaben im Feld '$Kz38@-2@1@1@1@1$' (gegebenenfalls 0,-).",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Svz_Kz38_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz38", "110085143",
+                             "Bitte machen Sie Angaben im Feld '$Kz38@-2@1@1@1@1$' (gegebenenfalls 0,-).");
+  static const FieldSelector f_Kz38 = RuleForm::field("Kz38", 4);
+  static const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
+  static const std::vector<FieldSelector> test1{f_Kz38};
+  static const std::vector<FieldSelector> test2{g_Umsatzsteuersondervorauszahlung};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }
 
 // fehlerRegelListe, position 49
 void mvk_Svz_Jahr_Pflichtfeld(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Svz_Jahr_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Jahr_1 = RuleForm::field("Jahr_1", 4);
-  const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
-  const std::vector<FieldSelector> test1{f_Jahr_1};
-  const std::vector<FieldSelector> test2{g_Umsatzsteuersondervorauszahlung};
-  form.run("Jahr_1", "110085048",
-           "Bitte machen Sie Angaben im Feld '$Jahr_1@-2@1@1@1@1$'.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Svz_Jahr_Pflichtfeld", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Jahr_1", "110085048",
+                             "Bitte machen Sie Angaben im Feld '$Jahr_1@-2@1@1@1@1$'.");
+  static const FieldSelector f_Jahr_1 = RuleForm::field("Jahr_1", 4);
+  static const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
+  static const std::vector<FieldSelector> test1{f_Jahr_1};
+  static const std::vector<FieldSelector> test2{g_Umsatzsteuersondervorauszahlung};
+  form.run(ctrl, [&](const IterationState& state) {
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)));
   });
 }

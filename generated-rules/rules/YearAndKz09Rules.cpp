@@ -31,14 +31,14 @@ namespace vergleichsoperator = kelbonrules_54_0::vergleichsoperator;
 
 // fehlerRegelListe, position 26
 void mvk_Kamso_Jahr_gleich_VZ(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Jahr_gleich_VZ", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Jahr_2 = RuleForm::field("Jahr_2", 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const std::vector<FieldSelector> test1{f_Jahr_2};
-  const std::vector<FieldSelector> test2{g_Kamsobogen};
-  form.run("Jahr_2", "110085047",
-           "Das Jahr muss dem Veranlagungszeitraum entsprechen.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Jahr_gleich_VZ", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Jahr_2", "110085047",
+                             "Das Jahr muss dem Veranlagungszeitraum entsprechen.");
+  static const FieldSelector f_Jahr_2 = RuleForm::field("Jahr_2", 4);
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const std::vector<FieldSelector> test1{f_Jahr_2};
+  static const std::vector<FieldSelector> test2{g_Kamsobogen};
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMDate v1 = ctrl.periodStart();
       const ZYMDate v2 = ctrl.getDate(state, f_Jahr_2);
@@ -52,14 +52,14 @@ void mvk_Kamso_Jahr_gleich_VZ(const R_vimo_kamso_2026& /*regelwerk*/, MainValida
 
 // fehlerRegelListe, position 42
 void mvk_Df_Jahr_gleich_VZ(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Df_Jahr_gleich_VZ", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Jahr_0 = RuleForm::field("Jahr_0", 4);
-  const FieldSelector g_Dauerfristverlaengerung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung", 3);
-  const std::vector<FieldSelector> test1{f_Jahr_0};
-  const std::vector<FieldSelector> test2{g_Dauerfristverlaengerung};
-  form.run("Jahr_0", "110085130",
-           "Das Jahr muss dem Veranlagungszeitraum entsprechen.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Df_Jahr_gleich_VZ", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Jahr_0", "110085130",
+                             "Das Jahr muss dem Veranlagungszeitraum entsprechen.");
+  static const FieldSelector f_Jahr_0 = RuleForm::field("Jahr_0", 4);
+  static const FieldSelector g_Dauerfristverlaengerung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung", 3);
+  static const std::vector<FieldSelector> test1{f_Jahr_0};
+  static const std::vector<FieldSelector> test2{g_Dauerfristverlaengerung};
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMDate v1 = ctrl.periodStart();
       const ZYMDate v2 = ctrl.getDate(state, f_Jahr_0);
@@ -73,14 +73,14 @@ void mvk_Df_Jahr_gleich_VZ(const R_vimo_kamso_2026& /*regelwerk*/, MainValidator
 
 // fehlerRegelListe, position 48
 void mvk_Svz_Jahr_gleich_VZ(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Svz_Jahr_gleich_VZ", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector f_Jahr_1 = RuleForm::field("Jahr_1", 4);
-  const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
-  const std::vector<FieldSelector> test1{f_Jahr_1};
-  const std::vector<FieldSelector> test2{g_Umsatzsteuersondervorauszahlung};
-  form.run("Jahr_1", "110085131",
-           "Das Jahr muss dem Veranlagungszeitraum entsprechen.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Svz_Jahr_gleich_VZ", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Jahr_1", "110085131",
+                             "Das Jahr muss dem Veranlagungszeitraum entsprechen.");
+  static const FieldSelector f_Jahr_1 = RuleForm::field("Jahr_1", 4);
+  static const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
+  static const std::vector<FieldSelector> test1{f_Jahr_1};
+  static const std::vector<FieldSelector> test2{g_Umsatzsteuersondervorauszahlung};
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
       const ZYMDate v1 = ctrl.periodStart();
       const ZYMDate v2 = ctrl.getDate(state, f_Jahr_1);
@@ -94,21 +94,21 @@ void mvk_Svz_Jahr_gleich_VZ(const R_vimo_kamso_2026& /*regelwerk*/, MainValidato
 
 // fehlerRegelListe, position 1
 void mvk_Kamso_Laenge_Kz09(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamso_Laenge_Kz09", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector g_Berater = RuleForm::group("/Anmeldungssteuern/Steuerfall/Berater", 3);
-  const FieldSelector g_Mandant = RuleForm::group("/Anmeldungssteuern/Steuerfall/Mandant", 3);
-  const FieldSelector g_Unternehmer = RuleForm::group("/Anmeldungssteuern/Steuerfall/Unternehmer", 3);
-  const FieldSelector f_Kz09_2 = RuleForm::field("Kz09_2", 4);
-  const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
-  const std::vector<FieldSelector> test1{g_Berater, g_Mandant, g_Unternehmer};
-  const std::vector<FieldSelector> test2{g_Kamsobogen};
-  form.run("Kz09_2", "110085046",
-           "Wenn Angaben zu den Bereichen Unternehmer, Berater, Mandanten gemacht wurden, darf das Feld '$Kz09_2@-2@1@1@1@1$' ausschließlich die 5-stellige HerstellerID beinhalten.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamso_Laenge_Kz09", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz09_2", "110085046",
+                             "Wenn Angaben zu den Bereichen Unternehmer, Berater, Mandanten gemacht wurden, darf das Feld '$Kz09_2@-2@1@1@1@1$' ausschließlich die 5-stellige HerstellerID beinhalten.");
+  static const FieldSelector g_Berater = RuleForm::group("/Anmeldungssteuern/Steuerfall/Berater", 3);
+  static const FieldSelector g_Mandant = RuleForm::group("/Anmeldungssteuern/Steuerfall/Mandant", 3);
+  static const FieldSelector g_Unternehmer = RuleForm::group("/Anmeldungssteuern/Steuerfall/Unternehmer", 3);
+  static const FieldSelector f_Kz09_2 = RuleForm::field("Kz09_2", 4);
+  static const FieldSelector g_Kamsobogen = RuleForm::group("/Anmeldungssteuern/Steuerfall/Kamsobogen", 3);
+  static const std::vector<FieldSelector> test1{g_Berater, g_Mandant, g_Unternehmer};
+  static const std::vector<FieldSelector> test2{g_Kamsobogen};
+  static const ZYMRationalNumber n_5(std::string("5"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("5"));
-      const ZYMRationalNumber v2 = ctrl.getLength(state, f_Kz09_2);
-      return RuntimeController::compareNumbers(vergleichsoperator::UNGLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getLength(state, f_Kz09_2);
+      return RuntimeController::compareNumbers(vergleichsoperator::UNGLEICH, v1, n_5);
     };
     return (holds(ctrl.anyFilled(state, test1)) &&
         holds(compare1()) &&
@@ -118,21 +118,21 @@ void mvk_Kamso_Laenge_Kz09(const R_vimo_kamso_2026& /*regelwerk*/, MainValidator
 
 // fehlerRegelListe, position 2
 void mvk_Df_Kz09_Laenge(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Df_Kz09_Laenge", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector g_Berater = RuleForm::group("/Anmeldungssteuern/Steuerfall/Berater", 3);
-  const FieldSelector g_Mandant = RuleForm::group("/Anmeldungssteuern/Steuerfall/Mandant", 3);
-  const FieldSelector g_Unternehmer = RuleForm::group("/Anmeldungssteuern/Steuerfall/Unternehmer", 3);
-  const FieldSelector f_Kz09_0 = RuleForm::field("Kz09_0", 4);
-  const FieldSelector g_Dauerfristverlaengerung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung", 3);
-  const std::vector<FieldSelector> test1{g_Berater, g_Mandant, g_Unternehmer};
-  const std::vector<FieldSelector> test2{g_Dauerfristverlaengerung};
-  form.run("Kz09_0", "110085046",
-           "Wenn Angaben zu den Bereichen Unternehmer, Berater, Mandanten gemacht wurden, darf das Feld '$Kz09_0@-2@1@1@1@1$' ausschließlich die 5-stellige HerstellerID beinhalten.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Df_Kz09_Laenge", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz09_0", "110085046",
+                             "Wenn Angaben zu den Bereichen Unternehmer, Berater, Mandanten gemacht wurden, darf das Feld '$Kz09_0@-2@1@1@1@1$' ausschließlich die 5-stellige HerstellerID beinhalten.");
+  static const FieldSelector g_Berater = RuleForm::group("/Anmeldungssteuern/Steuerfall/Berater", 3);
+  static const FieldSelector g_Mandant = RuleForm::group("/Anmeldungssteuern/Steuerfall/Mandant", 3);
+  static const FieldSelector g_Unternehmer = RuleForm::group("/Anmeldungssteuern/Steuerfall/Unternehmer", 3);
+  static const FieldSelector f_Kz09_0 = RuleForm::field("Kz09_0", 4);
+  static const FieldSelector g_Dauerfristverlaengerung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung", 3);
+  static const std::vector<FieldSelector> test1{g_Berater, g_Mandant, g_Unternehmer};
+  static const std::vector<FieldSelector> test2{g_Dauerfristverlaengerung};
+  static const ZYMRationalNumber n_5(std::string("5"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("5"));
-      const ZYMRationalNumber v2 = ctrl.getLength(state, f_Kz09_0);
-      return RuntimeController::compareNumbers(vergleichsoperator::UNGLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getLength(state, f_Kz09_0);
+      return RuntimeController::compareNumbers(vergleichsoperator::UNGLEICH, v1, n_5);
     };
     return (holds(ctrl.anyFilled(state, test1)) &&
         holds(compare1()) &&
@@ -142,21 +142,21 @@ void mvk_Df_Kz09_Laenge(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorCon
 
 // fehlerRegelListe, position 3
 void mvk_Svz_Kz09_Laenge(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Svz_Kz09_Laenge", kelbonrules_54_0::SEVERITY_FEHLER, 4);
-  const FieldSelector g_Berater = RuleForm::group("/Anmeldungssteuern/Steuerfall/Berater", 3);
-  const FieldSelector g_Mandant = RuleForm::group("/Anmeldungssteuern/Steuerfall/Mandant", 3);
-  const FieldSelector g_Unternehmer = RuleForm::group("/Anmeldungssteuern/Steuerfall/Unternehmer", 3);
-  const FieldSelector f_Kz09_1 = RuleForm::field("Kz09_1", 4);
-  const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
-  const std::vector<FieldSelector> test1{g_Berater, g_Mandant, g_Unternehmer};
-  const std::vector<FieldSelector> test2{g_Umsatzsteuersondervorauszahlung};
-  form.run("Kz09_1", "110085046",
-           "Wenn Angaben zu den Bereichen Unternehmer, Berater, Mandant gemacht wurden, darf das Feld '$Kz09_1@-2@1@1@1@1$' ausschließlich die 5-stellige HerstellerID beinhalten.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Svz_Kz09_Laenge", kelbonrules_54_0::SEVERITY_FEHLER, 4,
+                             "Kz09_1", "110085046",
+                             "Wenn Angaben zu den Bereichen Unternehmer, Berater, Mandant gemacht wurden, darf das Feld '$Kz09_1@-2@1@1@1@1$' ausschließlich die 5-stellige HerstellerID beinhalten.");
+  static const FieldSelector g_Berater = RuleForm::group("/Anmeldungssteuern/Steuerfall/Berater", 3);
+  static const FieldSelector g_Mandant = RuleForm::group("/Anmeldungssteuern/Steuerfall/Mandant", 3);
+  static const FieldSelector g_Unternehmer = RuleForm::group("/Anmeldungssteuern/Steuerfall/Unternehmer", 3);
+  static const FieldSelector f_Kz09_1 = RuleForm::field("Kz09_1", 4);
+  static const FieldSelector g_Umsatzsteuersondervorauszahlung = RuleForm::group("/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung", 3);
+  static const std::vector<FieldSelector> test1{g_Berater, g_Mandant, g_Unternehmer};
+  static const std::vector<FieldSelector> test2{g_Umsatzsteuersondervorauszahlung};
+  static const ZYMRationalNumber n_5(std::string("5"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("5"));
-      const ZYMRationalNumber v2 = ctrl.getLength(state, f_Kz09_1);
-      return RuntimeController::compareNumbers(vergleichsoperator::UNGLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getLength(state, f_Kz09_1);
+      return RuntimeController::compareNumbers(vergleichsoperator::UNGLEICH, v1, n_5);
     };
     return (holds(ctrl.anyFilled(state, test1)) &&
         holds(compare1()) &&

@@ -31,18 +31,18 @@ namespace vergleichsoperator = kelbonrules_54_0::vergleichsoperator;
 
 // hinweisRegelListe, position 22
 void mvk_Kamso_Kz21_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz21_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz21 = RuleForm::field("Kz21", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz21};
-  form.run("Kz21", "110085202",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer für nicht steuerbare sonstige Leistungen gemäß § 18b Satz 1 Nummer 2 UStG wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz21_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz21", "110085202",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer für nicht steuerbare sonstige Leistungen gemäß § 18b Satz 1 Nummer 2 UStG wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz21 = RuleForm::field("Kz21", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz21};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz21);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz21);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -50,24 +50,24 @@ void mvk_Kamso_Kz21_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 12
 void mvk_Kamso_Kz35_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz35_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz35 = RuleForm::field("Kz35", 4);
-  const FieldSelector f_Kz36 = RuleForm::field("Kz36", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz35, f_Kz36};
-  form.run("Kz35", "110085192",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer sowie die Steuer für steuerpflichtige Umsätze zu anderen Steuersätzen wurde jeweils mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz35_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz35", "110085192",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer sowie die Steuer für steuerpflichtige Umsätze zu anderen Steuersätzen wurde jeweils mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz35 = RuleForm::field("Kz35", 4);
+  static const FieldSelector f_Kz36 = RuleForm::field("Kz36", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz35, f_Kz36};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz35);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz35);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare2 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz36);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz36);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) &&
         holds(ctrl.allFilled(state, test2)) &&
@@ -78,18 +78,18 @@ void mvk_Kamso_Kz35_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 37
 void mvk_Kamso_Kz37_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz37_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz37 = RuleForm::field("Kz37", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz37};
-  form.run("Kz37", "110085217",
-           "Bei den ergänzenden Angaben zu Minderungen nach § 17 Absatz 1 Sätze 1 und 2 in Verbindung mit Absatz 2 Nummer 1 Satz 1 UStG wurde eine Minderung der abziehbaren Vorsteuerbeträge mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz37_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz37", "110085217",
+                             "Bei den ergänzenden Angaben zu Minderungen nach § 17 Absatz 1 Sätze 1 und 2 in Verbindung mit Absatz 2 Nummer 1 Satz 1 UStG wurde eine Minderung der abziehbaren Vorsteuerbeträge mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz37 = RuleForm::field("Kz37", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz37};
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz37);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz37);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -97,18 +97,18 @@ void mvk_Kamso_Kz37_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 35
 void mvk_Kamso_Kz39_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz39_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz39 = RuleForm::field("Kz39", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz39};
-  form.run("Kz39", "110085215",
-           "Der Abzug der festgesetzten Sondervorauszahlung für Dauerfristverlängerung (in der Regel nur in der letzten Voranmeldung des Besteuerungszeitraums auszufüllen) wurde mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz39_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz39", "110085215",
+                             "Der Abzug der festgesetzten Sondervorauszahlung für Dauerfristverlängerung (in der Regel nur in der letzten Voranmeldung des Besteuerungszeitraums auszufüllen) wurde mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz39 = RuleForm::field("Kz39", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz39};
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz39);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz39);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -116,18 +116,18 @@ void mvk_Kamso_Kz39_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 6
 void mvk_Kamso_Kz41_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz41_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz41 = RuleForm::field("Kz41", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz41};
-  form.run("Kz41", "110085186",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer zu innergemeinschaftlichen Lieferungen (§ 4 Nummer 1 Buchstabe b UStG) an Abnehmer mit Umsatzsteuer-Identifikationsnummer wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung eines Nullwertes nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz41_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz41", "110085186",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer zu innergemeinschaftlichen Lieferungen (§ 4 Nummer 1 Buchstabe b UStG) an Abnehmer mit Umsatzsteuer-Identifikationsnummer wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung eines Nullwertes nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz41 = RuleForm::field("Kz41", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz41};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz41);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz41);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -135,18 +135,18 @@ void mvk_Kamso_Kz41_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 20
 void mvk_Kamso_Kz42_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz42_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz42 = RuleForm::field("Kz42", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz42};
-  form.run("Kz42", "110085200",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer zu Lieferungen des ersten Abnehmers bei innergemeinschaftlichen Dreiecksgeschäften (§ 25b UStG) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz42_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz42", "110085200",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer zu Lieferungen des ersten Abnehmers bei innergemeinschaftlichen Dreiecksgeschäften (§ 25b UStG) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz42 = RuleForm::field("Kz42", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz42};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz42);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz42);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -154,18 +154,18 @@ void mvk_Kamso_Kz42_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 9
 void mvk_Kamso_Kz43_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz43_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz43 = RuleForm::field("Kz43", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz43};
-  form.run("Kz43", "110085189",
-           "Die Bemessungsgrundlage zu weiteren steuerfreien Umsätzen mit Vorsteuerabzug (zum Beispiel Ausfuhrlieferungen, Umsätze nach § 4 Nummer 2 bis 7 UStG) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung eines Nullwertes nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz43_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz43", "110085189",
+                             "Die Bemessungsgrundlage zu weiteren steuerfreien Umsätzen mit Vorsteuerabzug (zum Beispiel Ausfuhrlieferungen, Umsätze nach § 4 Nummer 2 bis 7 UStG) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung eines Nullwertes nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz43 = RuleForm::field("Kz43", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz43};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz43);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz43);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -173,18 +173,18 @@ void mvk_Kamso_Kz43_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 7
 void mvk_Kamso_Kz44_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz44_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz44 = RuleForm::field("Kz44", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz44};
-  form.run("Kz44", "110085187",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer zu innergemeinschaftlichen Lieferungen (§ 4 Nummer 1 Buchstabe b UStG) neuer Fahrzeuge an Abnehmer ohne Umsatzsteuer-Identifikationsnummer wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung eines Nullwertes nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz44_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz44", "110085187",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer zu innergemeinschaftlichen Lieferungen (§ 4 Nummer 1 Buchstabe b UStG) neuer Fahrzeuge an Abnehmer ohne Umsatzsteuer-Identifikationsnummer wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung eines Nullwertes nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz44 = RuleForm::field("Kz44", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz44};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz44);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz44);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -192,18 +192,18 @@ void mvk_Kamso_Kz44_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 23
 void mvk_Kamso_Kz45_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz45_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz45 = RuleForm::field("Kz45", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz45};
-  form.run("Kz45", "110085203",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer für übrige nicht steuerbare Umsätze (Leistungsort nicht im Inland) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz45_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz45", "110085203",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer für übrige nicht steuerbare Umsätze (Leistungsort nicht im Inland) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz45 = RuleForm::field("Kz45", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz45};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz45);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz45);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -211,24 +211,24 @@ void mvk_Kamso_Kz45_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 24
 void mvk_Kamso_Kz46_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz46_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz46 = RuleForm::field("Kz46", 4);
-  const FieldSelector f_Kz47 = RuleForm::field("Kz47", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz46, f_Kz47};
-  form.run("Kz46", "110085204",
-           "Die Bemessungsgrundlage für sonstige Leistungen nach § 3a Absatz 2 UStG eines im übrigen Gemeinschaftsgebiet ansässigen Unternehmers (§ 13b Absatz 1 UStG) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich. Die Angabe der Steuer hierzu kann, wenn die Bemessungsgrundlage mit Wert 0 nicht angegeben wird, ebenfalls entfallen.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz46_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz46", "110085204",
+                             "Die Bemessungsgrundlage für sonstige Leistungen nach § 3a Absatz 2 UStG eines im übrigen Gemeinschaftsgebiet ansässigen Unternehmers (§ 13b Absatz 1 UStG) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich. Die Angabe der Steuer hierzu kann, wenn die Bemessungsgrundlage mit Wert 0 nicht angegeben wird, ebenfalls entfallen.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz46 = RuleForm::field("Kz46", 4);
+  static const FieldSelector f_Kz47 = RuleForm::field("Kz47", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz46, f_Kz47};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz46);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz46);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare2 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz47);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz47);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) &&
         holds(ctrl.allFilled(state, test2)) &&
@@ -239,18 +239,18 @@ void mvk_Kamso_Kz46_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 10
 void mvk_Kamso_Kz48_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz48_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz48 = RuleForm::field("Kz48", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz48};
-  form.run("Kz48", "110085190",
-           "Die Bemessungsgrundlage zu steuerfreien Umsätzen ohne Vorsteuerabzug (zum Beispiel Umsätze nach § 4 Nummer 8 bis 29 UStG) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung eines Nullwertes nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz48_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz48", "110085190",
+                             "Die Bemessungsgrundlage zu steuerfreien Umsätzen ohne Vorsteuerabzug (zum Beispiel Umsätze nach § 4 Nummer 8 bis 29 UStG) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung eines Nullwertes nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz48 = RuleForm::field("Kz48", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz48};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz48);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz48);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -258,18 +258,18 @@ void mvk_Kamso_Kz48_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 8
 void mvk_Kamso_Kz49_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz49_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz49 = RuleForm::field("Kz49", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz49};
-  form.run("Kz49", "110085188",
-           "Die Bemessungsgrundlage zu innergemeinschaftlichen Lieferungen (§ 4 Nummer 1 Buchstabe b UStG) neuer Fahrzeuge außerhalb eines Unternehmens (§ 2a UStG) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung eines Nullwertes nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz49_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz49", "110085188",
+                             "Die Bemessungsgrundlage zu innergemeinschaftlichen Lieferungen (§ 4 Nummer 1 Buchstabe b UStG) neuer Fahrzeuge außerhalb eines Unternehmens (§ 2a UStG) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung eines Nullwertes nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz49 = RuleForm::field("Kz49", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz49};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz49);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz49);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -277,18 +277,18 @@ void mvk_Kamso_Kz49_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 36
 void mvk_Kamso_Kz50_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz50_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz50 = RuleForm::field("Kz50", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz50};
-  form.run("Kz50", "110085216",
-           "Bei den ergänzenden Angaben zu Minderungen nach § 17 Absatz 1 Sätze 1 und 2 in Verbindung mit Absatz 2 Nummer 1 Satz 1 UStG wurde eine Minderung der Bemessungsgrundlage mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz50_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz50", "110085216",
+                             "Bei den ergänzenden Angaben zu Minderungen nach § 17 Absatz 1 Sätze 1 und 2 in Verbindung mit Absatz 2 Nummer 1 Satz 1 UStG wurde eine Minderung der Bemessungsgrundlage mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz50 = RuleForm::field("Kz50", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz50};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz50);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz50);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -296,18 +296,18 @@ void mvk_Kamso_Kz50_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 32
 void mvk_Kamso_Kz59_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz59_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz59 = RuleForm::field("Kz59", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz59};
-  form.run("Kz59", "110085212",
-           "Der Vorsteuerabzug für innergemeinschaftliche Lieferungen neuer Fahrzeuge außerhalb eines Unternehmens (§ 2a UStG) sowie von Kleinunternehmern im Sinne des § 19 Absatz 1 UStG (§ 15 Absatz 4a UStG) wurde mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz59_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz59", "110085212",
+                             "Der Vorsteuerabzug für innergemeinschaftliche Lieferungen neuer Fahrzeuge außerhalb eines Unternehmens (§ 2a UStG) sowie von Kleinunternehmern im Sinne des § 19 Absatz 1 UStG (§ 15 Absatz 4a UStG) wurde mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz59 = RuleForm::field("Kz59", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz59};
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz59);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz59);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -315,18 +315,18 @@ void mvk_Kamso_Kz59_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 21
 void mvk_Kamso_Kz60_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz60_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz60 = RuleForm::field("Kz60", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz60};
-  form.run("Kz60", "110085201",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer für steuerpflichtige Umsätze des leistenden Unternehmers, für die der Leistungsempfänger die Steuer nach § 13b Absatz 5 UStG schuldet, wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz60_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz60", "110085201",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer für steuerpflichtige Umsätze des leistenden Unternehmers, für die der Leistungsempfänger die Steuer nach § 13b Absatz 5 UStG schuldet, wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz60 = RuleForm::field("Kz60", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz60};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz60);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz60);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -334,18 +334,18 @@ void mvk_Kamso_Kz60_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 27
 void mvk_Kamso_Kz61_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz61_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz61 = RuleForm::field("Kz61", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz61};
-  form.run("Kz61", "110085207",
-           "Die Vorsteuerbeträge aus dem innergemeinschaftlichen Erwerb von Gegenständen (§ 15 Absatz 1 Satz 1 Nummer 3 UStG) wurden mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz61_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz61", "110085207",
+                             "Die Vorsteuerbeträge aus dem innergemeinschaftlichen Erwerb von Gegenständen (§ 15 Absatz 1 Satz 1 Nummer 3 UStG) wurden mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz61 = RuleForm::field("Kz61", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz61};
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz61);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz61);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -353,18 +353,18 @@ void mvk_Kamso_Kz61_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 28
 void mvk_Kamso_Kz62_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz62_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz62 = RuleForm::field("Kz62", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz62};
-  form.run("Kz62", "110085208",
-           "Die entstandene Einfuhrumsatzsteuer (§ 15 Absatz 1 Satz 1 Nummer 2 UStG) wurde mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz62_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz62", "110085208",
+                             "Die entstandene Einfuhrumsatzsteuer (§ 15 Absatz 1 Satz 1 Nummer 2 UStG) wurde mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz62 = RuleForm::field("Kz62", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz62};
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz62);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz62);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -372,18 +372,18 @@ void mvk_Kamso_Kz62_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 30
 void mvk_Kamso_Kz63_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz63_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz63 = RuleForm::field("Kz63", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz63};
-  form.run("Kz63", "110085210",
-           "Die Vorsteuerbeträge, die nach allgemeinen Durchschnittssätzen berechnet sind (§ 23a UStG), wurden mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz63_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz63", "110085210",
+                             "Die Vorsteuerbeträge, die nach allgemeinen Durchschnittssätzen berechnet sind (§ 23a UStG), wurden mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz63 = RuleForm::field("Kz63", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz63};
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz63);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz63);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -391,18 +391,18 @@ void mvk_Kamso_Kz63_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 31
 void mvk_Kamso_Kz64_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz64_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz64 = RuleForm::field("Kz64", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz64};
-  form.run("Kz64", "110085211",
-           "Die Berichtigung des Vorsteuerabzugs (§ 15a UStG) wurde mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz64_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz64", "110085211",
+                             "Die Berichtigung des Vorsteuerabzugs (§ 15a UStG) wurde mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz64 = RuleForm::field("Kz64", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz64};
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz64);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz64);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -410,18 +410,18 @@ void mvk_Kamso_Kz64_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 33
 void mvk_Kamso_Kz65_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz65_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz65 = RuleForm::field("Kz65", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz65};
-  form.run("Kz65", "110085213",
-           "Die Steuer infolge des Wechsels der Besteuerungsform sowie Nachsteuer auf versteuerte Anzahlungen und ähnlichem wegen Steuersatzänderung wurde mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz65_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz65", "110085213",
+                             "Die Steuer infolge des Wechsels der Besteuerungsform sowie Nachsteuer auf versteuerte Anzahlungen und ähnlichem wegen Steuersatzänderung wurde mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz65 = RuleForm::field("Kz65", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz65};
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz65);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz65);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -429,18 +429,18 @@ void mvk_Kamso_Kz65_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 29
 void mvk_Kamso_Kz67_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz67_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz67 = RuleForm::field("Kz67", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz67};
-  form.run("Kz67", "110085209",
-           "Die Vorsteuerbeträge aus Leistungen im Sinne des § 13b UStG (§ 15 Absatz 1 Satz 1 Nummer 4 UStG) wurden mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz67_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz67", "110085209",
+                             "Die Vorsteuerbeträge aus Leistungen im Sinne des § 13b UStG (§ 15 Absatz 1 Satz 1 Nummer 4 UStG) wurden mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz67 = RuleForm::field("Kz67", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz67};
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz67);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz67);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -448,18 +448,18 @@ void mvk_Kamso_Kz67_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 34
 void mvk_Kamso_Kz69_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz69_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz69 = RuleForm::field("Kz69", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz69};
-  form.run("Kz69", "110085214",
-           "In Rechnungen unrichtig oder unberechtigt ausgewiesene Steuerbeträge (§ 14c UStG) sowie Steuerbeträge, die nach § 6a Absatz 4 Satz 2, § 17 Absatz 1 Satz 7, § 25b Absatz 2 UStG oder von einem Auslagerer oder Lagerhalter nach § 27 Absatz 40a UStG geschuldet werden, wurden mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz69_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz69", "110085214",
+                             "In Rechnungen unrichtig oder unberechtigt ausgewiesene Steuerbeträge (§ 14c UStG) sowie Steuerbeträge, die nach § 6a Absatz 4 Satz 2, § 17 Absatz 1 Satz 7, § 25b Absatz 2 UStG oder von einem Auslagerer oder Lagerhalter nach § 27 Absatz 40a UStG geschuldet werden, wurden mit dem Wert 0.00 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz69 = RuleForm::field("Kz69", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz69};
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz69);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz69);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -467,24 +467,24 @@ void mvk_Kamso_Kz69_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 25
 void mvk_Kamso_Kz73_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz73_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz73 = RuleForm::field("Kz73", 4);
-  const FieldSelector f_Kz74 = RuleForm::field("Kz74", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz73, f_Kz74};
-  form.run("Kz73", "110085205",
-           "Die Bemessungsgrundlage für Umsätze, die unter das GrEStG fallen (§ 13b Absatz 2 Nummer 3 UStG) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich. Die Angabe der Steuer hierzu kann, wenn die Bemessungsgrundlage mit Wert 0 nicht angegeben wird, ebenfalls entfallen.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz73_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz73", "110085205",
+                             "Die Bemessungsgrundlage für Umsätze, die unter das GrEStG fallen (§ 13b Absatz 2 Nummer 3 UStG) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich. Die Angabe der Steuer hierzu kann, wenn die Bemessungsgrundlage mit Wert 0 nicht angegeben wird, ebenfalls entfallen.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz73 = RuleForm::field("Kz73", 4);
+  static const FieldSelector f_Kz74 = RuleForm::field("Kz74", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz73, f_Kz74};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz73);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz73);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare2 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz74);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz74);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) &&
         holds(ctrl.allFilled(state, test2)) &&
@@ -495,24 +495,24 @@ void mvk_Kamso_Kz73_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 14
 void mvk_Kamso_Kz76_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz76_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz76 = RuleForm::field("Kz76", 4);
-  const FieldSelector f_Kz80 = RuleForm::field("Kz80", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz76, f_Kz80};
-  form.run("Kz76", "110085194",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer sowie die Steuer für Umsätze, für die eine Steuer nach § 24 UStG zu entrichten ist (Sägewerkserzeugnisse, Getränke und alkoholische Flüssigkeiten, zum Beispiel Wein), wurde jeweils mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz76_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz76", "110085194",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer sowie die Steuer für Umsätze, für die eine Steuer nach § 24 UStG zu entrichten ist (Sägewerkserzeugnisse, Getränke und alkoholische Flüssigkeiten, zum Beispiel Wein), wurde jeweils mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz76 = RuleForm::field("Kz76", 4);
+  static const FieldSelector f_Kz80 = RuleForm::field("Kz80", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz76, f_Kz80};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz76);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz76);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare2 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz80);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz80);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) &&
         holds(ctrl.allFilled(state, test2)) &&
@@ -523,18 +523,18 @@ void mvk_Kamso_Kz76_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 13
 void mvk_Kamso_Kz77_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz77_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz77 = RuleForm::field("Kz77", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz77};
-  form.run("Kz77", "110085193",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer für Lieferungen land- und forstwirtschaftlicher Betriebe nach § 24 UStG an Abnehmer mit Umsatzsteuer-Identifikationsnummer wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz77_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz77", "110085193",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer für Lieferungen land- und forstwirtschaftlicher Betriebe nach § 24 UStG an Abnehmer mit Umsatzsteuer-Identifikationsnummer wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz77 = RuleForm::field("Kz77", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz77};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz77);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz77);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -542,24 +542,24 @@ void mvk_Kamso_Kz77_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 26
 void mvk_Kamso_Kz84_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz84_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz84 = RuleForm::field("Kz84", 4);
-  const FieldSelector f_Kz85 = RuleForm::field("Kz85", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz84, f_Kz85};
-  form.run("Kz84", "110085206",
-           "Die Bemessungsgrundlage für andere Leistungen (§ 13b Absatz 2 Nummer 1, 2, 4 bis 12 UStG) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich. Die Angabe der Steuer hierzu kann, wenn die Bemessungsgrundlage mit Wert 0 nicht angegeben wird, ebenfalls entfallen.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz84_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz84", "110085206",
+                             "Die Bemessungsgrundlage für andere Leistungen (§ 13b Absatz 2 Nummer 1, 2, 4 bis 12 UStG) wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich. Die Angabe der Steuer hierzu kann, wenn die Bemessungsgrundlage mit Wert 0 nicht angegeben wird, ebenfalls entfallen.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz84 = RuleForm::field("Kz84", 4);
+  static const FieldSelector f_Kz85 = RuleForm::field("Kz85", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz84, f_Kz85};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz84);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz84);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare2 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz85);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz85);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) &&
         holds(ctrl.allFilled(state, test2)) &&
@@ -570,18 +570,18 @@ void mvk_Kamso_Kz84_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 11
 void mvk_Kamso_Kz86_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz86_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz86 = RuleForm::field("Kz86", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz86};
-  form.run("Kz86", "110085191",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer für steuerpflichtige Umsätze zum Steuersatz von 7 % wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung eines Nullwertes nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz86_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz86", "110085191",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer für steuerpflichtige Umsätze zum Steuersatz von 7 % wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung eines Nullwertes nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz86 = RuleForm::field("Kz86", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz86};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz86);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz86);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -589,18 +589,18 @@ void mvk_Kamso_Kz86_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 16
 void mvk_Kamso_Kz89_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz89_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz89 = RuleForm::field("Kz89", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz89};
-  form.run("Kz89", "110085196",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer für steuerpflichtige innergemeinschaftliche Erwerbe zum Steuersatz von 19 Prozent wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz89_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz89", "110085196",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer für steuerpflichtige innergemeinschaftliche Erwerbe zum Steuersatz von 19 Prozent wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz89 = RuleForm::field("Kz89", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz89};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz89);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz89);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -608,18 +608,18 @@ void mvk_Kamso_Kz89_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 15
 void mvk_Kamso_Kz91_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz91_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz91 = RuleForm::field("Kz91", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz91};
-  form.run("Kz91", "110085195",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer für Erwerbe nach §§ 4b und 25c UStG wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz91_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz91", "110085195",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer für Erwerbe nach §§ 4b und 25c UStG wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz91 = RuleForm::field("Kz91", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz91};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz91);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz91);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -627,18 +627,18 @@ void mvk_Kamso_Kz91_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 17
 void mvk_Kamso_Kz93_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz93_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz93 = RuleForm::field("Kz93", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz93};
-  form.run("Kz93", "110085197",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer für steuerpflichtige innergemeinschaftliche Erwerbe zum Steuersatz von 7 Prozent wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz93_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz93", "110085197",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer für steuerpflichtige innergemeinschaftliche Erwerbe zum Steuersatz von 7 Prozent wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz93 = RuleForm::field("Kz93", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz93};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz93);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz93);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     return (holds(ctrl.allEmpty(state, test1)) && holds(ctrl.allFilled(state, test2)) && holds(compare1()));
   });
@@ -646,24 +646,24 @@ void mvk_Kamso_Kz93_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 19
 void mvk_Kamso_Kz94_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz94_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz94 = RuleForm::field("Kz94", 4);
-  const FieldSelector f_Kz96 = RuleForm::field("Kz96", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz94, f_Kz96};
-  form.run("Kz94", "110085199",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer für steuerpflichtige innergemeinschaftliche Erwerbe neuer Fahrzeuge (§ 1b Absatz 2 und 3 UStG) von Lieferern ohne Umsatzsteuer-Identifikationsnummer zum allgemeinen Steuersatz wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich. Die Angabe der Steuer hierzu kann, wenn die Bemessungsgrundlage mit Wert 0 nicht angegeben wird, ebenfalls entfallen.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz94_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz94", "110085199",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer für steuerpflichtige innergemeinschaftliche Erwerbe neuer Fahrzeuge (§ 1b Absatz 2 und 3 UStG) von Lieferern ohne Umsatzsteuer-Identifikationsnummer zum allgemeinen Steuersatz wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich. Die Angabe der Steuer hierzu kann, wenn die Bemessungsgrundlage mit Wert 0 nicht angegeben wird, ebenfalls entfallen.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz94 = RuleForm::field("Kz94", 4);
+  static const FieldSelector f_Kz96 = RuleForm::field("Kz96", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz94, f_Kz96};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz94);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz94);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare2 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz96);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz96);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) &&
         holds(ctrl.allFilled(state, test2)) &&
@@ -674,24 +674,24 @@ void mvk_Kamso_Kz94_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*
 
 // hinweisRegelListe, position 18
 void mvk_Kamso_Kz95_Nullwertangabe_Hinweis(const R_vimo_kamso_2026& /*regelwerk*/, MainValidatorController& ctrl, const std::vector<int>& /*wurzel*/) {
-  const RuleForm form(ctrl, "/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz95_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4);
-  const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
-  const FieldSelector f_Kz95 = RuleForm::field("Kz95", 4);
-  const FieldSelector f_Kz98 = RuleForm::field("Kz98", 4);
-  const std::vector<FieldSelector> test1{f_Kz10_1};
-  const std::vector<FieldSelector> test2{f_Kz95, f_Kz98};
-  form.run("Kz95", "110085198",
-           "Die Bemessungsgrundlage ohne Umsatzsteuer für steuerpflichtige innergemeinschaftliche Erwerbe zu anderen Steuersätzen wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich. Die Angabe der Steuer hierzu kann, wenn die Bemessungsgrundlage mit Wert 0 nicht angegeben wird, ebenfalls entfallen.",
-           [&](const IterationState& state) {
+  static const RuleForm form("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kamso_Kz95_Nullwertangabe_Hinweis", kelbonrules_54_0::SEVERITY_HINWEIS, 4,
+                             "Kz95", "110085198",
+                             "Die Bemessungsgrundlage ohne Umsatzsteuer für steuerpflichtige innergemeinschaftliche Erwerbe zu anderen Steuersätzen wurde mit dem Wert 0 erklärt. Da es sich nicht um eine Berichtigung der Anmeldung handelt, ist die Erklärung von Nullwerten nicht erforderlich. Die Angabe der Steuer hierzu kann, wenn die Bemessungsgrundlage mit Wert 0 nicht angegeben wird, ebenfalls entfallen.");
+  static const FieldSelector f_Kz10_1 = RuleForm::field("Kz10_1", 4);
+  static const FieldSelector f_Kz95 = RuleForm::field("Kz95", 4);
+  static const FieldSelector f_Kz98 = RuleForm::field("Kz98", 4);
+  static const std::vector<FieldSelector> test1{f_Kz10_1};
+  static const std::vector<FieldSelector> test2{f_Kz95, f_Kz98};
+  static const ZYMRationalNumber n_0(std::string("0"));
+  static const ZYMRationalNumber n_0_00(std::string("0.00"));
+  form.run(ctrl, [&](const IterationState& state) {
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1(std::string("0"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz95);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz95);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare2 = [&] {
-      const ZYMRationalNumber v1(std::string("0.00"));
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz98);
-      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v1);
+      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz98);
+      return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0_00);
     };
     return (holds(ctrl.allEmpty(state, test1)) &&
         holds(ctrl.allFilled(state, test2)) &&

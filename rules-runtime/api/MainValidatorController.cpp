@@ -1,11 +1,13 @@
 #include "rules-runtime/api/MainValidatorController.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include "rules-runtime/api/detail/MessageParameter.hpp"
+#include "rules-runtime/api/detail/MessageTemplate.hpp"
 #include "rules-runtime/core/IApplikationsBed.hpp"
 #include "rules-runtime/core/IDaten.hpp"
 #include "rules-runtime/core/IErgebnis.hpp"
@@ -133,14 +135,22 @@ std::string MainValidatorController::expandMessage(const std::string& text, cons
   if (text.find('$') == std::string::npos) return text;
   std::string expanded;
   expanded.reserve(text.size());
-  for (const detail::MessagePiece& piece : detail::splitMessage(text)) {
-    expanded += piece.parameter ? resolveParameter(piece.text, state) : piece.text;
+  for (const detail::TemplatePiece& piece : detail::messageTemplate(text)) {
+    if (!piece.parameter.has_value()) {
+      expanded += piece.text;
+    } else if (piece.selector.has_value()) {
+      appendOccurrenceParameter(expanded, piece, state);
+    } else {
+      expanded += stateParameter(piece, state);
+    }
   }
   return expanded;
 }
 
-std::string MainValidatorController::resolveParameter(const std::string& parameter, const IterationState& state) const {
-  const MessageParameter resolved = detail::classifyParameter(parameter);
+std::string MainValidatorController::stateParameter(const detail::TemplatePiece& piece,
+                                                    const IterationState& state) const {
+  const std::string& parameter = piece.text;
+  const MessageParameter& resolved = *piece.parameter;
   switch (resolved.kind) {
     case ParameterKind::DOLLAR:
       return "$";
@@ -155,31 +165,48 @@ std::string MainValidatorController::resolveParameter(const std::string& paramet
       return relativeIndexText(state, resolved, parameter);
     case ParameterKind::STATE_INDEX:
       return std::to_string(stateIndex(state, resolved.number + 1, parameter));
-    case ParameterKind::INDEX_VALUE:
-      return indexValue(resolved, state);
     default:
-      break;
+      return indexValue(resolved, state);
   }
-  const RtInternalIdentifier occurrence = FieldSelection(FieldSelector::parse(resolved.field), state).firstIdentifier();
-  switch (resolved.kind) {
+}
+
+void MainValidatorController::appendOccurrenceParameter(std::string& out, const detail::TemplatePiece& piece,
+                                                        const IterationState& state) const {
+  // The first combination of the selector's selection, found without
+  // building its space where it can, and kept where it is the same in every
+  // state.
+  std::optional<RtInternalIdentifier> resolved;
+  if (!piece.fixedOccurrence.has_value()) {
+    resolved = piece.resolvesDirectly ? piece.selector->resolve(state)
+                                      : FieldSelection(*piece.selector, state).firstIdentifier();
+  }
+  const RtInternalIdentifier& occurrence = resolved.has_value() ? *resolved : *piece.fixedOccurrence;
+  switch (piece.parameter->kind) {
     case ParameterKind::RESOLVED_INDEX: {
       const RtInternalIdentifier found = getStore()->resolveIdentifier(occurrence);
       const int last = found.getIndices().empty() ? INDEX_UNRESOLVED : found.getIndices().back();
-      return last == INDEX_UNRESOLVED ? "?" : std::to_string(last);
+      out += last == INDEX_UNRESOLVED ? "?" : std::to_string(last);
+      return;
     }
     case ParameterKind::FIELD_VALUE: {
       const std::string& delivered = getStore()->getDeliveredText(occurrence);
-      if (!delivered.empty()) return delivered;
-      const IFormatDefinition* format = model()->getFormatDefinition(occurrence.getName());
-      return format == nullptr ? std::string()
-                               : format->getLeerwertText(*model(), &kontrolldaten().darstellungsInformation);
+      if (!delivered.empty()) {
+        out += delivered;
+      } else if (const IFormatDefinition* format = model()->getFormatDefinition(occurrence.getName())) {
+        out += format->getLeerwertText(*model(), &kontrolldaten().darstellungsInformation);
+      }
+      return;
     }
     case ParameterKind::FIELD_COLUMN:
-      return getStore()->getInternalText(occurrence);
+      out += getStore()->getInternalText(occurrence);
+      return;
     default: {
       RtExternalIdentifier reference = getStore()->toExternalIdentifier(occurrence);
       if (keepExternalUsb_ == 0) reference.setUsb(occurrence.getUsb());
-      return "$" + getStore()->getDaten()->getIdentifierText(&reference) + "$";
+      // The reference stays between '$' signs in the finished message.
+      out += '$';
+      out += getStore()->getDaten()->getIdentifierText(&reference);
+      out += '$';
     }
   }
 }

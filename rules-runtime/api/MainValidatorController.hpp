@@ -14,7 +14,8 @@ class IFormalErrorReporter;
 
 namespace detail {
 struct MessageParameter;
-}
+struct TemplatePiece;
+}  // namespace detail
 
 // The rule runner ("MainValidatorController") of one validation run. Through
 // its base the rules read and test values; through its own operations they
@@ -105,7 +106,12 @@ class MainValidatorController : public RuntimeController {
   void reportExpanded(const std::string& field, const IterationState& state, const std::string& number,
                       const std::string& expandedText);
   std::string expandMessage(const std::string& text, const IterationState& state) const;
-  std::string resolveParameter(const std::string& parameter, const IterationState& state) const;
+  // A parameter that names no occurrence: a sign, a person, a sheet, an
+  // index of the state or an index value.
+  std::string stateParameter(const detail::TemplatePiece& piece, const IterationState& state) const;
+  // A parameter that names an occurrence, appended to out.
+  void appendOccurrenceParameter(std::string& out, const detail::TemplatePiece& piece,
+                                 const IterationState& state) const;
   std::string indexValue(const detail::MessageParameter& parameter, const IterationState& state) const;
 
   std::string ruleName_;

@@ -25,9 +25,10 @@ class IValidatorIntern;
 // store and the allowed-character test, and performs the formal check of the
 // whole block ("formale Pruefung"): index, Usb, length, blank, character and
 // format checks of every entry, with the findings reported and the accepted
-// values loaded into the store. The rule dispatcher, the validation view and
-// the log are borrowed, must not be null and must outlive the command; so
-// must the data handed to the store and the master data of the control data.
+// values loaded into the store. The validation view and the log are
+// borrowed, must not be null and must outlive the command; so must the data
+// handed to the store and the master data of the control data. The rule
+// dispatcher is only kept for the rules, which the validation command starts.
 //
 // Failure channels: every check failure is a finding (added to the sink only
 // when the run reports formal findings, that is for REGELART_FEHLER and

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <boost/date_time/posix_time/posix_time.hpp>
 
+#include "rules-runtime/api/detail/MessageTemplate.hpp"
 #include "rules-runtime/values/DatumMitFormat.hpp"
 #include "rules-runtime/values/DatumParser.hpp"
 #include "rules-runtime/values/DefaultFehlerLookup.hpp"
@@ -98,15 +99,30 @@ std::string datePatternAnswers() {
   return out.str();
 }
 
+std::string messageTemplateAnswers() {
+  std::ostringstream out;
+  for (const std::string text : {"Die Felder '$Kz35@-2@1@1@1@1$' und '$Kz36@-2@1@1@1@1$' sind gemeinsam einzugeben.",
+                                 "Zeile $#3+1$ von $Menge@-2@1@e@1.Wert$ ($$)", "Ohne Parameter."}) {
+    const detail::MessageTemplate& pieces = detail::messageTemplate(text);
+    for (const detail::TemplatePiece& piece : pieces) {
+      out << piece.text << '|' << piece.parameter.has_value() << piece.selector.has_value()
+          << piece.fixedOccurrence.has_value() << ' ';
+    }
+    out << '@' << &pieces << '\n';
+  }
+  return out.str();
+}
+
 std::string clockAnswers() {
   return boost::posix_time::to_iso_string(currentUtcTime()) + ' ' + boost::gregorian::to_iso_string(currentLocalDate());
 }
 
 const std::vector<Probe>& probes() {
   static const std::vector<Probe> all = {
-      {"pattern cache", patternCacheAnswers},     {"error catalogue", errorCatalogueAnswers},
-      {"VAT-ID registry", vatRegistryAnswers},    {"character table", characterTableAnswers},
-      {"date-pattern cache", datePatternAnswers}, {"runtime clock", clockAnswers},
+      {"pattern cache", patternCacheAnswers},        {"error catalogue", errorCatalogueAnswers},
+      {"VAT-ID registry", vatRegistryAnswers},       {"character table", characterTableAnswers},
+      {"date-pattern cache", datePatternAnswers},    {"runtime clock", clockAnswers},
+      {"message templates", messageTemplateAnswers},
   };
   return all;
 }

@@ -78,6 +78,14 @@ class RuleHarness {
     return finding.name == FORMAL ? FORMAL + " " + finding.key : finding.name;
   }
 
+  // What a message placeholder of the field at path becomes in a finding:
+  // the data's identifier text of its first occurrence between two '$'.
+  static std::string placeholderOf(const std::string& path) {
+    const kelbonrules_54_0::DatenImpl daten = kelbonrules_54_0::testing::datenOf({{path, "x"}});
+    const std::unique_ptr<kelbonrules_54_0::IDatenIterator> entry(daten.createIterator());
+    return "$" + daten.getIdentifierText(entry->getIdentifier()) + "$";
+  }
+
   const TQValidator_vimo_kamso_2026& validator() const { return *validator_; }
 
   // The name under which the formal check reports.

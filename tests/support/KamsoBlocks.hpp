@@ -24,7 +24,7 @@ inline const std::string SONDERVORAUSZAHLUNG = FALL + "/Umsatzsteuersondervoraus
 // data of oneStateDefdaten().
 inline const std::string KAMSO_STEUERNUMMER = "2812034567890";
 
-// An advance return for May 2026 of 82 values that passes the formal check
+// An advance return for April 2026 of 80 values that passes the formal check
 // and every rule with no finding at a reference date after April 2026:
 // supplier, adviser, client and entrepreneur, and the advance return with
 // each ratio inside its band, no zero amount and no marker that asks for a
@@ -118,7 +118,7 @@ inline FieldValues validAdvanceReturn() {
 // The valid advance return with every amount a zero-value hint watches set
 // to zero, and with a set direct-debit marker, the further-information
 // marker with its text, no business identification number and the running
-// month as period: 37 hints at a reference date in May 2026, and no error.
+// month as period: 36 hints at a reference date in May 2026, and no error.
 inline FieldValues advanceReturnWithManyHints() {
   using namespace kamso;
   FieldValues values = validAdvanceReturn();

@@ -68,7 +68,7 @@ TEST(CompareDates, AFieldThatDoesNotParseOrHasNoYearFailsEveryCode) {
 TEST(DateRanges, TheRangeOfAFieldAndItsBounds) {
   ControllerFixture fixture;
   fixture.value(form::ZEITRAUM, {1, 1, 1, 1}, "20260101-20260331");
-  fixture.reject(form::DATUM, {1, 1, 1, 1});
+  fixture.reject(form::ZEITRAUM, {2, 1, 1, 1});
   const RuntimeController& controller = fixture.controller();
   const RtInternalIdentifier range(std::string(form::ZEITRAUM), {1, 1, 1, 1}, -2);
   EXPECT_EQ(controller.getDateRange(ruleState(), fieldSelector(form::ZEITRAUM)),
@@ -76,9 +76,12 @@ TEST(DateRanges, TheRangeOfAFieldAndItsBounds) {
   EXPECT_EQ(controller.rangeStart(range), ZYMDate(day(2026, 1, 1), false, false));
   EXPECT_EQ(controller.rangeEnd(range), ZYMDate(day(2026, 3, 31), false, false));
 
-  const RtInternalIdentifier absent(std::string(form::ZEITRAUM), {2, 1, 1, 1}, -2);
+  const RtInternalIdentifier absent(std::string(form::ZEITRAUM), {1, 1, 1, 2}, -2);
   EXPECT_EQ(controller.getDateRange(absent), ZYMDateRange::EMPTY);
   EXPECT_EQ(controller.rangeEnd(absent), ZYMDate::EMPTY);
+  const RtInternalIdentifier rejected(std::string(form::ZEITRAUM), {2, 1, 1, 1}, -2);
+  EXPECT_EQ(controller.getDateRange(rejected), ZYMDateRange::NOT_EVALUABLE);
+  EXPECT_EQ(controller.rangeStart(rejected), ZYMDate::NOT_EVALUABLE);
   // A date field is no range.
   const RtInternalIdentifier date(std::string(form::DATUM), {1, 1, 1, 1}, -2);
   EXPECT_EQ(controller.getDateRange(date), ZYMDateRange::INVALID);

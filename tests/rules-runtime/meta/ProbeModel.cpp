@@ -4,6 +4,7 @@
 
 #include "rules-runtime/formats/PackedTableDescriptor.hpp"
 #include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
+#include "tests/support/FieldRecords.hpp"
 
 namespace kelbonrules_54_0::testing {
 
@@ -108,31 +109,6 @@ constexpr SbKzZuordnung BETRAG_1_SBKZ[] = {
 };
 constexpr SbKzZuordnung BETRAG_2_SBKZ[] = {{{1, 1, 3, -1, -1}, "86", "500"}};
 constexpr std::int32_t BLATT_STUFE[] = {0};
-
-constexpr MetaFeldDaten feld(int nr, const char* uniqueName, const char* path, std::int32_t typCode,
-                             const FormatDefinitionDaten* format) {
-  return MetaFeldDaten{.validierung = nr,
-                       .uniqueName = uniqueName,
-                       .pfadName = path,
-                       .maxZeile = 1,
-                       .typCode = typCode,
-                       .format = format,
-                       .formatKennzeichen = "",
-                       .sonderdruck = "",
-                       .eingefuegtKennzeichen = "",
-                       .vordruckZeilennummer = "",
-                       .transientField = false,
-                       .explicitlyMandatory = false,
-                       .indexFieldRequired4SbKzQuery = nullptr,
-                       .indexField = false,
-                       .hierarchyLevel4UsbMapping = -1,
-                       .sbKzRepetition1Anzahl = 0,
-                       .sbKzRepetition1 = nullptr,
-                       .sbKzZuordnungAnzahl = 0,
-                       .sbKzZuordnung = nullptr,
-                       .customErrorMessageForRequired = "",
-                       .annotationen = nullptr};
-}
 
 template <std::size_t N>
 constexpr MetaFeldDaten withSbKz(MetaFeldDaten daten, const SbKzZuordnung (&records)[N], const char* reference) {

@@ -86,6 +86,12 @@ def selector_variable(selector):
     return "g_" + selector.path.rsplit("/", 1)[1]
 
 
+def constant_variable(text):
+    """The name of a number constant: "0.19" -> n_0_19, "-10.00" ->
+    n_minus_10_00."""
+    return "n_" + text.replace("-", "minus_").replace(".", "_")
+
+
 def reads_dispatcher(rule):
     return any(isinstance(node, c.ModelPeriod) for node in c.walk(rule.chain))
 
@@ -116,17 +122,22 @@ class _RuleWriter:
         self.comparisons = []  # the comparison lambdas, in chain order
 
     def body(self):
+        """The rule's constants, built on its first call and only read
+        afterwards (by any number of runs at once), then the call of the
+        form with the chain."""
         rule = self.rule
         chain = rule.chain
         levels = len(rule.index_pattern()) - 1
         out = [
-            f"  const RuleForm form({CONTROLLER}, {cpp.string_literal(rule.path)}, "
-            f"{SEVERITY_NAMES[rule.severity]}, {levels});"
+            f"  static const RuleForm form({cpp.string_literal(rule.path)}, {SEVERITY_NAMES[rule.severity]}, {levels},",
+            f"                             {cpp.string_literal(rule.report_field.name)}, "
+            f"{cpp.string_literal(rule.number)},",
+            f"                             {cpp.string_literal(rule.text)});",
         ]
         for selector in rule.selectors:
             make = "field" if isinstance(selector, c.Field) else "group"
             out.append(
-                f"  const FieldSelector {selector_variable(selector)} = "
+                f"  static const FieldSelector {selector_variable(selector)} = "
                 f"RuleForm::{make}({cpp.string_literal(selector.name)}, {selector.levels});"
             )
         for node in c.walk(chain):
@@ -134,13 +145,11 @@ class _RuleWriter:
                 name = f"test{len(self.tests) + 1}"
                 self.tests[id(node)] = name
                 members = ", ".join(selector_variable(s) for s in node.selectors)
-                out.append(f"  const std::vector<FieldSelector> {name}{{{members}}};")
+                out.append(f"  static const std::vector<FieldSelector> {name}{{{members}}};")
+        for text in dict.fromkeys(n.text for n in c.walk(chain) if isinstance(n, c.Const)):
+            out.append(f"  static const ZYMRationalNumber {constant_variable(text)}(std::string({cpp.string_literal(text)}));")
         expression = self.condition(chain, 4)
-        out += [
-            f"  form.run({cpp.string_literal(rule.report_field.name)}, {cpp.string_literal(rule.number)},",
-            f"           {cpp.string_literal(rule.text)},",
-            "           [&](const IterationState& state) {",
-        ]
+        out.append(f"  form.run({CONTROLLER}, [&](const IterationState& state) {{")
         for number, statements in enumerate(self.comparisons, start=1):
             out.append(f"    const auto compare{number} = [&] {{")
             out += [f"      {line}" for line in statements]
@@ -190,6 +199,8 @@ class _RuleWriter:
     def value(self, node, statements):
         """Appends the statement that computes node (after those of its
         operands) and answers the name of its local."""
+        if isinstance(node, c.Const):
+            return constant_variable(node.text)
         kind, initialiser, direct = self.value_parts(node, statements)
         name = f"v{sum(1 for s in statements if s.startswith('const ')) + 1}"
         statements.append(f"const {kind} {name}({initialiser});" if direct else f"const {kind} {name} = {initialiser};")
@@ -201,8 +212,6 @@ class _RuleWriter:
             return FIELD_VALUE_TYPES[type(node)], f"{CONTROLLER}.{node.call}(state, {selector_variable(node.field)})", False
         if isinstance(node, (c.Today, c.PeriodStart)):
             return DATE, f"{CONTROLLER}.{node.call}()", False
-        if isinstance(node, c.Const):
-            return NUMBER, f"std::string({cpp.string_literal(node.text)})", True
         if isinstance(node, c.ModelPeriod):
             return NUMBER, f"{DISPATCHER}.getMeta().getModel().getValidierung().getVZ()", True
         if isinstance(node, c.CountFilled):
@@ -248,18 +257,8 @@ def _source_of(family):
 
 
 def _family_unit(family, summary, rules):
-    uses_model = any(reads_dispatcher(rule) for rule in rules)
-    includes = [
-        f"{RULES_FOLDER}/{DECLARATIONS}",
-        "",
-        "<string>",
-        "<vector>",
-        "",
+    project = [
         "generated-rules/RuleForm.hpp",
-    ]
-    if uses_model:
-        includes += ["generated-rules/Meta_vimo_kamso_2026.hpp", "rules-runtime/meta/MetaDataValidierungIntern.hpp"]
-    includes += [
         "rules-runtime/api/MainValidatorController.hpp",
         "rules-runtime/api/RuntimeController.hpp",
         "rules-runtime/core/Severity.hpp",
@@ -270,14 +269,11 @@ def _family_unit(family, summary, rules):
         "rules-runtime/values/ZYMRationalNumber.hpp",
         "rules-runtime/values/ZYMString.hpp",
     ]
+    if any(reads_dispatcher(rule) for rule in rules):
+        project += ["generated-rules/Meta_vimo_kamso_2026.hpp", "rules-runtime/meta/MetaDataValidierungIntern.hpp"]
     lines = cpp.banner(_source_of(family)) + _comment(summary)
-    for include in includes:
-        if not include:
-            lines.append("")
-        elif include.startswith("<"):
-            lines.append(f"#include {include}")
-        else:
-            lines.append(f'#include "{include}"')
+    lines += [f'#include "{RULES_FOLDER}/{DECLARATIONS}"', "", "#include <string>", "#include <vector>", ""]
+    lines += [f'#include "{include}"' for include in sorted(project)]
     lines += [
         "",
         f"namespace {NAMESPACE} {{",
