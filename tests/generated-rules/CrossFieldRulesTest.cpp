@@ -38,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"NoBalance", without(validAdvanceReturn(), {B + "/Kz83"}),
                               firing({"mvk_Kamso_Kz83_Gesamtsaldo_Pflichtfeld"})},
                       RunCase{"CorrectedReturn", advanceReturnWith({{B + "/Kz83", "0.00"}, {B + "/Kz10", "1"}}), {}},
+                      RunCase{"CorrectionFlagRejected",
+                              advanceReturnWith({{B + "/Kz83", "0.00"}, {B + "/Kz10", "2"}}),
+                              {refused(B + "/Kz10", "feldJaFalsch")}},
                       RunCase{
                           "NoMarker", with(without(validAdvanceReturn(), {B + "/Kz29"}), {{B + "/Kz83", "0.00"}}), {}}),
     caseName);

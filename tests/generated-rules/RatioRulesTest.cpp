@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"Kz80JustBelowTheUpperBound", amounts("Kz76", "333", "Kz80", "47.29"), {}},
         RunCase{"Kz80BelowTheLowerBound", amounts("Kz76", "333", "Kz80", "7.64"), firing({KZ76_80})},
         RunCase{"Kz80AboveTheUpperBound", amounts("Kz76", "333", "Kz80", "47.30"), firing({KZ76_80})},
+        // 1234567890123 x 0.053 - 10.00 = 65432098166.519, compared exactly.
+        RunCase{"Kz80JustAboveALargeLowerBound", amounts("Kz76", "1234567890123", "Kz80", "65432098166.52"), {}},
+        RunCase{"Kz80JustBelowALargeLowerBound", amounts("Kz76", "1234567890123", "Kz80", "65432098166.51"),
+                firing({KZ76_80})},
         RunCase{"Kz96OnTheLowerBound", amounts("Kz94", "1000", "Kz96", "150.00"), {}},
         RunCase{"Kz96InTheBand", amounts("Kz94", "1000", "Kz96", "175.00"), {}},
         RunCase{"Kz96OnTheUpperBound", amounts("Kz94", "1000", "Kz96", "200.00"), {}},

@@ -167,6 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "mvk_Kz26_Hinweis_1"})},
         RunCase{"EveryAmountZeroInACorrectedReturn", with(advanceReturnWithManyHints(), {{B + "/Kz10", "1"}}),
                 firing(OTHER_HINTS)},
+        // A rejected correction flag is not empty either.
+        RunCase{"EveryAmountZeroWithTheCorrectionFlagRejected",
+                with(advanceReturnWithManyHints(), {{B + "/Kz10", "2"}}),
+                [] {
+                  std::vector<FindingMatcher> findings{refused(B + "/Kz10", "feldJaFalsch")};
+                  for (FindingMatcher& hint : firing(OTHER_HINTS)) findings.push_back(hint);
+                  return findings;
+                }()},
         RunCase{"NotZero", advanceReturnWith({{B + "/Kz41", "5"}, {B + "/Kz21", "-1"}, {B + "/Kz37", "0.01"}}), {}},
         RunCase{"OnlyTheBaseOfAPair", with(without(validAdvanceReturn(), {B + "/Kz36"}), {{B + "/Kz35", WHOLE_EUROS}}),
                 firing({"mvk_Kamso_Kz35_36_Gemeinsam"})},
