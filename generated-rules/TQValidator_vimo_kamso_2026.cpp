@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "generated-rules/Meta_vimo_kamso_2026.hpp"
+#include "generated-rules/model/ModelTables.hpp"
 #include "rules-runtime/api/ValidationCommand.hpp"
 #include "rules-runtime/core/ILogger.hpp"
 #include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
@@ -12,13 +13,11 @@ namespace vimo_kamso_2026 {
 
 namespace {
 
-// The period year of the rule set.
-constexpr int VZ = 2026;
-
+// The period year as the model writes it: decimal, without grouping.
 std::string vzText() {
   std::ostringstream text;
   text.imbue(std::locale::classic());
-  text << VZ;
+  text << DATENART.vz;
   return text.str();
 }
 
@@ -65,14 +64,16 @@ const kelbonrules_54_0::IMetaDatenartVZApp* TQValidator_vimo_kamso_2026::getMeta
 }
 
 boost::any TQValidator_vimo_kamso_2026::getProperty(const std::string& key) const {
-  if (key == "Datenart") return std::string("Kamso");
-  if (key == "AppVersion") return std::string("2026");
-  if (key == "Version") return std::string("6.0");
-  if (key == "Anwendung") return std::string("vimo");
-  if (key == "BranchUrsprung") return std::string();
-  if (key == "Dezimaltrenner") return '.';
-  if (key == "VZbasiert") return true;
-  if (key == "Q77DV") return true;
+  // The answers come from the data-kind record, which the model is built
+  // from too; none needs the set-up.
+  if (key == "Datenart") return std::string(DATENART.datenart);
+  if (key == "AppVersion") return std::string(DATENART.appVersion);
+  if (key == "Version") return std::string(DATENART.version);
+  if (key == "Anwendung") return std::string(DATENART.anwendung);
+  if (key == "BranchUrsprung") return std::string(DATENART.branchUrsprung);
+  if (key == "Dezimaltrenner") return DATENART.dezimalTrenner;
+  if (key == "VZbasiert") return DATENART.vzBasiert;
+  if (key == "Q77DV") return DATENART.q77dv;
   if (key == "VZ") return vzText();
   throw std::runtime_error("Der Schlüssel wird nicht unterstützt!");
 }

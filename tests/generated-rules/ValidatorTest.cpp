@@ -79,6 +79,15 @@ TEST(ValidatorTest, RefusesEveryOtherKey) {
   }
 }
 
+// The plug-in frame keeps a static instance: it must need no constructor
+// to run (this does not compile otherwise), and it answers like any other.
+constinit const TQValidator_vimo_kamso_2026 staticValidator;
+
+TEST(ValidatorTest, AStaticInstanceIsConstantInitialised) {
+  EXPECT_EQ(boost::any_cast<std::string>(staticValidator.getProperty("VZ")), "2026");
+  EXPECT_EQ(staticValidator.getMeta(), Meta_vimo_kamso_2026::instance());
+}
+
 TEST(ValidatorTest, ReleasingNullDoesNothing) { ReleaseTQValidator_vimo_kamso_2026(nullptr); }
 
 TEST(ValidatorTest, AnswersTheFormsModelBeforeAndAfterRuns) {

@@ -4,24 +4,30 @@ exact sequence of engine calls that a rule of that shape makes.
 Every shape is a `Rule`; its fields are the columns of a member table and its
 `chain` property builds the condition chain (module chain) from them.
 
-Common frame of every rule `mvk_<name>(R_vimo_kamso_2026* rs,
-MainValidatorController& ctrl, const std::vector<int>& root)`:
+Common frame of every rule `mvk_<name>(const R_vimo_kamso_2026& rs,
+MainValidatorController& ctrl, const std::vector<int>& root)`, as the emitter
+(module emit) writes it over generated-rules/RuleForm.hpp:
 
-  1. ctrl.setRule(path, severity, 0).
-  2. start = end = index_pattern(); RepetitionSpace space(start, end).
-  3. For each selector of `selectors`, in that order: a fresh
-     FieldSelectorBuilder; setName(name); setIsField(1 for a Field, 0 for a
-     Group); setUsb(-2); addIndex(1) once per level; build(); destroy it.
-  4. The vector of every test, from copies of its selectors, in chain order.
-  5. it = space.iterator(); then, guarded by one handler of
-     `const std::runtime_error&`: while (it.hasNext()) { state = it.next();
+  1. On the rule's first call, once per process, and only read afterwards:
+     its form (path, severity, the space of index_pattern() from equal start
+     and end patterns, report field, number, text); for each selector of
+     `selectors`, in that order, a fresh FieldSelectorBuilder with
+     setName(name), setIsField(1 for a Field, 0 for a Group), setUsb(-2),
+     addIndex(1) once per level, build(); the vector of every test, from
+     copies of its selectors, in chain order; its number constants.
+  2. ctrl.setRule(path, severity, 0).
+  3. it = space.iterator(); then, guarded by one handler of
+     `const std::exception&`: while (it.hasNext()) { state = it.next();
      when the chain holds on state: ctrl.report(report_field, state, number,
      text); }. The handler calls ctrl.reportException(report_field,
      space.firstState(), number, error) and ends the iteration.
-  6. Everything built in 2 to 5 is destroyed; nothing else is caught.
+  4. Nothing else is caught.
 
-The docstring of each shape gives the chain evaluated on `state` in step 5;
-"stop" means the chain does not hold and nothing is reported.
+The docstring of each shape gives the chain evaluated on `state` in step 3;
+"stop" means the chain does not hold and nothing is reported. The emitted
+calls are the forms that return their result (a `slot` below is no argument
+of them), and ZYMRationalNumber(text) is the rule's constant of that text,
+built in step 1.
 """
 
 from dataclasses import dataclass
