@@ -7,16 +7,25 @@
 //   BM_AllRulesManyFiring        the same with 36 hints firing
 //   BM_EightThreadsAgainstOne    eight runs at once on eight threads, sharing
 //                                the validator and the model, each with its
-//                                own block, sink and control data:
+//                                own block, sink and control data, over the
+//                                valid block and over the one with many hints:
 //                                throughput_vs_one_thread is their throughput
 //                                of runs of all rules over that of one thread,
 //                                formal_check_throughput_vs_one_thread the
 //                                same for the formal check alone, so that a
-//                                loaded machine shows as such
+//                                loaded machine shows as such; cpus_used is
+//                                the processor time the eight threads of all
+//                                rules got over their wall time (at most 8,
+//                                less on a busy machine),
+//                                cpu_per_block_vs_one_thread the processor
+//                                time of one block on eight threads over that
+//                                on one (1 when the runs do not hinder each
+//                                other)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -119,10 +128,16 @@ void BM_AllRulesManyFiring(benchmark::State& state) {
 }
 BENCHMARK(BM_AllRulesManyFiring)->Unit(benchmark::kMicrosecond);
 
-// Wall time of kRunsPerThread runs of the rule kind regelart on each of
-// threads threads at once, each thread with a runner of its own.
-double nanosOnThreads(const std::vector<std::unique_ptr<Runner>>& runners, int threads, int regelart) {
-  return elapsedNanos([&] {
+// Wall and processor time of kRunsPerThread runs of the rule kind regelart
+// on each of threads threads at once, each thread with a runner of its own.
+struct ThreadTimes {
+  double wallNanos;
+  double cpuNanos;
+};
+
+ThreadTimes timesOnThreads(const std::vector<std::unique_ptr<Runner>>& runners, int threads, int regelart) {
+  const std::clock_t cpuStart = std::clock();
+  const double wall = elapsedNanos([&] {
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
       workers.emplace_back([&runner = *runners[t], regelart] {
@@ -131,25 +146,38 @@ double nanosOnThreads(const std::vector<std::unique_ptr<Runner>>& runners, int t
     }
     for (std::thread& worker : workers) worker.join();
   });
+  return {wall, static_cast<double>(std::clock() - cpuStart) * 1e9 / CLOCKS_PER_SEC};
 }
 
-void BM_EightThreadsAgainstOne(benchmark::State& state) {
+// The faster of two measurements by wall time.
+ThreadTimes faster(const ThreadTimes& a, const ThreadTimes& b) { return b.wallNanos < a.wallNanos ? b : a; }
+
+void BM_EightThreadsAgainstOne(benchmark::State& state, testing::FieldValues (*block)()) {
   std::vector<std::unique_ptr<Runner>> runners;
-  for (int t = 0; t < kThreads; ++t) runners.push_back(std::make_unique<Runner>(testing::validAdvanceReturn()));
-  constexpr double inf = std::numeric_limits<double>::infinity();
-  double one = inf, eight = inf, formalOne = inf, formalEight = inf;
+  for (int t = 0; t < kThreads; ++t) runners.push_back(std::make_unique<Runner>(block()));
+  const ThreadTimes none{std::numeric_limits<double>::infinity(), 0};
+  ThreadTimes one = none, eight = none, formalOne = none, formalEight = none;
   for (auto _ : state) {
-    one = std::min(one, nanosOnThreads(runners, 1, REGELART_ALLE));
-    eight = std::min(eight, nanosOnThreads(runners, kThreads, REGELART_ALLE));
-    formalOne = std::min(formalOne, nanosOnThreads(runners, 1, REGELART_KEINE));
-    formalEight = std::min(formalEight, nanosOnThreads(runners, kThreads, REGELART_KEINE));
+    one = faster(one, timesOnThreads(runners, 1, REGELART_ALLE));
+    eight = faster(eight, timesOnThreads(runners, kThreads, REGELART_ALLE));
+    formalOne = faster(formalOne, timesOnThreads(runners, 1, REGELART_KEINE));
+    formalEight = faster(formalEight, timesOnThreads(runners, kThreads, REGELART_KEINE));
   }
+  constexpr double kBlocksOnEight = static_cast<double>(kThreads) * kRunsPerThread;
   state.SetItemsProcessed(state.iterations() * 2 * (1 + kThreads) * kRunsPerThread);
-  state.counters["one_thread_blocks_per_s"] = kRunsPerThread / (one / 1e9);
-  state.counters["eight_threads_blocks_per_s"] = kThreads * kRunsPerThread / (eight / 1e9);
-  state.counters["throughput_vs_one_thread"] = kThreads * one / eight;
-  state.counters["formal_check_throughput_vs_one_thread"] = kThreads * formalOne / formalEight;
+  state.counters["one_thread_blocks_per_s"] = kRunsPerThread / (one.wallNanos / 1e9);
+  state.counters["eight_threads_blocks_per_s"] = kBlocksOnEight / (eight.wallNanos / 1e9);
+  state.counters["throughput_vs_one_thread"] = kThreads * one.wallNanos / eight.wallNanos;
+  state.counters["formal_check_throughput_vs_one_thread"] = kThreads * formalOne.wallNanos / formalEight.wallNanos;
+  state.counters["cpus_used"] = eight.cpuNanos / eight.wallNanos;
+  state.counters["cpu_per_block_vs_one_thread"] = (eight.cpuNanos / kBlocksOnEight) / (one.cpuNanos / kRunsPerThread);
 }
-BENCHMARK(BM_EightThreadsAgainstOne)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+BENCHMARK_CAPTURE(BM_EightThreadsAgainstOne, ValidBlock, testing::validAdvanceReturn)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_EightThreadsAgainstOne, ManyHints, testing::advanceReturnWithManyHints)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace

@@ -15,6 +15,8 @@ using kelbonrules_54_0::REGELART_ALLE;
 using kelbonrules_54_0::REGELART_FEHLER;
 using kelbonrules_54_0::REGELART_HINWEISE;
 using kelbonrules_54_0::testing::validAdvanceReturn;
+using kelbonrules_54_0::testing::validExtension;
+using kelbonrules_54_0::testing::validSpecialAdvancePayment;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -27,25 +29,6 @@ const std::string D5 = "/Anmeldungssteuern/DatenLieferant/Ort_Pflichtfeld";
 const std::string D6 = "/Anmeldungssteuern/Steuerfall/Kamso_Df_oder_Svz";
 
 std::string formal(const std::string& key) { return RuleHarness::FORMAL + " " + key; }
-
-// A special advance payment with its fields, which its own rules accept.
-FieldValues sondervorauszahlung() {
-  const std::string& s = kamso::SONDERVORAUSZAHLUNG;
-  return {{s + "/Jahr", "2026"},
-          {s + "/Steuernummer", kelbonrules_54_0::testing::KAMSO_STEUERNUMMER},
-          {s + "/WIdNr", "DE123456788"},
-          {s + "/Kz09", "74931"},
-          {s + "/Kz38", "1200"}};
-}
-
-// An extension of the filing deadline with its fields.
-FieldValues dauerfrist() {
-  const std::string& d = kamso::DAUERFRIST;
-  return {{d + "/Jahr", "2026"},
-          {d + "/Steuernummer", kelbonrules_54_0::testing::KAMSO_STEUERNUMMER},
-          {d + "/WIdNr", "DE123456788"},
-          {d + "/Kz09", "74931"}};
-}
 
 FieldValues onlySection(const FieldValues& section) {
   return with(without(validAdvanceReturn(), {kamso::BOGEN}), section);
@@ -85,10 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"SupplierStreetEmpty",
                    with(validAdvanceReturn(), {{kamso::LIEFERANT + "/Strasse", ""}}),
                    {formal("feldLeer")}},
-        HeaderCase{"OnlyTheExtension", onlySection(dauerfrist()), {}},
-        HeaderCase{"OnlyTheSpecialAdvancePayment", onlySection(sondervorauszahlung()), {}},
-        HeaderCase{"AdvanceReturnAndSpecialAdvancePayment", with(validAdvanceReturn(), sondervorauszahlung()), {D6}},
-        HeaderCase{"AllThreeSections", with(with(validAdvanceReturn(), sondervorauszahlung()), dauerfrist()), {D6}},
+        HeaderCase{"OnlyTheExtension", onlySection(validExtension()), {}},
+        HeaderCase{"OnlyTheSpecialAdvancePayment", onlySection(validSpecialAdvancePayment()), {}},
+        HeaderCase{
+            "AdvanceReturnAndSpecialAdvancePayment", with(validAdvanceReturn(), validSpecialAdvancePayment()), {D6}},
+        HeaderCase{
+            "AllThreeSections", with(with(validAdvanceReturn(), validSpecialAdvancePayment()), validExtension()), {D6}},
         HeaderCase{"NoSection", without(validAdvanceReturn(), {kamso::BOGEN}), {D6}},
         // The count is not evaluable: the comparison is false.
         HeaderCase{"SecondSectionOnlyRejected",
@@ -111,7 +96,7 @@ TEST(HeaderRulesTest, ReportsTheSuppliersFieldByItsReference) {
 TEST(HeaderRulesTest, ReportsSeveralSectionsOnTheExtensionsTaxNumber) {
   RuleHarness harness;
   const std::vector<CopiedFinding>& findings =
-      harness.run(with(validAdvanceReturn(), sondervorauszahlung()), REGELART_FEHLER);
+      harness.run(with(validAdvanceReturn(), validSpecialAdvancePayment()), REGELART_FEHLER);
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings[0].kind, findingKind::FEHLER);
   EXPECT_EQ(findings[0].key, "110085099");

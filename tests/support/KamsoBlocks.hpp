@@ -115,6 +115,27 @@ inline FieldValues validAdvanceReturn() {
   };
 }
 
+// The extension of the filing deadline alone, with the fields its rules
+// demand; no rule reports on it.
+inline FieldValues validExtension() {
+  const std::string& d = kamso::DAUERFRIST;
+  return {{d + "/Jahr", "2026"},
+          {d + "/Steuernummer", KAMSO_STEUERNUMMER},
+          {d + "/WIdNr", "DE123456788"},
+          {d + "/Kz09", "74931"}};
+}
+
+// The special advance payment alone, with the fields its rules demand; no
+// rule reports on it.
+inline FieldValues validSpecialAdvancePayment() {
+  const std::string& s = kamso::SONDERVORAUSZAHLUNG;
+  return {{s + "/Jahr", "2026"},
+          {s + "/Steuernummer", KAMSO_STEUERNUMMER},
+          {s + "/WIdNr", "DE123456788"},
+          {s + "/Kz09", "74931"},
+          {s + "/Kz38", "1200"}};
+}
+
 // The valid advance return with every amount a zero-value hint watches set
 // to zero, and with a set direct-debit marker, the further-information
 // marker with its text, no business identification number and the running
