@@ -5,6 +5,10 @@
 
 #include "generated-rules/Meta_vimo_kamso_2026.hpp"
 #include "generated-rules/model/ModelTables.hpp"
+#include "rules-runtime/api/EBilanzDaten.hpp"
+#include "rules-runtime/api/EBilanzErgebnis.hpp"
+#include "rules-runtime/api/EBilanzIdentifier.hpp"
+#include "rules-runtime/api/EBilanzMetaDatenartVZApp.hpp"
 #include "rules-runtime/api/ValidationCommand.hpp"
 #include "rules-runtime/core/ILogger.hpp"
 #include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
@@ -29,11 +33,16 @@ void TQValidator_vimo_kamso_2026::init() const {
   Meta_vimo_kamso_2026* meta = Meta_vimo_kamso_2026::instance();
   kelbonrules_54_0::MetaDatenartVZApp& model = meta->getModel();
   auto regelwerk = std::make_unique<R_vimo_kamso_2026>(*meta);
+  std::unique_ptr<const kelbonrules_54_0::EBilanzMetaDatenartVZApp> ebilanz;
+  if (kelbonrules_54_0::EBilanzMetaDatenartVZApp::isRequestedBy(*meta)) {
+    ebilanz = std::make_unique<const kelbonrules_54_0::EBilanzMetaDatenartVZApp>(*meta);
+  }
   // Published only now: a throw above leaves the instance unset, with
   // nothing to free.
   meta_ = meta;
   validierung_ = &model.getValidierung();
   regelwerk_ = std::move(regelwerk);
+  ebilanz_ = std::move(ebilanz);
 }
 
 void TQValidator_vimo_kamso_2026::checkAll(kelbonrules_54_0::IDaten* data,
@@ -44,7 +53,15 @@ void TQValidator_vimo_kamso_2026::checkAll(kelbonrules_54_0::IDaten* data,
   std::call_once(initialised_, [this] { init(); });
   try {
     kelbonrules_54_0::ValidationCommand command(regelwerk_.get(), kontrolldaten, validierung_, logger);
-    command.execute(data, conditions, result);
+    if (ebilanz_ == nullptr) {
+      command.execute(data, conditions, result);
+    } else {
+      kelbonrules_54_0::EBilanzIdentifierMap identifiers;
+      kelbonrules_54_0::EBilanzDaten daten(*data, identifiers);
+      kelbonrules_54_0::EBilanzErgebnis ergebnis(*result, identifiers);
+      const std::map<std::string, kelbonrules_54_0::IApplikationsBed*> noConditions;
+      command.execute(&daten, noConditions, &ergebnis);
+    }
   } catch (const std::exception& error) {
     if (logger->isErrorEnabled()) {
       std::ostringstream text;
@@ -60,6 +77,7 @@ void TQValidator_vimo_kamso_2026::checkAll(kelbonrules_54_0::IDaten* data,
 
 const kelbonrules_54_0::IMetaDatenartVZApp* TQValidator_vimo_kamso_2026::getMeta() const {
   std::call_once(initialised_, [this] { init(); });
+  if (ebilanz_ != nullptr) return ebilanz_.get();
   return meta_;
 }
 

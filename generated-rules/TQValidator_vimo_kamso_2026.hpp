@@ -10,6 +10,7 @@
 #include <boost/any.hpp>
 
 #include "generated-rules/R_vimo_kamso_2026.hpp"
+#include "rules-runtime/api/EBilanzMetaDatenartVZApp.hpp"
 #include "rules-runtime/core/ITQValidator.hpp"
 
 namespace kelbonrules_54_0 {
@@ -37,7 +38,9 @@ class TQValidator_vimo_kamso_2026 : public kelbonrules_54_0::ITQValidator {
   ~TQValidator_vimo_kamso_2026() override;
 
   // One run over the caller's data, conditions and result, all passed on
-  // unchanged. A failing set-up throws unlogged. A std::exception of the
+  // unchanged — unless the model asks for substituted field names: then the
+  // data and the result are wrapped in adapters that translate the names,
+  // and the run gets no application conditions. A failing set-up throws unlogged. A std::exception of the
   // run is logged through logger->error (when enabled) as "Unerwarteter
   // Fehler in Validator_vimo_kamso_2026::checkAll(): " and its text, any
   // other exception as "Unbekannte exception in
@@ -47,8 +50,9 @@ class TQValidator_vimo_kamso_2026 : public kelbonrules_54_0::ITQValidator {
                 kelbonrules_54_0::IErgebnis* result, const kelbonrules_54_0::Kontrolldaten& kontrolldaten,
                 kelbonrules_54_0::ILogger* logger) const override;
 
-  // The form's model, Meta_vimo_kamso_2026::instance(). A failing set-up
-  // throws.
+  // The form's model, Meta_vimo_kamso_2026::instance(), or its adapter with
+  // the external field names when the model asks for substituted names. A
+  // failing set-up throws.
   const kelbonrules_54_0::IMetaDatenartVZApp* getMeta() const override;
 
   // The nine properties of the rule set: "Datenart", "AppVersion",
@@ -66,6 +70,9 @@ class TQValidator_vimo_kamso_2026 : public kelbonrules_54_0::ITQValidator {
   mutable Meta_vimo_kamso_2026* meta_ = nullptr;
   mutable kelbonrules_54_0::IMetaDataValidierung* validierung_ = nullptr;
   mutable std::unique_ptr<R_vimo_kamso_2026> regelwerk_;
+  // Only when the model asks for substituted field names; this form's
+  // model does not.
+  mutable std::unique_ptr<const kelbonrules_54_0::EBilanzMetaDatenartVZApp> ebilanz_;
 };
 
 // The exports through which the host creates and releases validators of
