@@ -2,7 +2,7 @@
 """Generates the C++ of the form's rule set (generated-rules/) from the data in
 tools/ruleset/.
 
-The rule set is made of parts (the meta model now, the rules later). Each part
+The rule set is made of parts: the meta model and the rules. Each part
 checks the invariants of its data and then emits its files; nothing is written
 while any part's data break an invariant. A file that carries this generator's
 banner but that no part emits any more is stale: --check reports it and a
@@ -21,8 +21,10 @@ from ruleset import cpp
 from ruleset.model import MODEL
 from ruleset.model.check import ModelError, check_model
 from ruleset.model.emit import emit_model
-from ruleset.rules import RULES
+from ruleset.rules import FAMILIES, FAMILY_DOCS, RULES
 from ruleset.rules.check import RuleDataError, assert_valid
+from ruleset.rules.emit import EmitError, emit_rules
+from ruleset.rules.lists import LISTS
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
@@ -37,12 +39,11 @@ class Part:
 
 PARTS = (
     Part("model", lambda: check_model(MODEL), lambda: emit_model(MODEL)),
-    # The rules emit nothing yet: their C++ waits for the runtime's value API.
-    Part("rules", lambda: assert_valid(RULES, MODEL), lambda: {}),
+    Part("rules", lambda: assert_valid(RULES, MODEL), lambda: emit_rules(FAMILIES, LISTS, FAMILY_DOCS)),
 )
 
-# What the checks of the parts raise for broken data.
-DATA_ERRORS = (ModelError, RuleDataError)
+# What the checks and emitters of the parts raise for broken data.
+DATA_ERRORS = (ModelError, RuleDataError, EmitError)
 
 
 class DataError(Exception):
@@ -61,7 +62,11 @@ def generate(parts):
         raise DataError("\n".join(failures))
     files = {}
     for part in parts:
-        for path, text in part.emit().items():
+        try:
+            emitted = part.emit()
+        except DATA_ERRORS as error:
+            raise DataError(f"{part.name}: {error}") from error
+        for path, text in emitted.items():
             assert path not in files, f"two parts emit {path}"
             files[path] = text
     return files

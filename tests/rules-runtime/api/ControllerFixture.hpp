@@ -44,6 +44,7 @@
 #include "rules-runtime/values/TeilbekanntesDatum.hpp"
 #include "tests/rules-runtime/api/ControllerTesting.hpp"
 #include "tests/support/FakeFormatDefinition.hpp"
+#include "tests/support/RecordingErgebnis.hpp"
 
 namespace kelbonrules_54_0::testing {
 
@@ -105,49 +106,21 @@ class PackedTable {
 inline constexpr const char* LAND_KATEGORIEN[] = {"Code.Kontinent", nullptr};
 
 // One finding with a copy of its occurrence.
-struct CopiedFinding {
-  std::string kind;  // "Fehler", "Hinweis" or "Info"
-  std::string name;
-  std::string key;
-  RtExternalIdentifier occurrence;
-  std::string text;
-};
+using CopiedFinding = RecordedFinding;
 
-inline void PrintTo(const CopiedFinding& finding, std::ostream* out) {
-  *out << finding.kind << "(" << finding.name << ", " << finding.key << ", " << finding.occurrence.getName() << " usb "
-       << finding.occurrence.getUsb() << ", \"" << finding.text << "\")";
-}
-
-class CopyingErgebnis : public IErgebnis {
+// The recording sink; when failWith is set, every add throws it after
+// recording nothing.
+class CopyingErgebnis : public RecordingErgebnis {
  public:
-  void addInfo(const std::string& name, const std::string& key, const IIdentifier* occurrence,
-               const std::string& message) override {
-    add("Info", name, key, occurrence, message);
+  CopyingErgebnis() {
+    beforeAdd = [this](const RecordedFinding&) {
+      if (!failWith.empty()) throw std::runtime_error(failWith);
+    };
   }
-  void addHinweis(const std::string& name, const std::string& key, const IIdentifier* occurrence,
-                  const std::string& message) override {
-    add("Hinweis", name, key, occurrence, message);
-  }
-  void addFehler(const std::string& name, const std::string& key, const IIdentifier* occurrence,
-                 const std::string& message) override {
-    add("Fehler", name, key, occurrence, message);
-  }
-  int getAnzahlFehler() const override {
-    int count = 0;
-    for (const CopiedFinding& finding : findings) count += finding.kind == "Fehler" ? 1 : 0;
-    return count;
-  }
+  CopyingErgebnis(const CopyingErgebnis&) = delete;
+  CopyingErgebnis& operator=(const CopyingErgebnis&) = delete;
 
-  std::vector<CopiedFinding> findings;
-  // When set, every add throws it after recording nothing.
   std::string failWith;
-
- private:
-  void add(const char* kind, const std::string& name, const std::string& key, const IIdentifier* occurrence,
-           const std::string& message) {
-    if (!failWith.empty()) throw std::runtime_error(failWith);
-    findings.push_back({kind, name, key, RtExternalIdentifier(*occurrence), message});
-  }
 };
 
 // Records the formal findings the rule runner hands on.

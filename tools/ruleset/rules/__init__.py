@@ -20,18 +20,24 @@ from . import (
     zero_values,
 )
 
-# Family name: its rules, in the order of the family's member tables.
-FAMILIES = {
-    "header": header.RULES,
-    "section_fields": section_fields.RULES,
-    "years_and_kz09": years_and_kz09.RULES,
-    "markers": markers.RULES,
-    "periods": periods.RULES,
-    "addresses": addresses.RULES,
-    "amount_entries": amount_entries.RULES,
-    "cross_field": cross_field.RULES,
-    "zero_values": zero_values.RULES,
-    "ratios": ratios.RULES,
+# Family name: its module, in the order in which the families are emitted.
+_MODULES = {
+    "header": header,
+    "section_fields": section_fields,
+    "years_and_kz09": years_and_kz09,
+    "markers": markers,
+    "periods": periods,
+    "addresses": addresses,
+    "amount_entries": amount_entries,
+    "cross_field": cross_field,
+    "zero_values": zero_values,
+    "ratios": ratios,
 }
+
+# Family name: its rules, in the order of the family's member tables.
+FAMILIES = {name: module.RULES for name, module in _MODULES.items()}
+
+# Family name: the docstring of its module, which says what the family checks.
+FAMILY_DOCS = {name: module.__doc__ for name, module in _MODULES.items()}
 
 RULES = tuple(rule for rules in FAMILIES.values() for rule in rules)
