@@ -108,10 +108,18 @@ std::string formatIdentifier(const kelbonrules_54_0::IIdentifier& identifier) {
 
 std::string formatIdentifierShort(const kelbonrules_54_0::IIdentifier& identifier) {
   const std::vector<int>& indices = identifier.getIndices();
-  std::string text = lastPathElement(identifier) + "/";
-  text += indices.empty() ? "*.*" : vimo::util::toString(indices.front()) + "." + vimo::util::toString(indices.back());
+  std::string text = lastPathElement(identifier);
+  text += '/';
+  if (indices.empty()) {
+    text += "*.*";
+  } else {
+    text += vimo::util::toString(indices.front());
+    text += '.';
+    text += vimo::util::toString(indices.back());
+  }
   if (const int usb = identifier.getUsb(); usb != kNoUsb) {
-    text += "@" + vimo::util::toString(usb == INT_MIN ? kNoUsb : usb);
+    text += '@';
+    text += vimo::util::toString(usb == INT_MIN ? kNoUsb : usb);
   }
   return text;
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "host/HostContext.hpp"
 #include "host/HostLogger.hpp"
 #include "host/PluginRegistry.hpp"
 
@@ -12,6 +13,10 @@ namespace kamso::host {
 
 inline void PrintTo(const HostLogger::Line& line, std::ostream* out) {
   *out << "{level " << line.level << ", \"" << line.text << "\"}";
+}
+
+inline void PrintTo(const ProgressReport& report, std::ostream* out) {
+  *out << "{phase " << report.phase << ", " << report.current << " of " << report.total << "}";
 }
 
 inline void PrintTo(const Versions& versions, std::ostream* out) {

@@ -2,6 +2,7 @@
 // logger adapter.
 #include <locale>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -89,6 +90,8 @@ struct RuntimeLine {
   const char* name;
   void (ZymLoggerAdapter::*write)(const std::string&);
   int level;
+
+  friend void PrintTo(const RuntimeLine& value, std::ostream* out) { *out << value.name; }
 };
 
 class ZymLoggerAdapterLines : public testing::LoggingTest, public ::testing::WithParamInterface<RuntimeLine> {};
@@ -123,6 +126,8 @@ struct TraceSwitch {
   bool keySet;
   bool on;
   bool traced;
+
+  friend void PrintTo(const TraceSwitch& value, std::ostream* out) { *out << value.name; }
 };
 
 class ZymLoggerAdapterSwitch : public ::testing::TestWithParam<TraceSwitch> {};

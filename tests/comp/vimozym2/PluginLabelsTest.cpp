@@ -2,6 +2,7 @@
 // validator.
 #include <map>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 
 #include <boost/any.hpp>
@@ -51,6 +52,8 @@ struct LabelCase {
   const char* name;
   Properties changes;  // replace the form's answers
   LabelMap labels;
+
+  friend void PrintTo(const LabelCase& value, std::ostream* out) { *out << value.name; }
 };
 
 class PluginLabels : public ::testing::TestWithParam<LabelCase> {};

@@ -1,5 +1,6 @@
 // The processing-information list always begins with "isBetaVersion" =
 // "false", whatever the given entries say about it.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ struct InformationCase {
   const char* name;
   ProcessingInformation given;
   ProcessingInformation built;
+
+  friend void PrintTo(const InformationCase& value, std::ostream* out) { *out << value.name; }
 };
 
 class BuildProcessingInformation : public ::testing::TestWithParam<InformationCase> {};

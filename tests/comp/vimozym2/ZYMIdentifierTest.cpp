@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,8 @@ struct OrderCase {
   const char* name;
   ZYMIdentifier lower;
   ZYMIdentifier higher;
+
+  friend void PrintTo(const OrderCase& value, std::ostream* out) { *out << value.name; }
 };
 
 class ZYMIdentifierOrder : public ::testing::TestWithParam<OrderCase> {};
@@ -119,6 +122,8 @@ struct TextCase {
   const char* name;
   PlainIdentifier identifier;
   std::string text;
+
+  friend void PrintTo(const TextCase& value, std::ostream* out) { *out << value.name; }
 };
 
 class FormatIdentifier : public ::testing::TestWithParam<TextCase> {};
@@ -157,6 +162,8 @@ struct ElementCase {
   const char* path;
   const char* first;
   const char* last;
+
+  friend void PrintTo(const ElementCase& value, std::ostream* out) { *out << value.path; }
 };
 
 class PathElements : public ::testing::TestWithParam<ElementCase> {};
