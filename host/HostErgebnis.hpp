@@ -26,8 +26,6 @@ class HostErgebnisEintrag : public vimo::plugin2::iface::IHostErgebnisEintrag {
   void setKey(const std::string& value) override { key = value; }
   void setText(const std::string& value) override { text = value; }
 
-  bool operator==(const HostErgebnisEintrag&) const = default;
-
   std::string ticket;
   std::string field;
   std::string lastIndex;
