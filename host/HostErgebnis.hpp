@@ -51,7 +51,7 @@ struct CheckMessage {
 
 // Keeps copies, in the order they came. Entries it did not create must be
 // HostErgebnisEintrag objects.
-class HostErgebnis : public vimo::plugin2::iface::IHostErgebnis {
+class HostErgebnis final : public vimo::plugin2::iface::IHostErgebnis {
  public:
   vimo::plugin2::iface::IHostErgebnisEintrag* newEntry() override { return new HostErgebnisEintrag(); }
   void addCheckMessage(const std::string& ticket, int number, const std::string& text) override;

@@ -12,7 +12,7 @@ namespace kamso::host {
 // Keeps every line handed to it, whatever its level, so that a test sees what
 // the plug-in sent; isEnabled answers whether the level reaches the
 // threshold. Safe for concurrent use. Silent: it writes nowhere.
-class HostLogger : public vimo::plugin2::iface::IHostLogger {
+class HostLogger final : public vimo::plugin2::iface::IHostLogger {
  public:
   struct Line {
     int level = 0;

@@ -15,7 +15,7 @@
 
 namespace kamso::host {
 
-class HostHeaderVersionInfo : public vimo::plugin2::iface::IHeaderVersionInfo {
+class HostHeaderVersionInfo final : public vimo::plugin2::iface::IHeaderVersionInfo {
  public:
   std::string getFileNameText() const override { return fileNameText; }
   std::string getTransmissionTime() const override { return transmissionTime; }
@@ -36,7 +36,7 @@ class HostHeaderVersionInfo : public vimo::plugin2::iface::IHeaderVersionInfo {
   bool signedTransmission = false;
 };
 
-class HostTransferHeader : public vimo::plugin2::iface::ITransferHeader {
+class HostTransferHeader final : public vimo::plugin2::iface::ITransferHeader {
  public:
   std::string getDatenart() const override { return datenart; }
   void setEmpfaengerId(const std::string& id) override { empfaengerId = id; }
@@ -47,7 +47,7 @@ class HostTransferHeader : public vimo::plugin2::iface::ITransferHeader {
   std::string empfaenger;
 };
 
-class HostParameters : public vimo::plugin2::iface::IProcessingParameters {
+class HostParameters final : public vimo::plugin2::iface::IProcessingParameters {
  public:
   vimo::plugin2::iface::ITransferHeader& getTransferHeader() override { return transferHeader; }
   const vimo::plugin2::iface::IHeaderVersionInfo& getHeaderVersionInfo() const override { return headerVersionInfo; }
@@ -78,7 +78,7 @@ class HostParameters : public vimo::plugin2::iface::IProcessingParameters {
 };
 
 // Owns the payload data handed to it.
-class HostRequest : public vimo::plugin2::iface::IProcessingRequest {
+class HostRequest final : public vimo::plugin2::iface::IProcessingRequest {
  public:
   explicit HostRequest(std::string xml = "") : xml_(std::move(xml)) {}
 

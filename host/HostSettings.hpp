@@ -12,7 +12,7 @@ namespace kamso::host {
 inline constexpr int kEinstellungFehlt = 1;
 
 // Filled by a test before use, then only read (from any thread).
-class HostSettings : public vimo::plugin2::iface::IEinstellungen {
+class HostSettings final : public vimo::plugin2::iface::IEinstellungen {
  public:
   void setString(const std::string& key, const std::string& value) { texts_[key] = value; }
   void setBool(const std::string& key, bool value) { flags_[key] = value; }
