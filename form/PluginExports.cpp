@@ -1,0 +1,19 @@
+#include "form/PluginExports.hpp"
+
+#include <type_traits>
+
+#include "form/KamsoPlugin.hpp"
+#include "host/PluginEntryPoints.hpp"
+
+namespace iface = vimo::plugin2::iface;
+
+// The host calls these through the signatures it knows.
+static_assert(std::is_same_v<decltype(&vimo_plugin_get_types), iface::GetTypesFunc>);
+static_assert(std::is_same_v<decltype(&vimo_plugin_get_zym_labels), iface::GetZymLabelsFunc>);
+static_assert(std::is_same_v<decltype(&vimo_plugin2_initialize), iface::InitializeFunc>);
+
+void vimo_plugin_get_types(std::list<int>& kinds) { kinds.push_back(iface::kPluginKind2); }
+
+const char* vimo_plugin_get_zym_labels() { return vimo::kamso::kZymLabels; }
+
+bool vimo_plugin2_initialize(iface::IPluginRegistry& registry) { return vimo::kamso::initializePlugin(registry); }

@@ -1,0 +1,18 @@
+// The functions by which the host finds and takes into service the form's
+// plug-in library. Called by the host only.
+#pragma once
+
+#include <list>
+
+#include "comp/vimozym2/PluginExport.hpp"
+#include "host/IPluginRegistry.hpp"
+
+// Appends the plug-in kind 2 to the host's list.
+VIMO_PLUGIN_EXPORT void vimo_plugin_get_types(std::list<int>& kinds);
+
+// The labels text; the same pointer on every call, valid until unload.
+VIMO_PLUGIN_EXPORT const char* vimo_plugin_get_zym_labels();
+
+// vimo::kamso::initializePlugin: versions and four service registrations;
+// answers true. Catches nothing.
+VIMO_PLUGIN_EXPORT bool vimo_plugin2_initialize(vimo::plugin2::iface::IPluginRegistry& registry);

@@ -1,0 +1,30 @@
+// The small host's file-system object over the files of this machine.
+#pragma once
+
+#include <string>
+
+#include "host/IFileSystemObject.hpp"
+
+namespace kamso::host {
+
+// The path is used as given (a POSIX path here). Writable means the owner may
+// write the file.
+class HostFileSystemObject : public vimo::plugin2::iface::IFileSystemObject {
+ public:
+  std::string getPath() const override { return path_; }
+  void setPath(const std::string& path) override { path_ = path; }
+  // Creates the file empty, truncating one that exists.
+  bool create() override;
+  // Counts the calls.
+  void afterCreate(int) override { ++afterCreateCalls_; }
+  bool readFile(std::string& content) const override;
+  bool test(int mode) const override;
+
+  int afterCreateCalls() const { return afterCreateCalls_; }
+
+ private:
+  std::string path_;
+  int afterCreateCalls_ = 0;
+};
+
+}  // namespace kamso::host

@@ -1,0 +1,72 @@
+// The plug-in library's dynamic symbol table holds exactly the functions the
+// host calls by name, and they work across the library boundary.
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include <boost/any.hpp>
+#include <gtest/gtest.h>
+
+#include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
+#include "tests/host/PluginTesting.hpp"
+
+namespace kamso::host {
+namespace {
+
+// The names of the defined functions and objects in the library's dynamic
+// symbol table, as nm lists them.
+std::set<std::string> definedDynamicSymbols(const std::string& library) {
+  const std::string command = "nm -D --defined-only '" + library + "'";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), &::pclose);
+  if (!pipe) {
+    throw std::runtime_error("cannot run " + command);
+  }
+  std::string listing;
+  char buffer[4096];
+  while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe.get())) {
+    listing.append(buffer, read);
+  }
+  std::set<std::string> names;
+  std::istringstream lines(listing);
+  std::string address;
+  std::string kind;
+  std::string name;
+  while (lines >> address >> kind >> name) {
+    names.insert(name);
+  }
+  return names;
+}
+
+TEST(PluginExports, DynamicSymbolTableHoldsExactlyTheExports) {
+  const std::set<std::string> exports = {
+      "vimo_plugin_get_types",
+      "vimo_plugin_get_zym_labels",
+      "vimo_plugin2_initialize",
+      "ErzeugeTQValidator_vimo_kamso_2026",
+      "ReleaseTQValidator_vimo_kamso_2026",
+  };
+  EXPECT_EQ(definedDynamicSymbols(KAMSO_PLUGIN_PATH), exports);
+}
+
+TEST(PluginExports, ValidatorsOfTheExportAnswerAcrossTheBoundary) {
+  using vimo_kamso_2026::ErzeugeTQValidator_vimo_kamso_2026;
+  using vimo_kamso_2026::ReleaseTQValidator_vimo_kamso_2026;
+  const auto erzeuge = testing::plugin().exportedFunction<decltype(&ErzeugeTQValidator_vimo_kamso_2026)>(
+      "ErzeugeTQValidator_vimo_kamso_2026");
+  const auto release = testing::plugin().exportedFunction<decltype(&ReleaseTQValidator_vimo_kamso_2026)>(
+      "ReleaseTQValidator_vimo_kamso_2026");
+
+  const auto* validator = erzeuge();
+  ASSERT_NE(validator, nullptr);
+  const kelbonrules_54_0::ITQValidator& asInterface = *validator;
+  EXPECT_EQ(boost::any_cast<std::string>(asInterface.getProperty("Datenart")), "Kamso");
+  EXPECT_THROW(asInterface.getProperty("Unbekannt"), std::runtime_error);
+  release(validator);
+  release(nullptr);
+}
+
+}  // namespace
+}  // namespace kamso::host
