@@ -14,9 +14,10 @@ const std::string& EBilanzMetaFeld::getName() const {
 }
 
 const boost::any& EBilanzMetaFeld::getWert(const std::string& key) const {
-  for (const auto& [name, value] : {std::pair{Keys::KEY_Name, &name_}, std::pair{Keys::KEY_UniqueName, &uniqueName_},
-                                    std::pair{Keys::KEY_PfadName, &pfadName_}}) {
-    if (key == name) return value->get([&] { return detail::externalNameOf(*wrapped_, name); });
+  for (const auto& entry : {std::pair{Keys::KEY_Name, &name_}, std::pair{Keys::KEY_UniqueName, &uniqueName_},
+                            std::pair{Keys::KEY_PfadName, &pfadName_}}) {
+    const auto& name = entry.first;
+    if (key == name) return entry.second->get([&] { return detail::externalNameOf(*wrapped_, name); });
   }
   return wrapped_->getWert(key);
 }

@@ -113,7 +113,7 @@ class FormatDefinitionString : public IFormatDefinition {
   // there. Without a table: the value's category text of that name, or "".
   // Valid as long as the format (and its table). Throws std::out_of_range
   // "invalid vector subscript" for a column shorter than that row.
-  const std::string& getTabellenText(const std::string& value, const std::string& name) const;
+  const std::string& getTabellenText(const std::string& value, const std::string& name) const override;
   // The value column of a table enumeration ("" otherwise).
   const std::string& getSpalte() const { return spalte_; }
   // The category names of a closed enumeration, or the category column names
