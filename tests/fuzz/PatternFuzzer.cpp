@@ -20,15 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::runtime_error&) {
     return 0;
   }
-  kelbonrules_54_0::PatternMatcher whole(pattern, subject);
-  (void)whole.matches();
-  kelbonrules_54_0::PatternMatcher search(pattern, subject);
-  for (int found = 0; found < 8 && search.find(); ++found) {
-    for (unsigned group = 0; group <= search.groupCount(); ++group) {
-      (void)search.group(group);
+  // A match PCRE2 gives up on (limits, a recursion that could loop) is the
+  // matcher's documented std::runtime_error, not a fault.
+  try {
+    kelbonrules_54_0::PatternMatcher whole(pattern, subject);
+    (void)whole.matches();
+    kelbonrules_54_0::PatternMatcher search(pattern, subject);
+    for (int found = 0; found < 8 && search.find(); ++found) {
+      for (unsigned group = 0; group <= search.groupCount(); ++group) {
+        (void)search.group(group);
+      }
     }
+    const kelbonrules_54_0::Pattern copy = pattern;
+    (void)kelbonrules_54_0::PatternMatcher(copy, subject).matches();
+  } catch (const std::runtime_error&) {
   }
-  const kelbonrules_54_0::Pattern copy = pattern;
-  (void)kelbonrules_54_0::PatternMatcher(copy, subject).matches();
   return 0;
 }
