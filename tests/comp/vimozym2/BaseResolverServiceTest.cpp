@@ -4,6 +4,7 @@
 #include "comp/vimozym2/BaseResolverService.hpp"
 
 #include <cstdint>
+#include <thread>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -270,6 +271,31 @@ TEST_F(ResolverService, LooksUpWithoutLogging) {
   resolver->resolve("vimo://fehlt.xsd", data, unpacked, packed);
   resolver->resolve("fehlt.xsd", data, unpacked, packed);
   EXPECT_THAT(log.lines(), IsEmpty());
+}
+
+TEST(ResolverConcurrency, TheHostSetsTheVersionWhileOtherThreadsLookUp) {
+  const auto resolver = registeredResolver();
+  constexpr int kRounds = 2000;
+  std::thread setter([&resolver] {
+    for (int round = 0; round < kRounds; ++round) {
+      resolver->setTransferHeaderVersion(round % 2 == 0 ? 12 : 11);
+    }
+  });
+  std::vector<std::thread> readers;
+  std::vector<int> unexpected(2, 0);
+  for (int& count : unexpected) {
+    readers.emplace_back([&resolver, &count] {
+      for (int round = 0; round < kRounds; ++round) {
+        const std::optional<std::string> envelope = envelopeOf(*resolver);
+        count += envelope == kTh11 || envelope == kTh12 ? 0 : 1;
+      }
+    });
+  }
+  setter.join();
+  for (std::thread& reader : readers) {
+    reader.join();
+  }
+  EXPECT_THAT(unexpected, ElementsAre(0, 0));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <regex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -282,6 +283,28 @@ TEST_F(SelectList, AsksForTheModelOnceAndDeletesItsContext) {
   EXPECT_EQ(validator_.metaRequests, 1);
   service.reset();
   EXPECT_EQ(record.deletions, 1);
+}
+
+TEST_F(SelectList, ConcurrentCallsOnOneServiceGiveTheSameDocument) {
+  const auto shared = service();
+  std::string expected;
+  ASSERT_EQ(shared->getSelectList("", expected), kOk);
+  std::vector<std::string> outs(4);
+  std::vector<std::thread> threads;
+  for (std::string& out : outs) {
+    threads.emplace_back([&shared, &out] {
+      for (int round = 0; round < 50; ++round) {
+        out.clear();
+        shared->getSelectList("", out);
+      }
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  for (const std::string& out : outs) {
+    EXPECT_EQ(out, expected);
+  }
 }
 
 }  // namespace
