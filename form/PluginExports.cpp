@@ -2,7 +2,9 @@
 
 #include <type_traits>
 
+#include "comp/vimozym2/SelectListService.hpp"
 #include "form/KamsoPlugin.hpp"
+#include "form/KamsoSchemaResolver.hpp"
 #include "host/PluginEntryPoints.hpp"
 
 namespace iface = vimo::plugin2::iface;
@@ -11,9 +13,21 @@ namespace iface = vimo::plugin2::iface;
 static_assert(std::is_same_v<decltype(&vimo_plugin_get_types), iface::GetTypesFunc>);
 static_assert(std::is_same_v<decltype(&vimo_plugin_get_zym_labels), iface::GetZymLabelsFunc>);
 static_assert(std::is_same_v<decltype(&vimo_plugin2_initialize), iface::InitializeFunc>);
+static_assert(std::is_same_v<decltype(&vimo_plugin_get_schema_resolver_service_kamso),
+                             iface::ServiceFunc<iface::ISchemaResolverServiceTh12>>);
+static_assert(
+    std::is_same_v<decltype(&vimo_plugin_get_selectlistservice_kamso), iface::ServiceFunc<iface::ISelectListService>>);
 
 void vimo_plugin_get_types(std::list<int>& kinds) { kinds.push_back(iface::kPluginKind2); }
 
 const char* vimo_plugin_get_zym_labels() { return vimo::kamso::kZymLabels; }
 
 bool vimo_plugin2_initialize(iface::IPluginRegistry& registry) { return vimo::kamso::initializePlugin(registry); }
+
+iface::ISchemaResolverServiceTh12* vimo_plugin_get_schema_resolver_service_kamso(iface::IPluginContext* context) {
+  return vimo::kamso::makeSchemaResolverService(context).release();
+}
+
+iface::ISelectListService* vimo_plugin_get_selectlistservice_kamso(iface::IPluginContext* context) {
+  return new vimo::zym2::SelectListService(*vimo::kamso::validatorInstance(), context);
+}

@@ -5,7 +5,10 @@
 #include <list>
 
 #include "comp/vimozym2/PluginExport.hpp"
+#include "host/IPluginContext.hpp"
 #include "host/IPluginRegistry.hpp"
+#include "host/ISchemaResolverServiceTh12.hpp"
+#include "host/ISelectListService.hpp"
 
 // Appends the plug-in kind 2 to the host's list.
 VIMO_PLUGIN_EXPORT void vimo_plugin_get_types(std::list<int>& kinds);
@@ -16,3 +19,13 @@ VIMO_PLUGIN_EXPORT const char* vimo_plugin_get_zym_labels();
 // vimo::kamso::initializePlugin: versions and four service registrations;
 // answers true. Catches nothing.
 VIMO_PLUGIN_EXPORT bool vimo_plugin2_initialize(vimo::plugin2::iface::IPluginRegistry& registry);
+
+// A new schema-resolver service with the built-in schemas, owning the
+// context; the host owns the service.
+VIMO_PLUGIN_EXPORT vimo::plugin2::iface::ISchemaResolverServiceTh12* vimo_plugin_get_schema_resolver_service_kamso(
+    vimo::plugin2::iface::IPluginContext* context);
+
+// A new select-list service over the shared validator's model, owning the
+// context; the host owns the service.
+VIMO_PLUGIN_EXPORT vimo::plugin2::iface::ISelectListService* vimo_plugin_get_selectlistservice_kamso(
+    vimo::plugin2::iface::IPluginContext* context);

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
+#include "host/HostContext.hpp"
+#include "host/ISchemaResolverServiceTh12.hpp"
+#include "host/ISelectListService.hpp"
 #include "tests/host/PluginTesting.hpp"
 
 namespace kamso::host {
@@ -45,6 +48,8 @@ TEST(PluginExports, DynamicSymbolTableHoldsExactlyTheExports) {
       "vimo_plugin_get_types",
       "vimo_plugin_get_zym_labels",
       "vimo_plugin2_initialize",
+      "vimo_plugin_get_schema_resolver_service_kamso",
+      "vimo_plugin_get_selectlistservice_kamso",
       "ErzeugeTQValidator_vimo_kamso_2026",
       "ReleaseTQValidator_vimo_kamso_2026",
   };
@@ -66,6 +71,29 @@ TEST(PluginExports, ValidatorsOfTheExportAnswerAcrossTheBoundary) {
   EXPECT_THROW(asInterface.getProperty("Unbekannt"), std::runtime_error);
   release(validator);
   release(nullptr);
+}
+
+TEST(PluginExports, ServicesOfTheExportsAnswerAcrossTheBoundaryAndDeleteTheirContext) {
+  ContextRecord resolverRecord;
+  auto resolver = testing::plugin().createService<vimo::plugin2::iface::ISchemaResolverServiceTh12>(
+      "vimo_plugin_get_schema_resolver_service_kamso", std::make_unique<HostContext>(nullptr, &resolverRecord));
+  ASSERT_NE(resolver, nullptr);
+  EXPECT_EQ(resolver->getSchemaVersion(), "Kamso (6.0-43.4-2)");
+  const void* data = nullptr;
+  std::size_t unpacked = 0;
+  std::size_t packed = 0;
+  EXPECT_TRUE(resolver->resolve("vimo://Kamso-2026.xsd", data, unpacked, packed));
+  resolver.reset();
+  EXPECT_EQ(resolverRecord.deletions, 1);
+
+  ContextRecord selectListRecord;
+  auto selectLists = testing::plugin().createService<vimo::plugin2::iface::ISelectListService>(
+      "vimo_plugin_get_selectlistservice_kamso", std::make_unique<HostContext>(nullptr, &selectListRecord));
+  ASSERT_NE(selectLists, nullptr);
+  std::string out;
+  EXPECT_EQ(selectLists->getSelectList("", out), 610001008);
+  selectLists.reset();
+  EXPECT_EQ(selectListRecord.deletions, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,9 @@ class Field : public IMetaFeld, private MetaFeldKeys {
     entity_.setWert(std::string(KEY_UniqueName), name_);
     entity_.setWert(std::string(KEY_TransientField), transient);
   }
+
+  // Sets (an empty value: clears) one of the field keys.
+  void set(const std::string& key, boost::any value) { entity_.setWert(key, std::move(value)); }
 
   const std::set<std::string>& getKeys() const override { return entity_.getKeys(); }
   const std::string& getName() const override { return name_; }
@@ -140,6 +144,17 @@ class FakeMetaModel : public IMetaDatenartVZApp, private MetaDatenartVZAppKeys {
       field = std::make_unique<fakemodel::Field>(path, transient);
       parent.addField(field.get());
     }
+    return *this;
+  }
+  // Sets (an empty value: clears) one of the model's keys.
+  FakeMetaModel& modelProperty(std::string_view key, boost::any value) {
+    set(key, std::move(value));
+    return *this;
+  }
+  // Sets (an empty value: clears) a property of the field, registering it first.
+  FakeMetaModel& fieldProperty(const std::string& path, std::string_view key, boost::any value) {
+    field(path);
+    fields_.at(path)->set(std::string(key), std::move(value));
     return *this;
   }
   FakeMetaModel& fields(const std::vector<std::string>& paths) {
