@@ -1,8 +1,11 @@
 #include "rules-runtime/core/DatenImpl.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
-#include <locale>
-#include <sstream>
+#include <iterator>
+#include <limits>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,22 +15,17 @@ namespace kelbonrules_54_0 {
 
 namespace {
 
-std::vector<std::string> splitAtSlashes(const std::string& name) {
-  std::vector<std::string> parts;
-  std::string::size_type start = 0;
-  for (;;) {
-    const std::string::size_type slash = name.find('/', start);
-    parts.push_back(name.substr(start, slash - start));
-    if (slash == std::string::npos) return parts;
-    start = slash + 1;
-  }
+void appendDecimal(std::string& out, int value) {
+  char digits[std::numeric_limits<int>::digits10 + 2];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  out.append(digits, end);
 }
 
 // An index between brackets; empty brackets for a position without index.
-void writeIndex(std::ostream& out, const std::vector<int>& indices, std::size_t position) {
-  out << '[';
-  if (position < indices.size()) out << indices[position];
-  out << ']';
+void appendIndex(std::string& out, const std::vector<int>& indices, std::size_t position) {
+  out += '[';
+  if (position < indices.size()) appendDecimal(out, indices[position]);
+  out += ']';
 }
 
 }  // namespace
@@ -41,25 +39,36 @@ std::string DatenImpl::getWert(const IIdentifier* identifier) const {
 std::string DatenImpl::getIdentifierText(const IIdentifier* identifier) const {
   if (identifier == nullptr) return std::string();
   const std::vector<int>& indices = identifier->getIndices();
-  const std::vector<std::string> parts = splitAtSlashes(identifier->getName());
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  text << "/[";
-  if (identifier->getUsb() != INDEX_NONE) text << identifier->getUsb();
-  text << "]/" << parts.front();
-  writeIndex(text, indices, 0);
-  if (parts.size() < 2) return text.str();
-  text << '/';
-  const bool indexPerPart = indices.size() == parts.size();
-  for (std::size_t j = 1; j + 1 < parts.size(); ++j) {
-    text << parts[j] << '[';
-    if (indexPerPart) text << indices[j];
-    text << "]/";
+  const std::string_view name = identifier->getName();
+  // The parts of the name between its '/' signs; a leading '/' gives an
+  // empty first part.
+  const auto parts = static_cast<std::size_t>(std::count(name.begin(), name.end(), '/')) + 1;
+  std::string text;
+  text.reserve(name.size() + 4 * (parts + 2));
+  text += "/[";
+  if (identifier->getUsb() != INDEX_NONE) appendDecimal(text, identifier->getUsb());
+  text += "]/";
+  std::string_view::size_type slash = name.find('/');
+  text += name.substr(0, slash);
+  appendIndex(text, indices, 0);
+  if (slash == std::string_view::npos) return text;
+  text += '/';
+  const bool indexPerPart = indices.size() == parts;
+  std::size_t part = 1;
+  for (std::string_view::size_type start = slash + 1;; start = slash + 1, ++part) {
+    slash = name.find('/', start);
+    if (slash == std::string_view::npos) {
+      text += name.substr(start);
+      break;
+    }
+    text += name.substr(start, slash - start);
+    text += '[';
+    if (indexPerPart) appendDecimal(text, indices[part]);
+    text += "]/";
   }
-  text << parts.back();
   // The last index, not the one at the last part's position.
-  writeIndex(text, indices, indices.empty() ? 0 : indices.size() - 1);
-  return text.str();
+  appendIndex(text, indices, indices.empty() ? 0 : indices.size() - 1);
+  return text;
 }
 
 IDatenIterator* DatenImpl::createIterator() const { return new DatenIteratorImpl(*this); }
