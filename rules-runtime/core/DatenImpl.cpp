@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
-#include <iterator>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -15,18 +14,35 @@ namespace kelbonrules_54_0 {
 
 namespace {
 
-void appendDecimal(std::string& out, int value) {
-  char digits[std::numeric_limits<int>::digits10 + 2];
-  const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-  out.append(digits, end);
-}
+constexpr std::size_t MAX_DECIMAL = std::numeric_limits<int>::digits10 + 2;
 
-// An index between brackets; empty brackets for a position without index.
-void appendIndex(std::string& out, const std::vector<int>& indices, std::size_t position) {
-  out += '[';
-  if (position < indices.size()) appendDecimal(out, indices[position]);
-  out += ']';
-}
+// Appends to a text through room made for the longest form: one allocation
+// at most, no stream, decimal numbers as the classic locale writes them.
+class TextWriter {
+ public:
+  TextWriter(std::string& text, std::size_t capacity) : text_(text) {
+    const std::size_t start = text_.size();
+    text_.resize(start + capacity);
+    at_ = text_.data() + start;
+  }
+  void put(char c) { *at_++ = c; }
+  void put(std::string_view part) {
+    std::copy(part.begin(), part.end(), at_);
+    at_ += part.size();
+  }
+  void putDecimal(int value) { at_ = std::to_chars(at_, at_ + MAX_DECIMAL, value).ptr; }
+  // An index between brackets; empty brackets for a position without index.
+  void putIndex(const std::vector<int>& indices, std::size_t position) {
+    put('[');
+    if (position < indices.size()) putDecimal(indices[position]);
+    put(']');
+  }
+  void finish() { text_.resize(static_cast<std::size_t>(at_ - text_.data())); }
+
+ private:
+  std::string& text_;
+  char* at_;
+};
 
 }  // namespace
 
@@ -37,38 +53,45 @@ std::string DatenImpl::getWert(const IIdentifier* identifier) const {
 }
 
 std::string DatenImpl::getIdentifierText(const IIdentifier* identifier) const {
-  if (identifier == nullptr) return std::string();
+  std::string text;
+  appendIdentifierText(text, identifier);
+  return text;
+}
+
+void DatenImpl::appendIdentifierText(std::string& text, const IIdentifier* identifier) const {
+  if (identifier == nullptr) return;
   const std::vector<int>& indices = identifier->getIndices();
   const std::string_view name = identifier->getName();
   // The parts of the name between its '/' signs; a leading '/' gives an
   // empty first part.
   const auto parts = static_cast<std::size_t>(std::count(name.begin(), name.end(), '/')) + 1;
-  std::string text;
-  text.reserve(name.size() + 4 * (parts + 2));
-  text += "/[";
-  if (identifier->getUsb() != INDEX_NONE) appendDecimal(text, identifier->getUsb());
-  text += "]/";
+  // "/[usb]/", then per part its text, '[', an index, ']' and '/'.
+  TextWriter out(text, name.size() + 4 + MAX_DECIMAL + parts * (3 + MAX_DECIMAL));
+  out.put("/[");
+  if (identifier->getUsb() != INDEX_NONE) out.putDecimal(identifier->getUsb());
+  out.put("]/");
   std::string_view::size_type slash = name.find('/');
-  text += name.substr(0, slash);
-  appendIndex(text, indices, 0);
-  if (slash == std::string_view::npos) return text;
-  text += '/';
-  const bool indexPerPart = indices.size() == parts;
-  std::size_t part = 1;
-  for (std::string_view::size_type start = slash + 1;; start = slash + 1, ++part) {
-    slash = name.find('/', start);
-    if (slash == std::string_view::npos) {
-      text += name.substr(start);
-      break;
+  out.put(name.substr(0, slash));
+  out.putIndex(indices, 0);
+  if (slash != std::string_view::npos) {
+    out.put('/');
+    const bool indexPerPart = indices.size() == parts;
+    std::size_t part = 1;
+    for (std::string_view::size_type start = slash + 1;; start = slash + 1, ++part) {
+      slash = name.find('/', start);
+      if (slash == std::string_view::npos) {
+        out.put(name.substr(start));
+        break;
+      }
+      out.put(name.substr(start, slash - start));
+      out.put('[');
+      if (indexPerPart) out.putDecimal(indices[part]);
+      out.put("]/");
     }
-    text += name.substr(start, slash - start);
-    text += '[';
-    if (indexPerPart) appendDecimal(text, indices[part]);
-    text += "]/";
+    // The last index, not the one at the last part's position.
+    out.putIndex(indices, indices.empty() ? 0 : indices.size() - 1);
   }
-  // The last index, not the one at the last part's position.
-  appendIndex(text, indices, indices.empty() ? 0 : indices.size() - 1);
-  return text;
+  out.finish();
 }
 
 IDatenIterator* DatenImpl::createIterator() const { return new DatenIteratorImpl(*this); }

@@ -113,8 +113,7 @@ std::string RuntimeDataStore::semanticIndexValue(const SemanticIndexSpec& spec) 
 RtInternalIdentifier RuntimeDataStore::resolveSemanticIndex(const RtInternalIdentifier& identifier,
                                                             const std::string& value) const {
   const std::size_t p = semanticPosition(identifier);
-  FieldRecordLookup records(*meta_);
-  const std::string container = pathPrefix(requirePfadName(records.of(identifier.getName()), *meta_), p);
+  const std::string container = pathPrefix(pfadNameOf(*meta_, identifier.getName()), p);
   const std::vector<int>& indices = identifier.getIndices();
   const std::vector<int> prefix(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(p));
   return withIndexReplaced(identifier, static_cast<int>(p), indexValueCache_.findRepetition(container, prefix, value));
@@ -156,15 +155,13 @@ RtExternalIdentifier RuntimeDataStore::toExternalIdentifier(const RtInternalIden
   std::optional<RtInternalIdentifier> resolved;
   if (!identifier.getSemanticIndexSpec().isNone()) resolved = resolveIdentifier(identifier);
   const RtInternalIdentifier& occurrence = resolved ? *resolved : identifier;
-  FieldRecordLookup records(*meta_);
-  return RtExternalIdentifier(std::string(requirePfadName(records.of(identifier.getName()), *meta_)),
-                              std::vector<int>(occurrence.getIndices()), indexNumbering_.toExternalUsb(occurrence));
+  return RtExternalIdentifier(pfadNameOf(*meta_, identifier.getName()), std::vector<int>(occurrence.getIndices()),
+                              indexNumbering_.toExternalUsb(occurrence));
 }
 
 RtInternalIdentifier RuntimeDataStore::getIndexFieldIdentifier(const RtInternalIdentifier& identifier) const {
   const std::size_t p = semanticPosition(identifier);
-  FieldRecordLookup records(*meta_);
-  const std::string container = pathPrefix(requirePfadName(records.of(identifier.getName()), *meta_), p);
+  const std::string container = pathPrefix(pfadNameOf(*meta_, identifier.getName()), p);
   const std::vector<const IMetaFeld*>* fields = meta_->getIndexFields(container);
   if (fields == nullptr || fields->empty()) {
     throw std::runtime_error("Der Container '" + container + "' hat kein Indexfeld.");
@@ -306,9 +303,7 @@ std::set<int>& RuntimeDataStore::firstIndicesOf(const std::string& group, int us
 
 void RuntimeDataStore::markInvalidInternal(const RtInternalIdentifier& identifier) {
   invalidIdentifiers_.insert(identifier);
-  FieldRecordLookup records(*meta_);
-  std::optional<RtInternalIdentifier> parent =
-      parentIdentifier(identifier, requirePfadName(records.of(identifier.getName()), *meta_));
+  std::optional<RtInternalIdentifier> parent = parentIdentifier(identifier, pfadNameOf(*meta_, identifier.getName()));
   while (parent && containersOfInvalid_.insert(*parent).second) {
     parent = parentIdentifier(*parent, parent->getName());
   }

@@ -71,4 +71,9 @@ const std::string& requirePfadName(const FieldRecord& record, const IMetaDataVal
   return record.pfadName;
 }
 
+std::string pfadNameOf(const IMetaDataValidierung& view, const std::string& text) {
+  const FieldRecord* record = view.findFieldRecord(text);
+  return record != nullptr ? requirePfadName(*record, view) : view.getPfadName(text);
+}
+
 }  // namespace kelbonrules_54_0

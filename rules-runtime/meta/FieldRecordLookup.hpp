@@ -48,5 +48,8 @@ const std::vector<long>& requireMaxIndices(const FieldRecord& record, const IMet
 // The record's pfadName; for a text that is neither a unique name nor a
 // container, what the view's getPfadName of it throws.
 const std::string& requirePfadName(const FieldRecord& record, const IMetaDataValidierung& view);
+// The view's getPfadName of the text, from the view's record where it keeps
+// one; throws what getPfadName throws.
+std::string pfadNameOf(const IMetaDataValidierung& view, const std::string& text);
 
 }  // namespace kelbonrules_54_0

@@ -1,5 +1,6 @@
 #include "rules-runtime/core/DatenImpl.hpp"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +18,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
+constexpr int kMinInt = std::numeric_limits<int>::min();
+
 struct TextCase {
   const char* label;
   RtExternalIdentifier identifier;
@@ -27,6 +30,10 @@ class DatenImplTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(DatenImplTextTest, WritesPartsWithTheirIndices) {
   EXPECT_EQ(DatenImpl().getIdentifierText(&GetParam().identifier), GetParam().expected);
+  // Appended in place, the text leaves what stands before it alone.
+  std::string message = "Feld <";
+  DatenImpl().appendIdentifierText(message, &GetParam().identifier);
+  EXPECT_EQ(message, "Feld <" + GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"path", external("/Anmeldungssteuern/Steuerfall/Kz09", {1, 2, 3}),
                                "/[]/[1]/Anmeldungssteuern[]/Steuerfall[]/Kz09[3]"},
                       TextCase{"more_parts_than_indices", external("A/B", {4}), "/[]/A[4]/B[4]"},
-                      TextCase{"signed_numbers", external("A/B", {-12, 105}, -1), "/[-1]/A[-12]/B[105]"}),
+                      TextCase{"signed_numbers", external("A/B", {-12, 105}, -1), "/[-1]/A[-12]/B[105]"},
+                      // The longest numbers in every bracket, the shortest parts around them.
+                      TextCase{"longest_numbers", external("A/B/C", {kMinInt, kMinInt, kMinInt}, kMinInt),
+                               "/[-2147483648]/A[-2147483648]/B[-2147483648]/C[-2147483648]"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(DatenImplTest, NullIdentifierGivesEmptyTexts) {
