@@ -9,8 +9,8 @@
 //                     placeholder's identifier text as the bare path, so
 //                     that the ratio is the runtime's own
 //   vs_plain_report_runtime_data
-//                     the same with the runtime's own block data, whose
-//                     identifier texts are written with a string stream
+//                     the same with the runtime's own block data, which
+//                     writes each placeholder's full identifier text
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -205,7 +205,7 @@ void MainValidatorController::appendOccurrenceParameter(std::string& out, const 
       if (keepExternalUsb_ == 0) reference.setUsb(occurrence.getUsb());
       // The reference stays between '$' signs in the finished message.
       out += '$';
-      out += getStore()->getDaten()->getIdentifierText(&reference);
+      getStore()->getDaten()->appendIdentifierText(out, &reference);
       out += '$';
     }
   }

@@ -1,8 +1,10 @@
 #include "rules-runtime/core/DatenImpl.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
-#include <locale>
-#include <sstream>
+#include <limits>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,23 +14,35 @@ namespace kelbonrules_54_0 {
 
 namespace {
 
-std::vector<std::string> splitAtSlashes(const std::string& name) {
-  std::vector<std::string> parts;
-  std::string::size_type start = 0;
-  for (;;) {
-    const std::string::size_type slash = name.find('/', start);
-    parts.push_back(name.substr(start, slash - start));
-    if (slash == std::string::npos) return parts;
-    start = slash + 1;
-  }
-}
+constexpr std::size_t MAX_DECIMAL = std::numeric_limits<int>::digits10 + 2;
 
-// An index between brackets; empty brackets for a position without index.
-void writeIndex(std::ostream& out, const std::vector<int>& indices, std::size_t position) {
-  out << '[';
-  if (position < indices.size()) out << indices[position];
-  out << ']';
-}
+// Appends to a text through room made for the longest form: one allocation
+// at most, no stream, decimal numbers as the classic locale writes them.
+class TextWriter {
+ public:
+  TextWriter(std::string& text, std::size_t capacity) : text_(text) {
+    const std::size_t start = text_.size();
+    text_.resize(start + capacity);
+    at_ = text_.data() + start;
+  }
+  void put(char c) { *at_++ = c; }
+  void put(std::string_view part) {
+    std::copy(part.begin(), part.end(), at_);
+    at_ += part.size();
+  }
+  void putDecimal(int value) { at_ = std::to_chars(at_, at_ + MAX_DECIMAL, value).ptr; }
+  // An index between brackets; empty brackets for a position without index.
+  void putIndex(const std::vector<int>& indices, std::size_t position) {
+    put('[');
+    if (position < indices.size()) putDecimal(indices[position]);
+    put(']');
+  }
+  void finish() { text_.resize(static_cast<std::size_t>(at_ - text_.data())); }
+
+ private:
+  std::string& text_;
+  char* at_;
+};
 
 }  // namespace
 
@@ -39,27 +53,45 @@ std::string DatenImpl::getWert(const IIdentifier* identifier) const {
 }
 
 std::string DatenImpl::getIdentifierText(const IIdentifier* identifier) const {
-  if (identifier == nullptr) return std::string();
+  std::string text;
+  appendIdentifierText(text, identifier);
+  return text;
+}
+
+void DatenImpl::appendIdentifierText(std::string& text, const IIdentifier* identifier) const {
+  if (identifier == nullptr) return;
   const std::vector<int>& indices = identifier->getIndices();
-  const std::vector<std::string> parts = splitAtSlashes(identifier->getName());
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  text << "/[";
-  if (identifier->getUsb() != INDEX_NONE) text << identifier->getUsb();
-  text << "]/" << parts.front();
-  writeIndex(text, indices, 0);
-  if (parts.size() < 2) return text.str();
-  text << '/';
-  const bool indexPerPart = indices.size() == parts.size();
-  for (std::size_t j = 1; j + 1 < parts.size(); ++j) {
-    text << parts[j] << '[';
-    if (indexPerPart) text << indices[j];
-    text << "]/";
+  const std::string_view name = identifier->getName();
+  // The parts of the name between its '/' signs; a leading '/' gives an
+  // empty first part.
+  const auto parts = static_cast<std::size_t>(std::count(name.begin(), name.end(), '/')) + 1;
+  // "/[usb]/", then per part its text, '[', an index, ']' and '/'.
+  TextWriter out(text, name.size() + 4 + MAX_DECIMAL + parts * (3 + MAX_DECIMAL));
+  out.put("/[");
+  if (identifier->getUsb() != INDEX_NONE) out.putDecimal(identifier->getUsb());
+  out.put("]/");
+  std::string_view::size_type slash = name.find('/');
+  out.put(name.substr(0, slash));
+  out.putIndex(indices, 0);
+  if (slash != std::string_view::npos) {
+    out.put('/');
+    const bool indexPerPart = indices.size() == parts;
+    std::size_t part = 1;
+    for (std::string_view::size_type start = slash + 1;; start = slash + 1, ++part) {
+      slash = name.find('/', start);
+      if (slash == std::string_view::npos) {
+        out.put(name.substr(start));
+        break;
+      }
+      out.put(name.substr(start, slash - start));
+      out.put('[');
+      if (indexPerPart) out.putDecimal(indices[part]);
+      out.put("]/");
+    }
+    // The last index, not the one at the last part's position.
+    out.putIndex(indices, indices.empty() ? 0 : indices.size() - 1);
   }
-  text << parts.back();
-  // The last index, not the one at the last part's position.
-  writeIndex(text, indices, indices.empty() ? 0 : indices.size() - 1);
-  return text.str();
+  out.finish();
 }
 
 IDatenIterator* DatenImpl::createIterator() const { return new DatenIteratorImpl(*this); }

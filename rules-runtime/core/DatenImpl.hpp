@@ -26,6 +26,8 @@ class DatenImpl : public IDaten {
   // brackets hold their index only when there are as many indices as parts;
   // an identifier without indices gets empty brackets. "" for null.
   std::string getIdentifierText(const IIdentifier* identifier) const override;
+  // The same text written at the end of out.
+  void appendIdentifierText(std::string& out, const IIdentifier* identifier) const override;
   // A new iterator over all entries in order, owned by the caller; it must
   // not outlive this object or see it changed.
   IDatenIterator* createIterator() const override;

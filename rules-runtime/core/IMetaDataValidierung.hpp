@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace kelbonrules_54_0 {
 
 class IFormatDefinition;
 class IMetaFeld;
+struct FieldRecord;
 
 // The model's validation view ("Validierung"), queried with plain texts: a
 // path ('/'-separated, beginning with '/') names a field or a container; a
@@ -113,6 +115,12 @@ class IMetaDataValidierung {
   virtual std::string getMandatoryText(const std::string& pathOrUniqueName) const = 0;
   // Whether the model switches the allowed-character test off.
   virtual bool isLegalCharCheckDeactivated() const = 0;
+
+  // The view's record of the text: the answers of the queries above for it,
+  // gathered when the model was built (FieldRecord). Null when the view keeps
+  // no record for the text (this default keeps none); the caller then builds
+  // one from the queries. Never throws.
+  virtual const FieldRecord* findFieldRecord(std::string_view /*text*/) const { return nullptr; }
 };
 
 }  // namespace kelbonrules_54_0

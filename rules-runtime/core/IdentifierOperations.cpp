@@ -37,16 +37,22 @@ RtInternalIdentifier withIndexReplaced(const RtInternalIdentifier& source, int p
 }
 
 std::optional<RtInternalIdentifier> parentIdentifier(const RtInternalIdentifier& identifier, const std::string& path) {
-  const std::string::size_type lastSlash = path.rfind('/');
-  std::string prefix = lastSlash == std::string::npos ? path : path.substr(0, lastSlash);
+  const std::optional<IdentifierParts> parent = parentParts(identifier.parts(), path);
+  if (!parent) return std::nullopt;
+  return RtInternalIdentifier(std::string(parent->name),
+                              std::vector<int>(parent->indices.begin(), parent->indices.end()), parent->usb);
+}
+
+std::optional<IdentifierParts> parentParts(const IdentifierParts& identifier, std::string_view path) {
+  const std::string_view::size_type lastSlash = path.rfind('/');
+  const std::string_view prefix = lastSlash == std::string_view::npos ? path : path.substr(0, lastSlash);
   if (prefix.empty()) return std::nullopt;
-  const std::vector<int>& indices = identifier.getIndices();
+  const std::span<const int> indices = identifier.indices;
   if (indices.empty()) {
-    throw std::invalid_argument("Der Bezeichner '" + identifier.getName() +
+    throw std::invalid_argument("Der Bezeichner '" + std::string(identifier.name) +
                                 "' hat keinen Index, aus dem der umgebende Bezeichner gebildet werden kann.");
   }
-  std::vector<int> parentIndices(indices.begin(), indices.size() == 1 ? indices.end() : indices.end() - 1);
-  return RtInternalIdentifier(std::move(prefix), std::move(parentIndices), identifier.getUsb());
+  return IdentifierParts{prefix, indices.first(indices.size() == 1 ? 1 : indices.size() - 1), identifier.usb};
 }
 
 std::optional<RtInternalIdentifier> fillWildcards(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "rules-runtime/core/RtInternalIdentifier.hpp"
 
@@ -22,6 +23,10 @@ RtInternalIdentifier withIndexReplaced(const RtInternalIdentifier& source, int p
 // last '/' is empty (a top-level group). Throws std::invalid_argument when a
 // parent exists and identifier has no index.
 std::optional<RtInternalIdentifier> parentIdentifier(const RtInternalIdentifier& identifier, const std::string& path);
+// The parts of parentIdentifier of an identifier with these parts, in place:
+// they view path and the identifier's indices. Empty and throwing as
+// parentIdentifier.
+std::optional<IdentifierParts> parentParts(const IdentifierParts& identifier, std::string_view path);
 
 // a with its INDEX_ANY positions (Usb and indices) taken from b, keeping a's
 // name, value column and spec. Empty when b has fewer indices than a or when

@@ -15,14 +15,17 @@ std::size_t RepetitionIndexSet::PathHash::operator()(const Path& path) const noe
 
 void RepetitionIndexSet::add(const RtInternalIdentifier& identifier) {
   const std::vector<int>& indices = identifier.getIndices();
-  if (prefixesByLength_.size() < indices.size() + 1) prefixesByLength_.resize(indices.size() + 1);
-  Path path;
-  path.reserve(indices.size() + 1);
-  path.push_back(identifier.getUsb());
-  prefixesByLength_[0].insert(path);
-  for (std::size_t k = 1; k <= indices.size(); ++k) {
-    path.push_back(indices[k - 1]);
-    prefixesByLength_[k].insert(path);
+  const std::size_t length = indices.size() + 1;
+  if (prefixesByLength_.size() < length) prefixesByLength_.resize(length);
+  const auto entry = [&](std::size_t k) { return k == 0 ? identifier.getUsb() : indices[k - 1]; };
+  // Occurrences mostly come in order: the prefixes they share with the
+  // previous one are recorded already.
+  std::size_t shared = 0;
+  while (shared < length && shared < lastAdded_.size() && lastAdded_[shared] == entry(shared)) ++shared;
+  lastAdded_.resize(shared);
+  for (std::size_t k = shared; k < length; ++k) {
+    lastAdded_.push_back(entry(k));
+    prefixesByLength_[k].insert(lastAdded_);
   }
 }
 

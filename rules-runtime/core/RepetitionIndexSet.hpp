@@ -48,6 +48,9 @@ class RepetitionIndexSet {
   // Position k holds the paths of k + 1 entries.
   std::vector<PathSet> prefixesByLength_;
   std::set<int> preparedPositions_;
+  // The full index vector of the occurrence added last: its prefixes are all
+  // recorded.
+  Path lastAdded_;
 };
 
 }  // namespace kelbonrules_54_0

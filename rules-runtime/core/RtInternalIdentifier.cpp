@@ -59,13 +59,7 @@ bool RtInternalIdentifier::operator==(const RtInternalIdentifier& other) const {
 }
 
 bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const {
-  if (name_.size() != other.name_.size()) return name_.size() < other.name_.size();
-  if (indices_.size() != other.indices_.size()) return indices_.size() < other.indices_.size();
-  if (usb_ != other.usb_) return usb_ < other.usb_;
-  const auto [mine, theirs] = std::mismatch(indices_.begin(), indices_.end(), other.indices_.begin());
-  if (mine != indices_.end()) return *mine < *theirs;
-  // Equal lengths, so compare() orders by the unsigned bytes alone.
-  if (const int byName = name_.compare(other.name_); byName != 0) return byName < 0;
+  if (const int byParts = compareParts(parts(), other.parts()); byParts != 0) return byParts < 0;
   return semanticIndex_ < other.semanticIndex_;
 }
 

@@ -2,16 +2,43 @@
 // the key of the data store and the place of a rule hit.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules-runtime/core/SemanticIndexSpec.hpp"
 
 namespace kelbonrules_54_0 {
+
+// The parts of an occurrence that the order of RtInternalIdentifier compares
+// before the semantic index, viewed in place: a key for ordered containers
+// whose identifiers all have a NONE spec, looked up without building one.
+// The texts and indices it views must outlive it.
+struct IdentifierParts {
+  std::string_view name;
+  std::span<const int> indices;
+  int usb;
+};
+
+// -1, 0 or 1 as a orders before, equal to or after b in the order of
+// RtInternalIdentifier::operator< without its last step, the semantic index.
+// Inline: sorting and ordered lookups call it for every step.
+inline int compareParts(const IdentifierParts& a, const IdentifierParts& b) {
+  if (a.name.size() != b.name.size()) return a.name.size() < b.name.size() ? -1 : 1;
+  if (a.indices.size() != b.indices.size()) return a.indices.size() < b.indices.size() ? -1 : 1;
+  if (a.usb != b.usb) return a.usb < b.usb ? -1 : 1;
+  const auto [mine, theirs] = std::mismatch(a.indices.begin(), a.indices.end(), b.indices.begin());
+  if (mine != a.indices.end()) return *mine < *theirs ? -1 : 1;
+  // Equal lengths, so compare() orders by the unsigned bytes alone.
+  const int byName = a.name.compare(b.name);
+  return byName < 0 ? -1 : byName > 0 ? 1 : 0;
+}
 
 // A field occurrence: the field's unique name (for a group its container
 // path, beginning with '/'), its Usb number (INDEX_NONE when the field has no
@@ -50,6 +77,8 @@ class RtInternalIdentifier {
   const std::string& getValueColumn() const { return valueColumn_; }
   // A new vector: the Usb followed by the indices.
   std::vector<int> getFullIndices() const;
+  // Name, indices and Usb in place; valid while this identifier is unchanged.
+  IdentifierParts parts() const { return {name_, indices_, usb_}; }
 
   // A heap copy owned by the caller.
   std::unique_ptr<RtInternalIdentifier> clone() const;
@@ -74,6 +103,20 @@ class RtInternalIdentifier {
   // H(name_), taken once: the name never changes, and hashing its bytes one
   // by one is the dearest part of a lookup in the data store.
   std::uint64_t nameHash_;
+};
+
+// The order of RtInternalIdentifier for ordered containers whose keys all
+// have a NONE spec, also between an identifier and IdentifierParts.
+struct IdentifierPartsOrder {
+  using is_transparent = void;
+
+  static IdentifierParts partsOf(const RtInternalIdentifier& identifier) { return identifier.parts(); }
+  static const IdentifierParts& partsOf(const IdentifierParts& parts) { return parts; }
+
+  template <typename A, typename B>
+  bool operator()(const A& a, const B& b) const {
+    return compareParts(partsOf(a), partsOf(b)) < 0;
+  }
 };
 
 }  // namespace kelbonrules_54_0

@@ -1,29 +1,29 @@
 #include "rules-runtime/engine/CheckCommand.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include <boost/any.hpp>
 
 #include "rules-runtime/core/IDaten.hpp"
 #include "rules-runtime/core/IDatenIterator.hpp"
 #include "rules-runtime/core/IFormatDefinition.hpp"
 #include "rules-runtime/core/IIdentifier.hpp"
+#include "rules-runtime/core/FieldRecord.hpp"
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
 #include "rules-runtime/core/IdentifierOperations.hpp"
-#include "rules-runtime/core/MetaKeys.hpp"
 #include "rules-runtime/core/RtExternalIdentifier.hpp"
 #include "rules-runtime/core/SpecialIndices.hpp"
 #include "rules-runtime/engine/FormalFindings.hpp"
 #include "rules-runtime/formats/FeldWerteIteratorWrapper.hpp"
-#include "rules-runtime/formats/FeldtypNamen.hpp"
 #include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/formats/FormatCheckContext.hpp"
-#include "rules-runtime/formats/FormatDefinitionString.hpp"
+#include "rules-runtime/meta/FieldRecordLookup.hpp"
 #include "rules-runtime/values/FieldPaths.hpp"
 #include "rules-runtime/values/LegalTime.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
@@ -45,18 +45,6 @@ Kontrolldaten defaultKontrolldaten() {
   return kontrolldaten;
 }
 
-bool isUngeprueft(const IFormatDefinition* format) {
-  if (format == nullptr || format->getFormatTyp() != formatTyp::STRING) return false;
-  const auto* text = dynamic_cast<const FormatDefinitionString*>(format);
-  return text != nullptr && text->isUngeprueft();
-}
-
-bool isEnumeration(const IFormatDefinition* format) {
-  if (format == nullptr) return false;
-  const auto* feldtyp = boost::any_cast<std::string>(&format->getWert(std::string(MetaFeldKeys::KEY_Feldtyp)));
-  return feldtyp != nullptr && *feldtyp == feldtyp::ENUMERATION;
-}
-
 // Whether the value is longer than the check allows; a text that is not
 // valid UTF-8 counts in bytes. Only long texts are decoded.
 bool isTooLong(const std::string& value) {
@@ -71,29 +59,59 @@ bool isTooLong(const std::string& value) {
 class CheckCommand::FormalCheck {
  public:
   FormalCheck(CheckCommand& command, IErgebnis* result)
-      : command_(command), meta_(*command.meta_), speicher_(command.speicher_), result_(result) {}
+      : command_(command),
+        meta_(*command.meta_),
+        speicher_(command.speicher_),
+        result_(result),
+        records_(meta_),
+        groupsAsContainers_(!meta_.isNotQ77DV()) {}
 
   void checkEntry(const IIdentifier& entry);
   // Stores what the walk collected and reports the unrecognised entries.
   void finish();
 
  private:
+  // An accepted value of an occurrence without semantic index.
   struct Collected {
+    // The record of the occurrence's name; the name is the record's.
+    const FieldRecord* record;
+    std::vector<int> indices;
+    int usb;
     std::string delivered;
     std::string internal;
-    // The field's path; empty for a container, whose name is its path.
-    std::string path;
-  };
+    // The field's path; null for a container, whose name is its path. Points
+    // into a record.
+    const std::string* path;
 
-  void checkField(const IIdentifier& entry);
-  void checkContainer(const IIdentifier& entry);
+    IdentifierParts parts() const { return {record->name, indices, usb}; }
+    RtInternalIdentifier identifier() const {
+      return RtInternalIdentifier(std::string(record->name), std::vector<int>(indices), usb);
+    }
+  };
+  // A value to store: its occurrence and its position in values_.
+  struct Ordered {
+    IdentifierParts parts;
+    std::size_t position;
+  };
+  // The values to store, in identifier order.
+  using Order = std::vector<Ordered>;
+  // The containers above the values, each once, with their records.
+  using Ancestors = std::map<RtInternalIdentifier, const FieldRecord*, IdentifierPartsOrder>;
+
+  void checkField(const IIdentifier& entry, const FieldRecord& entryRecord);
+  void checkContainer(const IIdentifier& entry, const FieldRecord& record);
   bool indexCountPasses(const IIdentifier& entry, std::size_t expected);
   bool lowerIndicesPass(const IIdentifier& entry);
   bool upperIndicesPass(const IIdentifier& entry, const std::vector<long>& maxima);
   bool usbPasses(const IIdentifier& entry, int maxUsb);
-  std::int32_t checkValue(const IIdentifier& entry, const std::string& value, const IFormatDefinition* format);
-  void collect(RtInternalIdentifier&& identifier, Collected&& texts, int maxUsb);
-  void addAncestors();
+  std::int32_t checkValue(const IIdentifier& entry, const std::string& value, const FieldRecord& field);
+  void collect(Collected&& value);
+  // The first collected value of each identifier, in identifier order.
+  Order firstValuesInOrder() const;
+  // Hands the index numbering the values of fields with a Usb, in the order
+  // they were collected.
+  void recordUsbIndexValues(const Order& order);
+  Ancestors ancestorsOf(const Order& order);
   void reportUnrecognised();
 
   // Reports the finding with its catalogue text, each placeholder of fills
@@ -105,37 +123,42 @@ class CheckCommand::FormalCheck {
   const IMetaDataValidierung& meta_;
   RuntimeDataStore& speicher_;
   IErgebnis* result_;
-  std::map<RtInternalIdentifier, Collected> values_;
+  FieldRecordLookup records_;
+  // Whether group entries of the data are checked as containers (a model
+  // that is no H-model), and their ancestors added.
+  bool groupsAsContainers_;
+  // Whether a value of a field with a Usb range was collected.
+  bool hasUsbValues_ = false;
+  // What the walk accepted, in the order of the walk; every identifier has a
+  // NONE spec.
+  std::vector<Collected> values_;
 };
 
 void CheckCommand::FormalCheck::checkEntry(const IIdentifier& entry) {
-  const std::string& path = entry.getName();
-  if (meta_.isFeld(path)) {
-    checkField(entry);
-  } else if (meta_.isContainer(path) && !meta_.isNotQ77DV()) {
-    checkContainer(entry);
+  const FieldRecord& record = records_.of(entry.getName());
+  if (record.feld) {
+    checkField(entry, record);
+  } else if (record.container && groupsAsContainers_) {
+    checkContainer(entry, record);
   } else {
     speicher_.addNonFieldEntry(entry);
   }
 }
 
-void CheckCommand::FormalCheck::checkField(const IIdentifier& entry) {
-  std::string uniqueName = meta_.getUniqueName(entry.getName());
-  const std::vector<long>& maxima = meta_.getMaxIndicesByUniqueName(uniqueName);
-  const int maxUsb = meta_.getMaxUSBByName(uniqueName);
+void CheckCommand::FormalCheck::checkField(const IIdentifier& entry, const FieldRecord& entryRecord) {
+  const FieldRecord& field = records_.storedOf(entryRecord);
+  const std::vector<long>& maxima = requireMaxIndices(field, meta_);
   if (!indexCountPasses(entry, maxima.size()) || !lowerIndicesPass(entry) || !upperIndicesPass(entry, maxima) ||
-      !usbPasses(entry, maxUsb)) {
+      !usbPasses(entry, field.maxUsb)) {
     return;
   }
   const ValidationLogger& logger = command_.logger_;
   const IDaten& daten = *speicher_.getDaten();
   if (logger.isTraceEnabled()) logger.trace("Field == " + daten.getIdentifierText(&entry));
 
-  const IFormatDefinition* format = meta_.getFormatDefinition(uniqueName);
-  std::string path = startsWith(entry.getName(), "/") ? entry.getName() : meta_.getPfadName(uniqueName);
-  RtInternalIdentifier identifier(std::move(uniqueName), std::vector<int>(entry.getIndices()), entry.getUsb());
-  if (isUngeprueft(format)) {
-    collect(std::move(identifier), Collected{PRESENT, PRESENT, std::move(path)}, maxUsb);
+  const std::string* path = startsWith(entry.getName(), "/") ? &entryRecord.name : &requirePfadName(field, meta_);
+  if (field.ungeprueft) {
+    collect(Collected{&field, entry.getIndices(), entry.getUsb(), PRESENT, PRESENT, path});
     return;
   }
   std::string value = daten.getWert(&entry);
@@ -145,7 +168,7 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& entry) {
     return;
   }
   if (value.find('\r') != std::string::npos) value = replaceAll(std::move(value), "\r\n", "\n");
-  switch (checkValue(entry, value, format)) {
+  switch (checkValue(entry, value, field)) {
     case formatCheckResult::FORMAL_ERROR:
       speicher_.addInvalidEntry(entry);
       return;
@@ -155,22 +178,24 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& entry) {
     default:
       break;
   }
-  std::string internal = format == nullptr ? value
-                                           : format->convert(value, &command_.darstellung_, false,
-                                                             command_.kontrolldaten_.defdatenSteuernummer);
-  collect(std::move(identifier), Collected{std::move(value), std::move(internal), std::move(path)}, maxUsb);
+  std::string internal = field.format == nullptr ? value
+                                                 : field.format->convert(value, &command_.darstellung_, false,
+                                                                         command_.kontrolldaten_.defdatenSteuernummer);
+  collect(Collected{&field, entry.getIndices(), entry.getUsb(), std::move(value), std::move(internal), path});
 }
 
-void CheckCommand::FormalCheck::checkContainer(const IIdentifier& entry) {
+void CheckCommand::FormalCheck::checkContainer(const IIdentifier& entry, const FieldRecord& record) {
   const std::string& path = entry.getName();
-  const std::vector<long>& maxima = meta_.getContainerMaxIndices(path);
+  const std::vector<long>& maxima =
+      record.containerMaxIndices != nullptr ? *record.containerMaxIndices : meta_.getContainerMaxIndices(path);
   if (!indexCountPasses(entry, maxima.size()) || !lowerIndicesPass(entry) || !upperIndicesPass(entry, maxima)) {
     return;
   }
   std::string value = speicher_.getDaten()->getWert(&entry);
   if (value.empty()) return;
-  RtInternalIdentifier identifier(std::string(path), std::vector<int>(entry.getIndices()), entry.getUsb());
-  values_.try_emplace(std::move(identifier), Collected{value, value, {}});
+  // Without a hand-over to the index numbering: a container has no Usb
+  // range of its own.
+  values_.push_back(Collected{&record, entry.getIndices(), entry.getUsb(), value, value, nullptr});
 }
 
 bool CheckCommand::FormalCheck::indexCountPasses(const IIdentifier& entry, std::size_t expected) {
@@ -244,12 +269,12 @@ bool CheckCommand::FormalCheck::usbPasses(const IIdentifier& entry, int maxUsb) 
 }
 
 std::int32_t CheckCommand::FormalCheck::checkValue(const IIdentifier& entry, const std::string& value,
-                                                   const IFormatDefinition* format) {
+                                                   const FieldRecord& field) {
   if (value.empty()) {
     report(entry, formalFindings::FELD_LEER);
     return formatCheckResult::FORMAL_ERROR;
   }
-  const bool characterTestSkipped = command_.darstellung_.konvertiereEnumerationen() && isEnumeration(format);
+  const bool characterTestSkipped = command_.darstellung_.konvertiereEnumerationen() && field.enumeration;
   if (!characterTestSkipped && !command_.zeichenTester_.test(value)) {
     report(entry, formalFindings::ZEICHEN_NICHT_IM_ZEICHENSATZ);
     return formatCheckResult::FORMAL_ERROR;
@@ -263,43 +288,104 @@ std::int32_t CheckCommand::FormalCheck::checkValue(const IIdentifier& entry, con
     return formatCheckResult::FORMAL_ERROR;
   }
   // A field without format definition has passed every check it has.
-  if (format == nullptr) return formatCheckResult::VALID;
+  if (field.format == nullptr) return formatCheckResult::VALID;
   FormatCheckContext context(value, &entry, result_, !command_.meldeFormaleFehler_, &command_.darstellung_,
                              command_.kontrolldaten_.defdatenSteuernummer, &command_.logger_, speicher_.getDaten());
-  return format->check(context, meta_);
+  return field.format->check(context, meta_);
 }
 
-void CheckCommand::FormalCheck::collect(RtInternalIdentifier&& identifier, Collected&& texts, int maxUsb) {
-  const auto [at, added] = values_.try_emplace(std::move(identifier), std::move(texts));
-  if (!added) return;
-  if (maxUsb != INDEX_NONE) speicher_.getIndexNumbering().recordUsbIndexValue(at->first, at->second.internal);
+void CheckCommand::FormalCheck::collect(Collected&& value) {
+  if (value.record->maxUsb != INDEX_NONE) hasUsbValues_ = true;
+  values_.push_back(std::move(value));
 }
 
 void CheckCommand::FormalCheck::finish() {
-  if (!meta_.isNotQ77DV()) addAncestors();
+  const Order order = firstValuesInOrder();
+  if (hasUsbValues_) recordUsbIndexValues(order);
+  const Ancestors ancestors = groupsAsContainers_ ? ancestorsOf(order) : Ancestors();
   IndexNumberingTable& numbering = speicher_.getIndexNumbering();
-  while (!values_.empty()) {
-    auto node = values_.extract(values_.begin());
-    RtInternalIdentifier& identifier = node.key();
+  // The values and their ancestors merged in identifier order; no ancestor
+  // equals a value.
+  auto ancestor = ancestors.begin();
+  const auto storeAncestorsBefore = [&](const RtInternalIdentifier* value) {
+    for (; ancestor != ancestors.end() && (value == nullptr || IdentifierPartsOrder()(ancestor->first, *value));
+         ++ancestor) {
+      RtInternalIdentifier identifier = ancestor->first;
+      identifier.setUsb(numbering.toInternalUsb(identifier));
+      speicher_.addValue(std::move(identifier), PRESENT, PRESENT, *ancestor->second);
+    }
+  };
+  speicher_.reserveValues(order.size() + ancestors.size());
+  for (const Ordered& ordered : order) {
+    Collected& value = values_[ordered.position];
+    RtInternalIdentifier identifier(std::string(value.record->name), std::move(value.indices), value.usb);
+    storeAncestorsBefore(&identifier);
     identifier.setUsb(numbering.toInternalUsb(identifier));
-    speicher_.addValue(identifier, std::move(node.mapped().delivered), std::move(node.mapped().internal));
+    speicher_.addValue(std::move(identifier), std::move(value.delivered), std::move(value.internal), *value.record);
   }
+  storeAncestorsBefore(nullptr);
   speicher_.addIndexFieldDefaults();
   speicher_.registerInvalidEntries();
   reportUnrecognised();
 }
 
-void CheckCommand::FormalCheck::addAncestors() {
-  // Ancestors added on the way are met again later in the walk of the map;
-  // their own parent is present by then, so their walk stops at once.
-  for (const auto& [identifier, texts] : values_) {
-    const std::string& path = texts.path.empty() ? identifier.getName() : texts.path;
-    for (std::optional<RtInternalIdentifier> parent = parentIdentifier(identifier, path); parent;) {
-      const auto [at, added] = values_.try_emplace(std::move(*parent), Collected{PRESENT, PRESENT, {}});
-      if (!added) break;
-      parent = parentIdentifier(at->first, at->first.getName());
+CheckCommand::FormalCheck::Order CheckCommand::FormalCheck::firstValuesInOrder() const {
+  Order order;
+  order.reserve(values_.size());
+  for (std::size_t position = 0; position < values_.size(); ++position) {
+    order.push_back({values_[position].parts(), position});
+  }
+  // Of equal identifiers the first collected leads, and stays.
+  std::sort(order.begin(), order.end(), [](const Ordered& a, const Ordered& b) {
+    const int byParts = compareParts(a.parts, b.parts);
+    return byParts != 0 ? byParts < 0 : a.position < b.position;
+  });
+  order.erase(std::unique(order.begin(), order.end(),
+                          [](const Ordered& a, const Ordered& b) { return compareParts(a.parts, b.parts) == 0; }),
+              order.end());
+  return order;
+}
+
+void CheckCommand::FormalCheck::recordUsbIndexValues(const Order& order) {
+  std::vector<std::size_t> collected;
+  for (const Ordered& value : order) collected.push_back(value.position);
+  std::sort(collected.begin(), collected.end());
+  for (const std::size_t position : collected) {
+    const Collected& value = values_[position];
+    if (value.path != nullptr && value.record->maxUsb != INDEX_NONE) {
+      speicher_.getIndexNumbering().recordUsbIndexValue(value.identifier(), value.internal);
     }
   }
+}
+
+CheckCommand::FormalCheck::Ancestors CheckCommand::FormalCheck::ancestorsOf(const Order& order) {
+  const auto isValue = [&](const IdentifierParts& parts) {
+    const auto found = std::lower_bound(
+        order.begin(), order.end(), parts,
+        [](const Ordered& value, const IdentifierParts& key) { return compareParts(value.parts, key) < 0; });
+    return found != order.end() && compareParts(found->parts, parts) == 0;
+  };
+  // A parent is looked up in place and built only when it is missing; the
+  // walk stops at the first ancestor present. Siblings share their parent:
+  // the last one found is tried first.
+  Ancestors ancestors;
+  std::optional<IdentifierParts> present;
+  for (const Ordered& ordered : order) {
+    const Collected& value = values_[ordered.position];
+    const std::optional<IdentifierParts> direct =
+        parentParts(ordered.parts, value.path != nullptr ? *value.path : value.record->name);
+    if (!direct || (present && compareParts(*direct, *present) == 0)) continue;
+    for (std::optional<IdentifierParts> parent = direct; parent && !ancestors.contains(*parent) && !isValue(*parent);) {
+      const FieldRecord& record = records_.of(parent->name);
+      RtInternalIdentifier added(std::string(parent->name),
+                                 std::vector<int>(parent->indices.begin(), parent->indices.end()), parent->usb);
+      const RtInternalIdentifier& child = ancestors.emplace(std::move(added), &record).first->first;
+      parent = parentParts(child.parts(), child.getName());
+    }
+    // Its texts and indices stay in place: the value's path and indices.
+    present = direct;
+  }
+  return ancestors;
 }
 
 void CheckCommand::FormalCheck::reportUnrecognised() {

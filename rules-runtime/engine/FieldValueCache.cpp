@@ -2,9 +2,11 @@
 
 #include <cstddef>
 
+#include "rules-runtime/core/FieldRecord.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
 #include "rules-runtime/core/SpecialIndices.hpp"
 #include "rules-runtime/engine/detail/ModelQueries.hpp"
+#include "rules-runtime/meta/FieldRecordLookup.hpp"
 #include "rules-runtime/values/FieldPaths.hpp"
 
 namespace kelbonrules_54_0 {
@@ -27,21 +29,28 @@ FieldValueCache::Prefix prefixOf(const RtInternalIdentifier& identifier) {
 FieldValueCache::FieldValueCache(const IMetaDataValidierung& meta) : meta_(&meta) {}
 
 void FieldValueCache::onValueAdded(const RtInternalIdentifier& identifier, const std::string& internalText) {
-  if (meta_->isIndexField(identifier.getName())) recordIndexValue(identifier, internalText);
-  recordRepetitionWithData(identifier);
+  FieldRecordLookup records(*meta_);
+  onValueAdded(identifier, internalText, records.of(identifier.getName()));
 }
 
-void FieldValueCache::recordIndexValue(const RtInternalIdentifier& identifier, const std::string& internalText) {
+void FieldValueCache::onValueAdded(const RtInternalIdentifier& identifier, const std::string& internalText,
+                                   const FieldRecord& record) {
+  if (record.indexField) recordIndexValue(identifier, internalText, record);
+  recordRepetitionWithData(identifier, record);
+}
+
+void FieldValueCache::recordIndexValue(const RtInternalIdentifier& identifier, const std::string& internalText,
+                                       const FieldRecord& record) {
   const std::vector<int>& indices = identifier.getIndices();
   if (indices.size() < 2) return;
-  const std::string container = detail::withoutLastSegment(meta_->getPfadName(identifier.getName()));
+  const std::string container = detail::withoutLastSegment(requirePfadName(record, *meta_));
   repetitionByIndexValue_[container][prefixOf(identifier)][normalizeIndexValue(identifier.getName(), internalText)] =
       indices[indices.size() - 2];
 }
 
-void FieldValueCache::recordRepetitionWithData(const RtInternalIdentifier& identifier) {
+void FieldValueCache::recordRepetitionWithData(const RtInternalIdentifier& identifier, const FieldRecord& record) {
   if (!meta_->hasIndexFields()) return;
-  std::string path = meta_->getPfadName(identifier.getName());
+  std::string path = requirePfadName(record, *meta_);
   if (!meta_->isContainer(path)) path = detail::withoutLastSegment(path);
   const std::vector<int>& indices = identifier.getIndices();
   for (const std::string& indexFieldPath : indexFieldPathsFor(path)) {

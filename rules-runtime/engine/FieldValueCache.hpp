@@ -12,6 +12,8 @@
 
 namespace kelbonrules_54_0 {
 
+struct FieldRecord;
+
 // While the accepted values are stored, records for each index-field value
 // which repetition of its container carries it, and for each container with
 // index fields which repetitions carry any data; from the second it derives
@@ -38,14 +40,17 @@ class FieldValueCache {
   // Called for every stored value, repeated ones included: records an index
   // field's value, then the repetitions with data.
   void onValueAdded(const RtInternalIdentifier& identifier, const std::string& internalText);
+  // The same with the validation view's record of the identifier's name.
+  void onValueAdded(const RtInternalIdentifier& identifier, const std::string& internalText, const FieldRecord& record);
   // Ties the normalized value to the occurrence's container repetition; a
   // later repetition with the same value wins. An occurrence with fewer than
   // two indices lies in no container repetition and is not recorded.
-  void recordIndexValue(const RtInternalIdentifier& identifier, const std::string& internalText);
+  void recordIndexValue(const RtInternalIdentifier& identifier, const std::string& internalText,
+                        const FieldRecord& record);
   // When the model has index fields: for each index field above the
   // occurrence, the repetition of that field's container the occurrence
   // lies in.
-  void recordRepetitionWithData(const RtInternalIdentifier& identifier);
+  void recordRepetitionWithData(const RtInternalIdentifier& identifier, const FieldRecord& record);
   // The paths of the index fields of the container and of every container
   // above it; computed once per container while values are stored.
   const std::set<std::string>& indexFieldPathsFor(const std::string& containerPath);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "rules-runtime/core/FieldRecord.hpp"
 #include "rules-runtime/core/IFormatDefinition.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
 #include "rules-runtime/core/IdentifierOperations.hpp"
@@ -11,6 +12,7 @@
 #include "rules-runtime/engine/StoreFunctions.hpp"
 #include "rules-runtime/engine/detail/ModelQueries.hpp"
 #include "rules-runtime/engine/detail/Positions.hpp"
+#include "rules-runtime/meta/FieldRecordLookup.hpp"
 #include "rules-runtime/values/FieldPaths.hpp"
 
 namespace kelbonrules_54_0 {
@@ -54,9 +56,16 @@ IApplikationsBed* RuntimeDataStore::getApplicationCondition(const std::string& n
 
 void RuntimeDataStore::addValue(const RtInternalIdentifier& identifier, std::string deliveredText,
                                 std::string internalText) {
-  indexValueCache_.onValueAdded(identifier, internalText);
-  recordRepetitions(identifier);
-  storedValues_.try_emplace(identifier, std::move(deliveredText), std::move(internalText));
+  FieldRecordLookup records(*meta_);
+  addValue(RtInternalIdentifier(identifier), std::move(deliveredText), std::move(internalText),
+           records.of(identifier.getName()));
+}
+
+void RuntimeDataStore::addValue(RtInternalIdentifier&& identifier, std::string deliveredText, std::string internalText,
+                                const FieldRecord& record) {
+  indexValueCache_.onValueAdded(identifier, internalText, record);
+  recordRepetitions(identifier, record);
+  storedValues_.try_emplace(std::move(identifier), std::move(deliveredText), std::move(internalText));
 }
 
 void RuntimeDataStore::addInvalidEntry(const IIdentifier& identifier) {
@@ -104,7 +113,7 @@ std::string RuntimeDataStore::semanticIndexValue(const SemanticIndexSpec& spec) 
 RtInternalIdentifier RuntimeDataStore::resolveSemanticIndex(const RtInternalIdentifier& identifier,
                                                             const std::string& value) const {
   const std::size_t p = semanticPosition(identifier);
-  const std::string container = pathPrefix(meta_->getPfadName(identifier.getName()), p);
+  const std::string container = pathPrefix(pfadNameOf(*meta_, identifier.getName()), p);
   const std::vector<int>& indices = identifier.getIndices();
   const std::vector<int> prefix(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(p));
   return withIndexReplaced(identifier, static_cast<int>(p), indexValueCache_.findRepetition(container, prefix, value));
@@ -142,14 +151,17 @@ std::string RuntimeDataStore::getSValue(const std::string& uniqueName) const {
 }
 
 RtExternalIdentifier RuntimeDataStore::toExternalIdentifier(const RtInternalIdentifier& identifier) const {
-  const RtInternalIdentifier resolved = resolveIdentifier(identifier);
-  return RtExternalIdentifier(meta_->getPfadName(identifier.getName()), std::vector<int>(resolved.getIndices()),
-                              indexNumbering_.toExternalUsb(resolved));
+  // Most occurrences are addressed by number: nothing to resolve, no copy.
+  std::optional<RtInternalIdentifier> resolved;
+  if (!identifier.getSemanticIndexSpec().isNone()) resolved = resolveIdentifier(identifier);
+  const RtInternalIdentifier& occurrence = resolved ? *resolved : identifier;
+  return RtExternalIdentifier(pfadNameOf(*meta_, identifier.getName()), std::vector<int>(occurrence.getIndices()),
+                              indexNumbering_.toExternalUsb(occurrence));
 }
 
 RtInternalIdentifier RuntimeDataStore::getIndexFieldIdentifier(const RtInternalIdentifier& identifier) const {
   const std::size_t p = semanticPosition(identifier);
-  const std::string container = pathPrefix(meta_->getPfadName(identifier.getName()), p);
+  const std::string container = pathPrefix(pfadNameOf(*meta_, identifier.getName()), p);
   const std::vector<const IMetaFeld*>* fields = meta_->getIndexFields(container);
   if (fields == nullptr || fields->empty()) {
     throw std::runtime_error("Der Container '" + container + "' hat kein Indexfeld.");
@@ -253,7 +265,7 @@ IterationState RuntimeDataStore::makeIterationState(const IterationState& state,
   return IterationState(std::move(indices), std::string(value), state.getOuter());
 }
 
-void RuntimeDataStore::recordRepetitions(const RtInternalIdentifier& identifier) {
+void RuntimeDataStore::recordRepetitions(const RtInternalIdentifier& identifier, const FieldRecord& record) {
   const std::vector<int>& indices = identifier.getIndices();
   if (indices.empty()) {
     throw std::invalid_argument("Der Wert von '" + identifier.getName() +
@@ -261,26 +273,37 @@ void RuntimeDataStore::recordRepetitions(const RtInternalIdentifier& identifier)
   }
   const std::string& name = identifier.getName();
   std::size_t counted = indices.size();
-  if (meta_->isUniqueName(name)) {
-    // A field's own row counts towards its parents' key and maxLastIndex, not
-    // towards the level maxima.
-    const int row = indices.back();
-    auto [entry, inserted] = maxLastIndexByField_[name].try_emplace(usbAndParentIndices(identifier), row);
-    if (!inserted) entry->second = std::max(entry->second, row);
-    maxLastIndex_ = std::max(maxLastIndex_, row);
+  if (record.uniqueName) {
+    // A field's own row counts towards maxLastIndex, not towards the level
+    // maxima.
+    maxLastIndex_ = std::max(maxLastIndex_, indices.back());
     counted = indices.size() - 1;
   }
   if (levelMaxima_.size() < counted) levelMaxima_.resize(counted, FIRST_REPETITION);
   for (std::size_t i = 0; i < counted; ++i) levelMaxima_[i] = std::max(levelMaxima_[i], indices[i]);
   maxUsb_ = std::max(maxUsb_, identifier.getUsb());
-  if (meta_->getMaxUSBByName(name) != INDEX_NONE) usbUsed_ = true;
-  firstIndicesByGroup_[detail::groupOf(*meta_, name)][identifier.getUsb()].insert(indices.front());
+  if (record.maxUsb != INDEX_NONE) usbUsed_ = true;
+  // The record has no group only for a name that is no unique name or
+  // container, or a path without text; the view's answer throws then.
+  std::string asked;
+  const std::string& group = record.pfadName.empty() ? (asked = detail::groupOf(*meta_, name)) : record.group;
+  firstIndicesOf(group, identifier.getUsb()).insert(indices.front());
   repetitionIndexSet_.add(identifier);
+}
+
+std::set<int>& RuntimeDataStore::firstIndicesOf(const std::string& group, int usb) {
+  if (lastFirstIndices_.indices == nullptr || lastFirstIndices_.usb != usb || lastFirstIndices_.group != group) {
+    // Map nodes never move: the pointer stays valid.
+    lastFirstIndices_.indices = &firstIndicesByGroup_[group][usb];
+    lastFirstIndices_.group = group;
+    lastFirstIndices_.usb = usb;
+  }
+  return *lastFirstIndices_.indices;
 }
 
 void RuntimeDataStore::markInvalidInternal(const RtInternalIdentifier& identifier) {
   invalidIdentifiers_.insert(identifier);
-  std::optional<RtInternalIdentifier> parent = parentIdentifier(identifier, meta_->getPfadName(identifier.getName()));
+  std::optional<RtInternalIdentifier> parent = parentIdentifier(identifier, pfadNameOf(*meta_, identifier.getName()));
   while (parent && containersOfInvalid_.insert(*parent).second) {
     parent = parentIdentifier(*parent, parent->getName());
   }

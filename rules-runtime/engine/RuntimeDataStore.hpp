@@ -2,6 +2,7 @@
 // block once the formal check has read them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -25,6 +26,7 @@
 namespace kelbonrules_54_0 {
 
 class DarstellungsKonverter;
+struct FieldRecord;
 
 // The runtime data store of one run: the accepted values keyed by internal
 // identifier, each with its delivered text (the block's value, which
@@ -68,6 +70,12 @@ class RuntimeDataStore {
   // every call. The identifier must have an index (else
   // std::invalid_argument).
   void addValue(const RtInternalIdentifier& identifier, std::string deliveredText, std::string internalText);
+  // The same with the validation view's record of the identifier's name
+  // (FieldRecordLookup), which must live through the call.
+  void addValue(RtInternalIdentifier&& identifier, std::string deliveredText, std::string internalText,
+                const FieldRecord& record);
+  // Makes room for this many more values; only a hint.
+  void reserveValues(std::size_t count) { storedValues_.reserve(storedValues_.size() + count); }
   // Keeps a copy of an occurrence whose value the formal check rejected.
   void addInvalidEntry(const IIdentifier& identifier);
   // Keeps a copy of the first entry per name that is no field of the model.
@@ -174,10 +182,10 @@ class RuntimeDataStore {
 
   // The stored texts of the resolved occurrence; null when none.
   const Texts* findTexts(const RtInternalIdentifier& identifier) const;
-  void recordRepetitions(const RtInternalIdentifier& identifier);
+  void recordRepetitions(const RtInternalIdentifier& identifier, const FieldRecord& record);
+  std::set<int>& firstIndicesOf(const std::string& group, int usb);
   void markInvalidInternal(const RtInternalIdentifier& identifier);
 
-  std::map<std::string, std::map<std::vector<int>, int>> maxLastIndexByField_;
   std::unordered_map<RtInternalIdentifier, Texts> storedValues_;
   std::set<RtInternalIdentifier> invalidIdentifiers_;
   std::set<RtExternalIdentifier> invalidEntries_;
@@ -185,6 +193,13 @@ class RuntimeDataStore {
   std::int32_t maxLastIndex_ = 0;
   // Group, Usb number: first indices.
   std::map<std::string, UsbMap> firstIndicesByGroup_;
+  // The set of the last group and Usb number stored: neighbouring values
+  // mostly share them.
+  struct LastFirstIndices {
+    std::string group;
+    int usb = 0;
+    std::set<int>* indices = nullptr;
+  } lastFirstIndices_;
   IDaten* daten_ = nullptr;
   ApplikationsBedRegistry applicationConditions_;
   const IMetaDataValidierung* meta_;

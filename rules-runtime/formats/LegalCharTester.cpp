@@ -15,7 +15,13 @@ constexpr std::uint32_t FIRST_SUPPLEMENTARY_CODE_POINT = 0x10000;
 }  // namespace
 
 LegalCharTester::LegalCharTester(AllowedCharRanges ranges, const LegalSequenceNode& sequences, bool deaktiviert)
-    : ranges_(ranges), sequences_(&sequences), deaktiviert_(deaktiviert) {}
+    : ranges_(ranges), sequences_(&sequences), deaktiviert_(deaktiviert) {
+  if (ranges_.begin == ranges_.end) return;
+  for (std::uint32_t codePoint = 0; codePoint < ASCII_END; ++codePoint) {
+    const std::uint32_t* pair = nullptr;
+    asciiAllowed_[codePoint] = inRanges(codePoint, pair);
+  }
+}
 
 bool LegalCharTester::test(const std::string& text) const {
   if (sequences_->children.empty()) {
@@ -23,6 +29,12 @@ bool LegalCharTester::test(const std::string& text) const {
     const std::uint32_t* pair = nullptr;
     std::uint64_t position = 0;
     while (position < text.size()) {
+      // A byte below 0x80 is a whole character: the table answers for it.
+      if (const auto byte = static_cast<unsigned char>(text[position]); byte < ASCII_END) {
+        if (!asciiAllowed_[byte]) return false;
+        ++position;
+        continue;
+      }
       const auto [valid, codePoint] = utf8::decodeAt(text, position);
       if (!valid || !inRanges(codePoint, pair)) return false;
     }

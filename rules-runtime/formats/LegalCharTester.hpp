@@ -1,6 +1,8 @@
 // The allowed-character test of field values.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -35,9 +37,13 @@ class LegalCharTester {
   bool inRanges(std::uint32_t codePoint, const std::uint32_t*& pair) const;
   bool testWithoutSet(const std::string& text) const;
 
+  // The code points below 0x80 that a range holds: most values are ASCII.
+  static constexpr std::size_t ASCII_END = 0x80;
+
   AllowedCharRanges ranges_;
   const LegalSequenceNode* sequences_;
   bool deaktiviert_;
+  std::array<bool, ASCII_END> asciiAllowed_{};
 };
 
 }  // namespace kelbonrules_54_0

@@ -9,6 +9,7 @@
 #include "rules-runtime/core/IMetaFeld.hpp"
 #include "rules-runtime/core/MetaKeys.hpp"
 #include "rules-runtime/formats/FormalErrorReport.hpp"
+#include "rules-runtime/meta/FieldRecordLookup.hpp"
 #include "rules-runtime/meta/MetaDatenartVZApp.hpp"
 #include "rules-runtime/meta/detail/KeyText.hpp"
 
@@ -63,7 +64,22 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp& mo
       vz_(vz),
       periodStart_(&periodStart),
       maxUsbByName_(&maxUsbByName),
-      maxZeileByUniqueName_(&maxZeileByUniqueName) {}
+      maxZeileByUniqueName_(&maxZeileByUniqueName),
+      hasIndexFields_(property<bool>(model, keyText<ModelKeys::KEY_IndexFields>())) {
+  buildFieldRecords();
+}
+
+void MetaDataValidierungIntern::buildFieldRecords() {
+  // The view's own answers: a record says what the queries say.
+  const IMetaDataValidierung& view = *this;
+  for (const std::string& text : model_->getLookupTexts()) fieldRecords_.try_emplace(text, makeFieldRecord(view, text));
+  for (auto& [text, record] : fieldRecords_) {
+    if (record.feld || record.container) {
+      const auto stored = fieldRecords_.find(record.storeName);
+      if (stored != fieldRecords_.end()) record.stored = &stored->second;
+    }
+  }
+}
 
 void MetaDataValidierungIntern::setLegalCharRanges(const std::uint32_t* begin, const std::uint32_t* end) {
   legalRangesBegin_ = begin;
@@ -159,9 +175,7 @@ bool MetaDataValidierungIntern::isIndexField(const std::string& uniqueName) cons
   return field != nullptr && property<bool>(*field, keyText<FeldKeys::KEY_IndexField>());
 }
 
-bool MetaDataValidierungIntern::hasIndexFields() const {
-  return property<bool>(*model_, keyText<ModelKeys::KEY_IndexFields>());
-}
+bool MetaDataValidierungIntern::hasIndexFields() const { return hasIndexFields_; }
 
 bool MetaDataValidierungIntern::isExplicitlyMandatory(const std::string& pathOrUniqueName) const {
   const IMetaFeld* field = model_->findFeld(pathOrUniqueName);
@@ -222,6 +236,11 @@ std::string MetaDataValidierungIntern::getMandatoryText(const std::string& pathO
 bool MetaDataValidierungIntern::isLegalCharCheckDeactivated() const {
   return !model_->getWertParams(keyText<ModelKeys::KEY_Annotation>(), {boost::any(DEACTIVATE_LEGAL_CHAR_CHECK)})
               .empty();
+}
+
+const FieldRecord* MetaDataValidierungIntern::findFieldRecord(std::string_view text) const {
+  const auto found = fieldRecords_.find(text);
+  return found == fieldRecords_.end() ? nullptr : &found->second;
 }
 
 const IMetaFeld& MetaDataValidierungIntern::requireFeld(const std::string& uniqueName) const {

@@ -1,15 +1,20 @@
 // The validation view of the model of a data kind.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
+#include "rules-runtime/core/FieldRecord.hpp"
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
 #include "rules-runtime/core/LegalSequenceNode.hpp"
 
@@ -21,10 +26,13 @@ class MetaDatenartVZApp;
 // The view through which the checks and the engine query one model with
 // plain texts (IMetaDataValidierung). Created and owned by the model, which it
 // reads without copying: the name lists and maps it is given belong to the
-// model. Holds the allowed-character ranges (borrowed) and the allowed
-// sequence tree (owned). Read-only once the model is set up; no lock.
+// model. Holds the allowed-character ranges (borrowed), the allowed sequence
+// tree (owned) and, built by its constructor from its own answers, the
+// record of every field path, unique name and container path of the model.
+// Read-only once the model is set up; no lock.
 class MetaDataValidierungIntern : public IMetaDataValidierung {
  public:
+  // The model must be complete: its fields and containers are read here.
   MetaDataValidierungIntern(const MetaDatenartVZApp& model, char dezimalTrenner,
                             const std::vector<std::string>& usbIndexFieldNames, std::int32_t vz,
                             const boost::posix_time::ptime& periodStart, const std::map<std::string, int>& maxUsbByName,
@@ -93,11 +101,20 @@ class MetaDataValidierungIntern : public IMetaDataValidierung {
   std::string getMandatoryText(const std::string& pathOrUniqueName) const override;
   // Whether the model carries the annotation that switches the test off.
   bool isLegalCharCheckDeactivated() const override;
+  // The record of a field path, unique name or container path of the model;
+  // null for any other text.
+  const FieldRecord* findFieldRecord(std::string_view text) const override;
 
  private:
   const std::string& modelText(const std::string& key) const;
   const IMetaFeld& requireFeld(const std::string& uniqueName) const;
   const IMetaContainer& requireContainer(const std::string& containerPath) const;
+  void buildFieldRecords();
+
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+  };
 
   const MetaDatenartVZApp* model_;
   char dezimalTrenner_;
@@ -109,6 +126,9 @@ class MetaDataValidierungIntern : public IMetaDataValidierung {
   const boost::posix_time::ptime* periodStart_;
   const std::map<std::string, int>* maxUsbByName_;
   const std::map<std::string, int>* maxZeileByUniqueName_;
+  // The model's setting, read once: the data store asks it for every value.
+  bool hasIndexFields_;
+  std::unordered_map<std::string, FieldRecord, TextHash, std::equal_to<>> fieldRecords_;
 };
 
 }  // namespace kelbonrules_54_0

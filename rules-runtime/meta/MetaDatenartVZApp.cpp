@@ -257,6 +257,15 @@ const IFormatDefinition* MetaDatenartVZApp::findFormatDefinition(std::string_vie
   return lookup(formatByUniqueName_, uniqueName);
 }
 
+std::set<std::string> MetaDatenartVZApp::getLookupTexts() const {
+  std::set<std::string> texts;
+  for (const auto* map : {&fieldByPath_, &fieldByUniqueName_}) {
+    for (const auto& entry : *map) texts.insert(entry.first);
+  }
+  for (const auto& entry : containerByPath_) texts.insert(entry.first);
+  return texts;
+}
+
 std::string MetaDatenartVZApp::pathPrefix(const std::string& text) {
   const auto slash = text.rfind('/');
   return slash == std::string::npos ? text : text.substr(0, slash);

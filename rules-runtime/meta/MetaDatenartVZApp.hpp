@@ -94,6 +94,9 @@ class MetaDatenartVZApp : public IMetaDatenartVZApp, public ITableCacheProvider,
   // The format definition of the field with this unique name; null when
   // there is none.
   const IFormatDefinition* findFormatDefinition(std::string_view uniqueName) const;
+  // Every text the lookups above know: field paths, unique names and
+  // container paths, each once.
+  std::set<std::string> getLookupTexts() const;
 
   // The validation view, owned by the model.
   MetaDataValidierungIntern& getValidierung() { return *validierung_; }

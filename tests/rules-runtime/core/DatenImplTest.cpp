@@ -1,5 +1,6 @@
 #include "rules-runtime/core/DatenImpl.hpp"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +18,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
+constexpr int kMinInt = std::numeric_limits<int>::min();
+
 struct TextCase {
   const char* label;
   RtExternalIdentifier identifier;
@@ -27,22 +30,30 @@ class DatenImplTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(DatenImplTextTest, WritesPartsWithTheirIndices) {
   EXPECT_EQ(DatenImpl().getIdentifierText(&GetParam().identifier), GetParam().expected);
+  // Appended in place, the text leaves what stands before it alone.
+  std::string message = "Feld <";
+  DatenImpl().appendIdentifierText(message, &GetParam().identifier);
+  EXPECT_EQ(message, "Feld <" + GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DatenImplTextTest,
-                         ::testing::Values(TextCase{"without_usb", external("Kz09", {1}), "/[]/Kz09[1]"},
-                                           TextCase{"with_usb", external("Kz09", {1}, 3), "/[3]/Kz09[1]"},
-                                           TextCase{"without_indices", external("Kz09", {}), "/[]/Kz09[]"},
-                                           TextCase{"path_without_indices", external("/Anmeldungssteuern/Kz09", {}, 2),
-                                                    "/[2]/[]/Anmeldungssteuern[]/Kz09[]"},
-                                           TextCase{"index_per_part",
-                                                    external("Anmeldungssteuern/Steuerfall/Kz09", {1, 2, 3}),
-                                                    "/[]/Anmeldungssteuern[1]/Steuerfall[2]/Kz09[3]"},
-                                           // A leading '/' gives one part more than indices: the inner ones stay empty.
-                                           TextCase{"path", external("/Anmeldungssteuern/Steuerfall/Kz09", {1, 2, 3}),
-                                                    "/[]/[1]/Anmeldungssteuern[]/Steuerfall[]/Kz09[3]"},
-                                           TextCase{"more_parts_than_indices", external("A/B", {4}), "/[]/A[4]/B[4]"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DatenImplTextTest,
+    ::testing::Values(TextCase{"without_usb", external("Kz09", {1}), "/[]/Kz09[1]"},
+                      TextCase{"with_usb", external("Kz09", {1}, 3), "/[3]/Kz09[1]"},
+                      TextCase{"without_indices", external("Kz09", {}), "/[]/Kz09[]"},
+                      TextCase{"path_without_indices", external("/Anmeldungssteuern/Kz09", {}, 2),
+                               "/[2]/[]/Anmeldungssteuern[]/Kz09[]"},
+                      TextCase{"index_per_part", external("Anmeldungssteuern/Steuerfall/Kz09", {1, 2, 3}),
+                               "/[]/Anmeldungssteuern[1]/Steuerfall[2]/Kz09[3]"},
+                      // A leading '/' gives one part more than indices: the inner ones stay empty.
+                      TextCase{"path", external("/Anmeldungssteuern/Steuerfall/Kz09", {1, 2, 3}),
+                               "/[]/[1]/Anmeldungssteuern[]/Steuerfall[]/Kz09[3]"},
+                      TextCase{"more_parts_than_indices", external("A/B", {4}), "/[]/A[4]/B[4]"},
+                      TextCase{"signed_numbers", external("A/B", {-12, 105}, -1), "/[-1]/A[-12]/B[105]"},
+                      // The longest numbers in every bracket, the shortest parts around them.
+                      TextCase{"longest_numbers", external("A/B/C", {kMinInt, kMinInt, kMinInt}, kMinInt),
+                               "/[-2147483648]/A[-2147483648]/B[-2147483648]/C[-2147483648]"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(DatenImplTest, NullIdentifierGivesEmptyTexts) {
   DatenImpl data;
