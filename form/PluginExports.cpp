@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "comp/vimozym2/ProcessingInfoService.hpp"
 #include "form/KamsoPlugin.hpp"
 #include "host/PluginEntryPoints.hpp"
 
@@ -11,9 +12,15 @@ namespace iface = vimo::plugin2::iface;
 static_assert(std::is_same_v<decltype(&vimo_plugin_get_types), iface::GetTypesFunc>);
 static_assert(std::is_same_v<decltype(&vimo_plugin_get_zym_labels), iface::GetZymLabelsFunc>);
 static_assert(std::is_same_v<decltype(&vimo_plugin2_initialize), iface::InitializeFunc>);
+static_assert(std::is_same_v<decltype(&vimo_plugin_get_processinginformation_service_kamso),
+                             iface::ServiceFunc<iface::IProcessingInfoService>>);
 
 void vimo_plugin_get_types(std::list<int>& kinds) { kinds.push_back(iface::kPluginKind2); }
 
 const char* vimo_plugin_get_zym_labels() { return vimo::kamso::kZymLabels; }
 
 bool vimo_plugin2_initialize(iface::IPluginRegistry& registry) { return vimo::kamso::initializePlugin(registry); }
+
+iface::IProcessingInfoService* vimo_plugin_get_processinginformation_service_kamso(iface::IPluginContext* context) {
+  return vimo::zym2::ProcessingInfoService::create(context, vimo::kamso::processingInformation());
+}

@@ -5,7 +5,9 @@
 #include <list>
 
 #include "comp/vimozym2/PluginExport.hpp"
+#include "host/IPluginContext.hpp"
 #include "host/IPluginRegistry.hpp"
+#include "host/IProcessingInfoService.hpp"
 
 // Appends the plug-in kind 2 to the host's list.
 VIMO_PLUGIN_EXPORT void vimo_plugin_get_types(std::list<int>& kinds);
@@ -16,3 +18,8 @@ VIMO_PLUGIN_EXPORT const char* vimo_plugin_get_zym_labels();
 // vimo::kamso::initializePlugin: versions and four service registrations;
 // answers true. Catches nothing.
 VIMO_PLUGIN_EXPORT bool vimo_plugin2_initialize(vimo::plugin2::iface::IPluginRegistry& registry);
+
+// A new processing-information service that owns the context, filled with the
+// form's processing information; the host owns the service.
+VIMO_PLUGIN_EXPORT vimo::plugin2::iface::IProcessingInfoService* vimo_plugin_get_processinginformation_service_kamso(
+    vimo::plugin2::iface::IPluginContext* context);

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
+#include "host/HostContext.hpp"
+#include "host/IProcessingInfoService.hpp"
+#include "host/PluginEntryPoints.hpp"
 #include "tests/host/PluginTesting.hpp"
 
 namespace kamso::host {
@@ -45,6 +48,7 @@ TEST(PluginExports, DynamicSymbolTableHoldsExactlyTheExports) {
       "vimo_plugin_get_types",
       "vimo_plugin_get_zym_labels",
       "vimo_plugin2_initialize",
+      "vimo_plugin_get_processinginformation_service_kamso",
       "ErzeugeTQValidator_vimo_kamso_2026",
       "ReleaseTQValidator_vimo_kamso_2026",
   };
@@ -66,6 +70,25 @@ TEST(PluginExports, ValidatorsOfTheExportAnswerAcrossTheBoundary) {
   EXPECT_THROW(asInterface.getProperty("Unbekannt"), std::runtime_error);
   release(validator);
   release(nullptr);
+}
+
+TEST(PluginExports, ProcessingInformationServiceAnswersTheFormsSettingsAndOwnsItsContext) {
+  namespace iface = vimo::plugin2::iface;
+  const auto create = testing::plugin().exportedFunction<iface::ServiceFunc<iface::IProcessingInfoService>>(
+      "vimo_plugin_get_processinginformation_service_kamso");
+  ContextRecord record;
+  auto* context = new HostContext(nullptr, &record);
+  std::unique_ptr<iface::IProcessingInfoService> service(create(context));
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(service->getContext(), context);
+  std::string value;
+  EXPECT_TRUE(service->get("isBetaVersion", value));
+  EXPECT_EQ(value, "false");
+  EXPECT_TRUE(service->get("allowMultipleData", value));
+  EXPECT_EQ(value, "4294967295");
+  EXPECT_FALSE(service->get("validReceiver", value));
+  service.reset();
+  EXPECT_EQ(record.deletions, 1);
 }
 
 }  // namespace
