@@ -23,9 +23,8 @@ std::unique_ptr<iface::IProgressReporter> progressReporter(const ProcessingConte
 
 int LoopNutzdaten::execute(iface::IProcessingRequest& request, const ProcessingContext& context,
                            iface::IHostErgebnis& sink) {
-  ZYMNutzdatenListe* liste = ownNutzdaten(request);
+  ZYMNutzdatenListe* liste = requireOwnNutzdaten(request);
   if (liste == nullptr) {
-    hostLog(kLogError, kNutzdatenNichtImFormat);
     return vimo::util::VIMO_GLOBAL_ILLEGAL_STATE;
   }
   iface::IProcessingParameters& parameters = request.getParameters();

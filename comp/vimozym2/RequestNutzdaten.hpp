@@ -16,4 +16,8 @@ inline ZYMNutzdatenListe* ownNutzdaten(vimo::plugin2::iface::IProcessingRequest&
   return dynamic_cast<ZYMNutzdatenListe*>(request.getNutzdaten());
 }
 
+// As ownNutzdaten; when null, kNutzdatenNichtImFormat has been logged at
+// level 4, and the step answers 610001017.
+ZYMNutzdatenListe* requireOwnNutzdaten(vimo::plugin2::iface::IProcessingRequest& request);
+
 }  // namespace vimo::zym2
