@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "comp/vimozym2/HostLog.hpp"
 #include "comp/vimozym2/RequestNutzdaten.hpp"
 #include "host/HostFactories.hpp"
 #include "host/IProgressReporter.hpp"

@@ -55,6 +55,22 @@ void PrintTo(const Kz09Case& c, std::ostream* out) { *out << c.name; }
 const std::string kSechsTeile = "12345*Berater GmbH**0301*234567*Mueller";
 const CheckMessage kMeldung89{"T1", kMeldungHerstellerIdAbweichend, kHerstellerIdAbweichend, true};
 
+// A Kz09 that is neither the maker's number alone nor six parts: nothing is
+// added or compared.
+Kz09Case malformed(const char* name, const std::string& kz09) {
+  return {name,
+          {{kKz09, kz09}},
+          "12345",
+          VIMO_OK,
+          {{kKz09, kz09}},
+          {},
+          {{kLogError, "Feld fuer Kennzahl 09 ist nicht korrekt formatiert"}}};
+}
+
+// A block filled from kSechsTeile.
+const Felder kAusSechsTeilen{
+    {kKz09, kSechsTeile}, {kBeraterName, "Berater GmbH"}, {kBeraterTelefon, "0301234567"}, {kMandantName, "Mueller"}};
+
 class Kennzahl09Test : public testing::LoggingTest, public ::testing::WithParamInterface<Kz09Case> {};
 
 TEST_P(Kennzahl09Test, FillsMissingFieldsAndComparesTheMakersNumber) {
@@ -93,16 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kKz09, "74931"}},
                  {kMeldung89},
                  {}},
-        Kz09Case{"SixPartsFillAnEmptyBlock",
-                 {{kKz09, kSechsTeile}},
-                 "12345",
-                 VIMO_OK,
-                 {{kKz09, kSechsTeile},
-                  {kBeraterName, "Berater GmbH"},
-                  {kBeraterTelefon, "0301234567"},
-                  {kMandantName, "Mueller"}},
-                 {},
-                 {}},
+        Kz09Case{"SixPartsFillAnEmptyBlock", {{kKz09, kSechsTeile}}, "12345", VIMO_OK, kAusSechsTeilen, {}, {}},
         Kz09Case{"GivenFieldsStay",
                  {{kKz09, kSechsTeile}, {kBeraterName, "Brandt"}, {kBeraterTelefon, ""}},
                  "12345",
@@ -114,10 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kKz09, kSechsTeile}, {kMandantName, ""}},
                  "12345",
                  VIMO_OK,
-                 {{kKz09, kSechsTeile},
-                  {kBeraterName, "Berater GmbH"},
-                  {kBeraterTelefon, "0301234567"},
-                  {kMandantName, "Mueller"}},
+                 kAusSechsTeilen,
                  {},
                  {}},
         Kz09Case{"SixPartsWithAnotherMaker",
@@ -134,20 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kKz09, "12345****99*"}, {kBeraterTelefon, "99"}},
                  {},
                  {}},
-        Kz09Case{"FivePartsAreMalformed",
-                 {{kKz09, "54321*Berater GmbH**0301*234567"}},
-                 "12345",
-                 VIMO_OK,
-                 {{kKz09, "54321*Berater GmbH**0301*234567"}},
-                 {},
-                 {{kLogError, "Feld fuer Kennzahl 09 ist nicht korrekt formatiert"}}},
-        Kz09Case{"SixBytesAreNoMakersNumber",
-                 {{kKz09, "123456"}},
-                 "123456",
-                 VIMO_OK,
-                 {{kKz09, "123456"}},
-                 {},
-                 {{kLogError, "Feld fuer Kennzahl 09 ist nicht korrekt formatiert"}}},
+        // Even a maker's number that differs goes unreported.
+        malformed("FivePartsAreMalformed", "54321*Berater GmbH**0301*234567"),
+        malformed("SixBytesAreNoMakersNumber", "123456"),
         Kz09Case{"MissingKz09",
                  {{kBeraterName, "Brandt"}},
                  "12345",
