@@ -60,7 +60,8 @@ int enrichEmpfaenger(iface::IProcessingRequest& request, std::string& empfaenger
       return VIMO_GLOBAL_BUFANR_UNBEKANNT;
     }
   }
-  empfaengerId = detail::kEmpfaengerIdLand;
+  // Built first, then moved: assigning the literal directly trips a false -Wrestrict of g++ 12.
+  empfaengerId = std::string(detail::kEmpfaengerIdLand);
   setEmpfaenger(request, empfaenger);
   return VIMO_OK;
 }
