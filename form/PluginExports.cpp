@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "comp/vimozym2/SelectListService.hpp"
+#include "comp/vimozym2/ProcessingInfoService.hpp"
 #include "form/KamsoPlugin.hpp"
 #include "form/KamsoSchemaResolver.hpp"
 #include "host/PluginEntryPoints.hpp"
@@ -17,6 +18,8 @@ static_assert(std::is_same_v<decltype(&vimo_plugin_get_schema_resolver_service_k
                              iface::ServiceFunc<iface::ISchemaResolverServiceTh12>>);
 static_assert(
     std::is_same_v<decltype(&vimo_plugin_get_selectlistservice_kamso), iface::ServiceFunc<iface::ISelectListService>>);
+static_assert(std::is_same_v<decltype(&vimo_plugin_get_processinginformation_service_kamso),
+                             iface::ServiceFunc<iface::IProcessingInfoService>>);
 
 void vimo_plugin_get_types(std::list<int>& kinds) { kinds.push_back(iface::kPluginKind2); }
 
@@ -30,4 +33,8 @@ iface::ISchemaResolverServiceTh12* vimo_plugin_get_schema_resolver_service_kamso
 
 iface::ISelectListService* vimo_plugin_get_selectlistservice_kamso(iface::IPluginContext* context) {
   return new vimo::zym2::SelectListService(*vimo::kamso::validatorInstance(), context);
+}
+
+iface::IProcessingInfoService* vimo_plugin_get_processinginformation_service_kamso(iface::IPluginContext* context) {
+  return vimo::zym2::ProcessingInfoService::create(context, vimo::kamso::processingInformation());
 }

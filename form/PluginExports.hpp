@@ -9,6 +9,7 @@
 #include "host/IPluginRegistry.hpp"
 #include "host/ISchemaResolverServiceTh12.hpp"
 #include "host/ISelectListService.hpp"
+#include "host/IProcessingInfoService.hpp"
 
 // Appends the plug-in kind 2 to the host's list.
 VIMO_PLUGIN_EXPORT void vimo_plugin_get_types(std::list<int>& kinds);
@@ -28,4 +29,9 @@ VIMO_PLUGIN_EXPORT vimo::plugin2::iface::ISchemaResolverServiceTh12* vimo_plugin
 // A new select-list service over the shared validator's model, owning the
 // context; the host owns the service.
 VIMO_PLUGIN_EXPORT vimo::plugin2::iface::ISelectListService* vimo_plugin_get_selectlistservice_kamso(
+    vimo::plugin2::iface::IPluginContext* context);
+
+// A new processing-information service that owns the context, filled with the
+// form's processing information; the host owns the service.
+VIMO_PLUGIN_EXPORT vimo::plugin2::iface::IProcessingInfoService* vimo_plugin_get_processinginformation_service_kamso(
     vimo::plugin2::iface::IPluginContext* context);

@@ -4,17 +4,30 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/FileAccess.hpp"
+
 namespace kamso::host {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The host's paths are in the Windows form; one that cannot be converted
+// names no file.
+std::string posixPath(const std::string& path) {
+  const auto converted = kamso::platform::systemPath(path);
+  return converted ? *converted.value : std::string();
+}
+
+}  // namespace
+
 bool HostFileSystemObject::create() {
-  std::ofstream file(path_, std::ios::binary | std::ios::trunc);
+  std::ofstream file(posixPath(path_), std::ios::binary | std::ios::trunc);
   return file.good();
 }
 
 bool HostFileSystemObject::readFile(std::string& content) const {
-  std::ifstream file(path_, std::ios::binary);
+  std::ifstream file(posixPath(path_), std::ios::binary);
   if (!file) {
     return false;
   }
@@ -24,7 +37,7 @@ bool HostFileSystemObject::readFile(std::string& content) const {
 
 bool HostFileSystemObject::test(int mode) const {
   std::error_code error;
-  const fs::file_status status = fs::status(path_, error);
+  const fs::file_status status = fs::status(posixPath(path_), error);
   if (error || !fs::exists(status)) {
     return false;
   }

@@ -7,8 +7,9 @@
 
 namespace kamso::host {
 
-// The path is used as given (a POSIX path here). Writable means the owner may
-// write the file.
+// The path is in the Windows form of the platform layer (a backslash
+// separates, as a "/" does; see platform/FileSystem.hpp), so a POSIX path
+// works as well. Writable means the owner may write the file.
 class HostFileSystemObject : public vimo::plugin2::iface::IFileSystemObject {
  public:
   std::string getPath() const override { return path_; }

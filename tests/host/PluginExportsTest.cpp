@@ -14,6 +14,8 @@
 #include "host/HostContext.hpp"
 #include "host/ISchemaResolverServiceTh12.hpp"
 #include "host/ISelectListService.hpp"
+#include "host/IProcessingInfoService.hpp"
+#include "host/PluginEntryPoints.hpp"
 #include "tests/host/PluginTesting.hpp"
 
 namespace kamso::host {
@@ -50,6 +52,7 @@ TEST(PluginExports, DynamicSymbolTableHoldsExactlyTheExports) {
       "vimo_plugin2_initialize",
       "vimo_plugin_get_schema_resolver_service_kamso",
       "vimo_plugin_get_selectlistservice_kamso",
+      "vimo_plugin_get_processinginformation_service_kamso",
       "ErzeugeTQValidator_vimo_kamso_2026",
       "ReleaseTQValidator_vimo_kamso_2026",
   };
@@ -94,6 +97,25 @@ TEST(PluginExports, ServicesOfTheExportsAnswerAcrossTheBoundaryAndDeleteTheirCon
   EXPECT_EQ(selectLists->getSelectList("", out), 610001008);
   selectLists.reset();
   EXPECT_EQ(selectListRecord.deletions, 1);
+}
+
+TEST(PluginExports, ProcessingInformationServiceAnswersTheFormsSettingsAndOwnsItsContext) {
+  namespace iface = vimo::plugin2::iface;
+  const auto create = testing::plugin().exportedFunction<iface::ServiceFunc<iface::IProcessingInfoService>>(
+      "vimo_plugin_get_processinginformation_service_kamso");
+  ContextRecord record;
+  auto* context = new HostContext(nullptr, &record);
+  std::unique_ptr<iface::IProcessingInfoService> service(create(context));
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(service->getContext(), context);
+  std::string value;
+  EXPECT_TRUE(service->get("isBetaVersion", value));
+  EXPECT_EQ(value, "false");
+  EXPECT_TRUE(service->get("allowMultipleData", value));
+  EXPECT_EQ(value, "4294967295");
+  EXPECT_FALSE(service->get("validReceiver", value));
+  service.reset();
+  EXPECT_EQ(record.deletions, 1);
 }
 
 }  // namespace

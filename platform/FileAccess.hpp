@@ -1,0 +1,25 @@
+// Opening files in the terms of the Windows file functions: the system form
+// of a path and the probe whether an existing file can be had for writing
+// without anyone sharing it.
+#pragma once
+
+#include <string>
+
+#include "platform/SystemResult.hpp"
+
+namespace kamso::platform {
+
+// The POSIX path of a Windows-form path in the ANSI code page, by the rules
+// of FileSystem.hpp (backslashes separate, the extended-length prefix is
+// dropped). Fails only when the text cannot be converted.
+SystemResult<std::string> systemPath(const std::string& path);
+
+// Opens the existing file for reading and writing, creating nothing, and
+// closes it again at once. No sharing is asked for: where Windows refuses
+// while another handle is open without sharing, this refuses while another
+// open holds an advisory lock (flock) on the file. Fails with the errno of
+// the open (ENOENT for a missing file, EISDIR for a directory, EACCES) or
+// EWOULDBLOCK for a locked file. Symbolic links are followed.
+SystemResult<bool> openExistingExclusively(const std::string& path);
+
+}  // namespace kamso::platform
