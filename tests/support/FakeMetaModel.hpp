@@ -51,11 +51,9 @@ class Field : public IMetaFeld, private MetaFeldKeys {
     entity_.setWert(std::string(KEY_PfadName), path);
     entity_.setWert(std::string(KEY_UniqueName), name_);
     entity_.setWert(std::string(KEY_TransientField), transient);
-    // The real model gives every field this text, most of them empty.
-    entity_.setWert(std::string(KEY_EingefuegtKennzeichen), std::string());
   }
 
-  void setWert(const std::string& key, boost::any value) { entity_.setWert(key, std::move(value)); }
+  void setWert(std::string_view key, boost::any value) { entity_.setWert(std::string(key), std::move(value)); }
 
   const std::set<std::string>& getKeys() const override { return entity_.getKeys(); }
   const std::string& getName() const override { return name_; }

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/any.hpp>
@@ -44,6 +45,7 @@ FakeMetaModel markedModel() {
   model.fields({"/A/B/Eins", "/A/B/Zwei", "/A/B/Drei", "/A/B/Vier"})
       .property("/A/B/Eins", kMarker, std::string("P"))
       .property("/A/B/Zwei", kMarker, std::string("J"))
+      .property("/A/B/Drei", kMarker, std::string())
       .property("/A/B/Vier", kMarker, std::string("N"));
   return model;
 }

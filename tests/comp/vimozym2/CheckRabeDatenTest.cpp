@@ -3,6 +3,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/any.hpp>
@@ -308,7 +309,7 @@ TEST_F(CheckRabeDatenEmpty, VerifikationsIdAloneIsRefusedByThisLibrarysPipeline)
 class WatchedModel : public FakeMetaModel {
  public:
   explicit WatchedModel(std::string wrongTypeFor = "")
-      : FakeMetaModel(rabeSettings(true)), wrongTypeFor_(wrongTypeFor) {}
+      : FakeMetaModel(rabeSettings(true)), wrongTypeFor_(std::move(wrongTypeFor)) {}
 
   boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const override {
     ++lookups[key];
