@@ -8,4 +8,14 @@ std::string HostDefdaten::getLand(int nummer, int) const {
   return found == laender.end() ? std::string() : found->second;
 }
 
+bool HostDefdaten::isBundesfinanzamtsnummer(int nummer) const {
+  finanzamtQueries.push_back(nummer);
+  return bundesfinanzamtsnummern.contains(nummer);
+}
+
+bool HostDefdaten::isLaenderkuerzel(const std::string& kuerzel) const {
+  kuerzelQueries.push_back(kuerzel);
+  return laenderkuerzel.contains(kuerzel);
+}
+
 }  // namespace kamso::host

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,9 @@
 
 namespace kamso::host {
 
-// Only the Land table is data; every other query answers as for a number the
-// host does not know (code 1 with the outputs untouched, false, null, empty).
+// The Land table, the tax-office numbers and the Land abbreviations are
+// data; every other query answers as for a number the host does not know
+// (code 1 with the outputs untouched, false, null, empty).
 class HostDefdaten final : public vimo::plugin2::iface::IDefdatenService {
  public:
   int toLandesform(const std::string&, std::string&) const override { return kUnknown; }
@@ -19,7 +21,8 @@ class HostDefdaten final : public vimo::plugin2::iface::IDefdatenService {
                    bool) const override {
     return kUnknown;
   }
-  bool isBundesfinanzamtsnummer(int) const override { return false; }
+  // Whether the number is in `bundesfinanzamtsnummern`; recorded.
+  bool isBundesfinanzamtsnummer(int nummer) const override;
   // The entry of `laender` under the number, "" without one; the kind is not
   // looked at.
   std::string getLand(int nummer, int art) const override;
@@ -28,7 +31,8 @@ class HostDefdaten final : public vimo::plugin2::iface::IDefdatenService {
     return nullptr;
   }
   Negativmuster getNegativmuster(int) const override { return {}; }
-  bool isLaenderkuerzel(const std::string&) const override { return false; }
+  // Whether the text is in `laenderkuerzel`; recorded.
+  bool isLaenderkuerzel(const std::string& kuerzel) const override;
   int convertToBescheidEWAz(const std::string&, std::string&) const override { return kUnknown; }
   bool isGueltigeNummer(int, int) const override { return false; }
 
@@ -39,6 +43,11 @@ class HostDefdaten final : public vimo::plugin2::iface::IDefdatenService {
   std::map<int, std::string> laender;
   // The numbers getLand was asked for, in order.
   mutable std::vector<int> landQueries;
+  std::set<int> bundesfinanzamtsnummern;
+  std::set<std::string> laenderkuerzel;
+  // The numbers and abbreviations the two tests were asked for, in order.
+  mutable std::vector<int> finanzamtQueries;
+  mutable std::vector<std::string> kuerzelQueries;
 };
 
 }  // namespace kamso::host

@@ -55,14 +55,14 @@ class Field : public IMetaFeld, private MetaFeldKeys {
   }
 
   // Sets (an empty value: clears) one of the field keys.
-  void set(const std::string& key, boost::any value) { entity_.setWert(key, std::move(value)); }
+  void setWert(std::string_view key, boost::any value) { entity_.setWert(std::string(key), std::move(value)); }
 
   const std::set<std::string>& getKeys() const override { return entity_.getKeys(); }
   const std::string& getName() const override { return name_; }
   const boost::any& getWert(const std::string& key) const override { return entity_.getWert(key); }
   const std::string& getSbKzKennzahl(const std::vector<long>&, const std::string&) const override { return none_; }
-  boost::any getWertParams(const std::string& key, const std::vector<boost::any>&) const override {
-    return entity_.getWert(key);
+  boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const override {
+    return key == KEY_Annotation ? entity_.getAnnotation(key, params) : entity_.getWert(key);
   }
   const std::string& getSbKzSachbereich(const std::vector<long>&, const std::string&) const override { return none_; }
   std::string convert(const std::string& value, const DarstellungsInformation*, bool,
@@ -84,6 +84,8 @@ class Container : public IMetaContainer, private MetaContainerKeys {
     entity_.setWert(std::string(KEY_ContainerListe), subContainers_);
     entity_.setWert(std::string(KEY_FelderListe), fields_);
   }
+
+  void setWert(const std::string& key, boost::any value) { entity_.setWert(key, std::move(value)); }
 
   void addSubContainer(const IMetaContainer* container) {
     subContainers_.push_back(container);
@@ -154,12 +156,26 @@ class FakeMetaModel : public IMetaDatenartVZApp, private MetaDatenartVZAppKeys {
   // Sets (an empty value: clears) a property of the field, registering it first.
   FakeMetaModel& fieldProperty(const std::string& path, std::string_view key, boost::any value) {
     field(path);
-    fields_.at(path)->set(std::string(key), std::move(value));
+    fields_.at(path)->setWert(key, std::move(value));
     return *this;
   }
   FakeMetaModel& fields(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
       field(path);
+    }
+    return *this;
+  }
+
+  // Sets a property of the registered field or container of the path, for
+  // instance "EingefuegtKennzeichen" or "Annotation"; std::invalid_argument
+  // for a path registered as neither.
+  FakeMetaModel& property(const std::string& path, const std::string& key, boost::any value) {
+    if (const auto field = fields_.find(path); field != fields_.end()) {
+      field->second->setWert(key, std::move(value));
+    } else if (const auto container = containers_.find(path); container != containers_.end()) {
+      container->second->setWert(key, std::move(value));
+    } else {
+      throw std::invalid_argument("the fake model has no entity " + path);
     }
     return *this;
   }

@@ -40,7 +40,7 @@ struct StepScene {
 
   // Appends a block with the ticket to the request's list.
   ZYMDaten& addBlock(const std::string& ticket) {
-    auto block = std::make_unique<ZYMDaten>("/Elster/DatenTeil/Nutzdatenblock/Nutzdaten");
+    auto block = std::make_unique<ZYMDaten>("/Kelbon/DatenTeil/Nutzdatenblock/Nutzdaten");
     block->setTicket(ticket);
     ZYMDaten& added = *block;
     list().add(std::move(block));
