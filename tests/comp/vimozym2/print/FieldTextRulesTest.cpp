@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/IDefdatenService.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
+#include "tests/comp/vimozym2/print/PrintTesting.hpp"
 
 namespace vimo::print2::businesslogic::formatter::detail {
 namespace {
@@ -154,36 +153,6 @@ TEST(WithWertTest, ReplacesEveryPlaceholder) {
   EXPECT_EQ(withWert("fest", "7"), "fest");
 }
 
-// Master data that converts by prefixing, or fails with a non-zero code.
-class PrefixDefdaten final : public vimo::plugin2::iface::IDefdatenService {
- public:
-  explicit PrefixDefdaten(int result) : result_(result) {}
-  int toLandesform(const std::string& steuernummer, std::string& landesform) const override {
-    landesform = "L:" + steuernummer;
-    return result_;
-  }
-  int getFinanzamt(const std::string&, std::string&, std::string&, std::string&, std::string&, std::string&,
-                   bool) const override {
-    return 1;
-  }
-  bool isBundesfinanzamtsnummer(int) const override { return false; }
-  std::string getLand(int, int) const override { return ""; }
-  vimo::plugin2::iface::IHostFormatierung* getFormatierung(int) const override { return nullptr; }
-  vimo::plugin2::iface::IHostPruefziffernverfahren* getPruefziffernverfahren(int, int, int) const override {
-    return nullptr;
-  }
-  Negativmuster getNegativmuster(int) const override { return {}; }
-  bool isLaenderkuerzel(const std::string&) const override { return false; }
-  int convertToBescheidEWAz(const std::string& aktenzeichen, std::string& bescheidform) const override {
-    bescheidform = "B:" + aktenzeichen;
-    return result_;
-  }
-  bool isGueltigeNummer(int, int) const override { return false; }
-
- private:
-  int result_;
-};
-
 constexpr int kLogDetail = 1;
 constexpr int kLogWarning = 3;
 constexpr int kLogError = 4;
@@ -204,7 +173,7 @@ class VordefiniertTest : public vimo::zym2::testing::LoggingTest,
 TEST_P(VordefiniertTest, PrintsByPredefinedType) {
   const VordefiniertCase& c = GetParam();
   logWithThreshold(kLogDetail);
-  std::optional<PrefixDefdaten> defdaten;
+  std::optional<vimo::print2::testing::PrefixDefdaten> defdaten;
   if (c.defdatenResult) {
     defdaten.emplace(*c.defdatenResult);
   }
