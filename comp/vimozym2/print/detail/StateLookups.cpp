@@ -23,6 +23,14 @@ bool findLocalStore(const FormatState& state, BaseIntrusivePtr<FormatStateVariab
   return false;
 }
 
+bool findLocalStoreOrAbort(const FormatState& state, BaseIntrusivePtr<FormatStateVariables>& store) {
+  if (state.findVariables(store, kScopeLocal)) {
+    return true;
+  }
+  vimo::zym2::hostLog(vimo::zym2::kLogError, "Kein lokaler Gueltigkeitsbereich fuer Variablen verfuegbar - Abbruch");
+  return false;
+}
+
 bool findDataSetService(const FormatState& state, BaseIntrusivePtr<DataSetServiceViMoDataImpl>& service) {
   const std::string& name = DataSetServiceViMoDataImpl::getDataSetServiceName();
   if (state.findService(name, service)) {

@@ -17,6 +17,10 @@ std::string variableText(const FormatState& state, int scope, const std::string&
 // ("... wird ignoriert!") when the state has none.
 bool findLocalStore(const FormatState& state, BaseIntrusivePtr<FormatStateVariables>& store);
 
+// As findLocalStore, with the level-4 line of an event that stops
+// ("... - Abbruch").
+bool findLocalStoreOrAbort(const FormatState& state, BaseIntrusivePtr<FormatStateVariables>& store);
+
 // True and `service` set to the state's data-set service; false after a
 // level-4 log line when the state has none.
 bool findDataSetService(const FormatState& state, BaseIntrusivePtr<DataSetServiceViMoDataImpl>& service);
