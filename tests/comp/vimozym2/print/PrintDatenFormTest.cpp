@@ -6,7 +6,7 @@
 
 #include "comp/vimozym2/print/PrintDaten.hpp"
 #include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
-#include "tests/comp/vimozym2/print/PrintTesting.hpp"
+#include "tests/comp/vimozym2/print/PrintDatenTesting.hpp"
 #include "tests/support/KamsoBlocks.hpp"
 
 namespace vimo::zym2 {

@@ -9,7 +9,7 @@
 
 #include "comp/vimozym2/print/AbortPrintException.hpp"
 #include "tests/comp/vimozym2/LoggingFixture.hpp"
-#include "tests/comp/vimozym2/print/PrintTesting.hpp"
+#include "tests/comp/vimozym2/print/PrintDatenTesting.hpp"
 
 namespace vimo::zym2 {
 namespace {

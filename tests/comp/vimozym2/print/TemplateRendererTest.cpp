@@ -14,7 +14,7 @@
 #include "host/print/FormatFixationExternalClass.hpp"
 #include "host/print/IteratorAttendant.hpp"
 #include "host/print/PrintException.hpp"
-#include "tests/comp/vimozym2/print/PrintTesting.hpp"
+#include "tests/comp/vimozym2/print/PrintDatenTesting.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
 namespace vimo::print2 {
