@@ -96,6 +96,33 @@ INSTANTIATE_TEST_SUITE_P(
                                    {{"/A/G/Nr", {1, 1, 1}, "02", 4}, {"/A/G/Wert", {1, 1, 1}, "x", 4}}}),
     [](const auto& info) { return info.param.name; });
 
+TEST(PrintDatenConstruction, NestedGroupsAreRenumberedLevelByLevel) {
+  FakeMetaModel model;
+  model.indexField("/A/G/Nr").indexField("/A/G/H/Pos");
+  const ModelValidator validator(model);
+  ZYMDaten block("/Nutzdaten");
+  testing::fill(block, {{"/A/G/Nr", {1, 1, 1}, "b"},
+                        {"/A/G/Nr", {1, 2, 1}, "a"},
+                        {"/A/G/H/Pos", {1, 1, 1, 1}, "y"},
+                        {"/A/G/H/Pos", {1, 1, 2, 1}, "x"},
+                        {"/A/G/H/Pos", {1, 2, 1, 1}, "z"},
+                        {"/A/G/H/W", {1, 1, 1, 1}, "w11"},
+                        {"/A/G/H/W", {1, 1, 2, 1}, "w12"},
+                        {"/A/G/H/W", {1, 2, 1, 1}, "w21"}});
+
+  const PrintDaten printDaten(block, 0, 1, &validator, nullptr, "a.pdf", nullptr);
+
+  // The inner table numbers the inner index values of the whole block.
+  EXPECT_EQ(occurrencesOf(block), (std::vector<Occurrence>{{"/A/G/H/Pos", {1, 1, 3, 1}, "z"},
+                                                           {"/A/G/H/Pos", {1, 2, 1, 1}, "x"},
+                                                           {"/A/G/H/Pos", {1, 2, 2, 1}, "y"},
+                                                           {"/A/G/H/W", {1, 1, 3, 1}, "w21"},
+                                                           {"/A/G/H/W", {1, 2, 1, 1}, "w12"},
+                                                           {"/A/G/H/W", {1, 2, 2, 1}, "w11"},
+                                                           {"/A/G/Nr", {1, 1, 1}, "a"},
+                                                           {"/A/G/Nr", {1, 2, 1}, "b"}}));
+}
+
 TEST(PrintDatenConstruction, BlockWithoutIndexFieldsStaysAsItIs) {
   FakeMetaModel model;
   model.fields({"/A/G/Nr", "/A/G/Wert"}).fieldProperty("/A/G/Wert", "HierarchyLevel4UsbMapping", 1);
