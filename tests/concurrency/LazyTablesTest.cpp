@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <boost/date_time/posix_time/posix_time.hpp>
 
+#include "comp/vimozym2/print/FormatterRegistry.hpp"
+#include "comp/vimozym2/print/PropertyPublisherAttendant.hpp"
+#include "host/print/DataItemSetViMoData2.hpp"
 #include "rules-runtime/api/detail/MessageTemplate.hpp"
 #include "rules-runtime/values/DatumMitFormat.hpp"
 #include "rules-runtime/values/DatumParser.hpp"
@@ -117,12 +120,44 @@ std::string clockAnswers() {
   return boost::posix_time::to_iso_string(currentUtcTime()) + ' ' + boost::gregorian::to_iso_string(currentLocalDate());
 }
 
+std::string formatterRegistryAnswers() {
+  using vimo::print2::businesslogic::formatter::FieldContext;
+  using vimo::print2::businesslogic::formatter::FormatterRegistry;
+  std::ostringstream out;
+  vimo::print2::FormatState state;
+  for (const std::string type : {"Zahl", "GeldBetragMitCent", "Datum", "Länderkürzel", "String"}) {
+    const auto field = vimo::print2::makeIntrusive<vimo::print2::DataField>(vimo::print2::DataFieldInfo{
+        .wert = "1234567", .datumsformat = "TTMM", .feldformat = type, .anzahlNachkommastellen = 2});
+    const FieldContext context(field.get(), &state, "2026", nullptr);
+    const auto& formatter = FormatterRegistry::instance().getFormatter(type);
+    std::string second;
+    out << formatter.format(&context, &second) << '|' << second << '@' << &formatter << ' ';
+  }
+  return out.str();
+}
+
+std::string publishNameAnswers() {
+  using vimo::print2::DataItemSetViMoData2;
+  vimo::print2::PropertyPublisherAttendant attendant;
+  attendant.getConfigVariables()->setStringVariable(vimo::print2::kVarExportModus, "mapping");
+  attendant.initialize();
+  std::ostringstream out;
+  for (const std::string& name :
+       {DataItemSetViMoData2::getPropertyWert(), DataItemSetViMoData2::getPropertyIndex() + "3",
+        DataItemSetViMoData2::getPropertyFeldformat(), std::string("Fremd")}) {
+    std::string published;
+    out << attendant.getPublishName(name, published) << published << ' ';
+  }
+  return out.str();
+}
+
 const std::vector<Probe>& probes() {
   static const std::vector<Probe> all = {
       {"pattern cache", patternCacheAnswers},        {"error catalogue", errorCatalogueAnswers},
       {"VAT-ID registry", vatRegistryAnswers},       {"character table", characterTableAnswers},
       {"date-pattern cache", datePatternAnswers},    {"runtime clock", clockAnswers},
-      {"message templates", messageTemplateAnswers},
+      {"message templates", messageTemplateAnswers}, {"formatter registry", formatterRegistryAnswers},
+      {"publish names", publishNameAnswers},
   };
   return all;
 }

@@ -1,0 +1,130 @@
+#include "comp/vimozym2/print/PropertyPublisherAttendant.hpp"
+
+#include <map>
+#include <memory>
+
+#include "comp/vimozym2/HostLog.hpp"
+#include "comp/vimozym2/print/detail/StateLookups.hpp"
+#include "host/print/DataItemSetViMoData2.hpp"
+#include "util/CharacterTable.hpp"
+
+namespace vimo::print2 {
+
+namespace {
+
+using vimo::zym2::classicText;
+using vimo::zym2::hostLog;
+
+constexpr const char* kFeldPrefix = "feld.";
+
+const std::map<std::string, std::string>& publishNames() {
+  static const std::map<std::string, std::string> names = [] {
+    using D = DataItemSetViMoData2;
+    const std::string feld = kFeldPrefix;
+    const std::pair<const std::string&, std::string> rows[] = {
+        {D::getPropertyFeldkennung(), feld + "kennung"},
+        {D::getPropertyKennzahl(), feld + "kennzahl"},
+        {D::getPropertyKennzahl_ignoriert(), feld + "kennzahlIgnoriert"},
+        {D::getPropertyLfdnr_vordruck(), feld + "lfdnrvordruck"},
+        {D::getPropertyMzi(), feld + "mzi"},
+        {D::getPropertySachbereich(), feld + "sachbereich"},
+        {D::getPropertySonderdruck(), feld + "sonderdruck"},
+        {D::getPropertyUntersachbereich(), feld + "untersachbereich"},
+        {D::getPropertyWert(), feld + "wert"},
+        {D::getPropertyWertlaenge(), feld + "wert.laenge"},
+        {D::getPropertyFormat(), feld + "format"},
+        {D::getPropertyAnzahlnachkommastellen(), feld + "anzahlNachkommastellen"},
+        {D::getPropertyIndex(), feld + "index."},
+        {D::getPropertyFeldformat(), kWirdNichtExportiert},
+        {D::getPropertyReferenzId(), kWirdNichtExportiert},
+    };
+    std::map<std::string, std::string> table;
+    for (const auto& [property, published] : rows) {
+      table[property] = published;  // a later row for the same name wins
+    }
+    return table;
+  }();
+  return names;
+}
+
+void publish(FormatStateVariables& store, const std::string& name, const DataItemProperty& property) {
+  switch (property.type) {
+    case kPropertyString:
+      store.setStringVariable(name, property.stringValue);
+      break;
+    case kPropertyInt:
+      store.setIntVariable(name, property.intValue);
+      break;
+    case kPropertyUnsigned:
+      store.setUnsignedVariable(name, property.unsignedValue);
+      break;
+    default:
+      hostLog(vimo::zym2::kLogWarning,
+              classicText("Unerwartete Typinformation, Property nicht exportiert: ", property.name));
+  }
+}
+
+}  // namespace
+
+void PropertyPublisherAttendant::initialize() {
+  std::string modus;
+  exportModus_ = getConfigVariables()->getStringVariable(kVarExportModus, modus) &&
+                         vimo::util::utf8str::toUpper(modus) == kExportModusMapping
+                     ? kExportMapping
+                     : kExportDurchreichen;
+}
+
+bool PropertyPublisherAttendant::getPublishName(const std::string& name, std::string& published) {
+  switch (exportModus_) {
+    case kExportDurchreichen:
+      published = name;
+      return true;
+    case kExportMapping: {
+      const auto& names = publishNames();
+      const std::string& index = DataItemSetViMoData2::getPropertyIndex();
+      if (name.compare(0, index.size(), index) == 0) {
+        published = names.at(index) + name.substr(index.size());
+        return true;
+      }
+      const auto found = names.find(name);
+      if (found == names.end() || found->second.empty()) {
+        return false;
+      }
+      published = found->second;
+      return true;
+    }
+    default:
+      hostLog(vimo::zym2::kLogError, classicText("Unbekannter Exportmodus: ", exportModus_));
+      return false;
+  }
+}
+
+void PropertyPublisherAttendant::handleDataField(FormatState* state, int /*line*/, DataField* field) {
+  BaseIntrusivePtr<FormatStateVariables> store;
+  if (!detail::findLocalStoreOrAbort(*state, store)) {
+    return;
+  }
+  const auto* itemField = dynamic_cast<const DataItemDataField*>(field);
+  const BaseIntrusivePtr<DataItem> item = itemField != nullptr ? itemField->getDataItem() : nullptr;
+  if (!item) {
+    hostLog(vimo::zym2::kLogError,
+            "Fehler: aufruf mit DataField, das keine DataItem ist! Dieser Iterator kann nur mit dem neuen Data API "
+            "benutzt werden!");
+    return;
+  }
+  const std::unique_ptr<DataItemPropertyIterator> properties(item->getPropertyIterator());
+  while (properties->hasNext()) {
+    const DataItemProperty& property = properties->next();
+    std::string published;
+    if (!getPublishName(property.name, published)) {
+      hostLog(vimo::zym2::kLogError, classicText("Fehlende Information, worunter die Property [", property.name,
+                                                 "] veroeffentlicht werden soll - wird ignoriert"));
+      continue;
+    }
+    if (published != kWirdNichtExportiert) {
+      publish(*store, published, property);
+    }
+  }
+}
+
+}  // namespace vimo::print2

@@ -1,0 +1,44 @@
+// The iterator attendant that publishes every property of a printed field's
+// data item as a local print variable, under its own name or a "feld." name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/print/IteratorAttendant.hpp"
+
+namespace vimo::print2 {
+
+// Export modes, chosen by the configuration variable "exportModus".
+inline constexpr std::int32_t kExportDurchreichen = 1;  // under the property's own name
+inline constexpr std::int32_t kExportMapping = 2;       // under the fixed "feld." names
+inline constexpr const char* kVarExportModus = "exportModus";
+inline constexpr const char* kExportModusMapping = "MAPPING";
+// The published name of a property that is never published.
+inline constexpr const char* kWirdNichtExportiert = "wird.nicht.exportiert";
+
+// Pass-through from creation until initialize reads the configuration.
+// Nothing throws on its own; problems are logged through the host logger and
+// the other properties are published all the same.
+class PropertyPublisherAttendant : public IteratorAttendant {
+ public:
+  // Reads the export mode: "MAPPING" in any case selects the mapping, any
+  // other text and a missing variable pass-through.
+  void initialize() override;
+  // Publishes the properties of the field's data item in their order; a
+  // field without data item, or a state without local store, is logged at
+  // level 4 and skipped.
+  void handleDataField(FormatState* state, int line, DataField* field) override;
+
+  // True and `published` set to the variable name of the property; false
+  // when the mode gives it none (an unknown mode also logs at level 4).
+  // The mapping table is built once per process, thread-safe.
+  virtual bool getPublishName(const std::string& name, std::string& published);
+
+  std::int32_t getExportModus() const { return exportModus_; }
+
+ private:
+  std::int32_t exportModus_ = kExportDurchreichen;
+};
+
+}  // namespace vimo::print2

@@ -1,0 +1,198 @@
+#include "comp/vimozym2/print/detail/FieldTextRules.hpp"
+
+#include <algorithm>
+
+#include "comp/vimozym2/HostLog.hpp"
+#include "host/IDefdatenService.hpp"
+#include "util/CharacterTable.hpp"
+#include "util/GermanNumberText.hpp"
+#include "util/Punycode.hpp"
+#include "util/StringFunctions.hpp"
+#include "util/Utf8String.hpp"
+
+namespace vimo::print2::businesslogic::formatter::detail {
+
+namespace {
+
+namespace utf8 = vimo::util::utf8str;
+using vimo::zym2::classicText;
+using vimo::zym2::hostLog;
+
+void setSecond(std::string* second, std::string text) {
+  if (second != nullptr) {
+    *second = std::move(text);
+  }
+}
+
+std::string formatFlaeche(const std::string& value) {
+  const std::string padded = utf8::padLeft(value, 5, '0');
+  const std::string hektar = utf8::dropRight(padded, 4);
+  const std::string rest = utf8::right(padded, 4);
+  return hektar + "/" + utf8::left(rest, 2) + "/" + utf8::right(rest, 2);
+}
+
+std::string withCents(const std::string& text) {
+  switch (utf8::length(text)) {
+    case 0:
+      return "0,00";
+    case 1:
+      return "0,0" + text;
+    case 2:
+      return "0," + text;
+    default:
+      if (text.find(',') != std::string::npos) {
+        return text;
+      }
+      return utf8::dropRight(text, 2) + "," + utf8::right(text, 2);
+  }
+}
+
+// The three date ranges whose Kennzahl text is cut to the assessment year.
+bool isJahresbezogenerBereich(const std::string& feldkennung) {
+  static constexpr std::string_view kFelder[] = {"/0500703", "/0501903", "/0503903"};
+  const std::string tail = feldkennung.size() > 8 ? feldkennung.substr(feldkennung.size() - 8) : feldkennung;
+  return std::find(std::begin(kFelder), std::end(kFelder), tail) != std::end(kFelder);
+}
+
+// Two ten-character dates joined by one character.
+constexpr std::size_t kBereichLaenge = 21;
+
+std::string printedEMail(const std::string& value, const std::string& feldkennung) {
+  std::string decoded;
+  if (!utf8::toUnicodeAddress(value, decoded)) {
+    hostLog(vimo::zym2::kLogError, classicText("VordefiniertFormatter: Dekodierung von E-Mail-Addresse \"", value,
+                                               "\" in Feld ", feldkennung, " fehlgeschlagen."));
+    return value;
+  }
+  if (!utf8::containsOnlyAllowedCharacters(decoded, true)) {
+    hostLog(vimo::zym2::kLogWarning,
+            classicText("VordefiniertFormatter: Die E-Mail-Addresse \"", value, "\" in Feld ", feldkennung,
+                        " wird nicht dekodiert gedruckt, weil die dekodierte Zeichenfolge Zeichen ausserhalb von "
+                        "VDM-ZulZeich beinhaltet."));
+    return value;
+  }
+  return decoded;
+}
+
+}  // namespace
+
+std::string digitsOf(std::string_view text) {
+  std::string digits;
+  std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+  return digits;
+}
+
+std::string withWert(const std::string& pattern, const std::string& value) {
+  return pattern.empty() ? value : vimo::util::replaceAll(pattern, kWertPlatzhalter, value);
+}
+
+std::string formatZahl(const std::string& value, const std::string& format, int nachkommastellen, std::string* second) {
+  if (format == kFormatJahr) {
+    return value;
+  }
+  std::string printed;
+  if (format == kFormatFlaeche) {
+    printed = formatFlaeche(value);
+  } else {
+    printed = vimo::util::replaceAll(value, ".", ",");
+    if (nachkommastellen == 2) {
+      printed = withCents(printed);
+    }
+    printed = vimo::util::groupThousands(printed);
+  }
+  setSecond(second, printed);
+  return printed;
+}
+
+std::string formatDatum(const std::string& value, const std::string& datumsformat, const std::string& zeitraum,
+                        std::string* second) {
+  if (datumsformat == kDatumMonat) {
+    std::string printed = value + "." + zeitraum;
+    setSecond(second, printed);
+    return printed;
+  }
+  if (datumsformat == kDatumTagMonat) {
+    std::string printed = value.substr(0, 2) + "." + value.substr(2, 2) + ".";
+    setSecond(second, "");
+    return printed;
+  }
+  if (datumsformat == kDatumTagMonatPunkte) {
+    setSecond(second, digitsOf(value));
+    return value + zeitraum;
+  }
+  if (datumsformat == kDatumJahrMonatTag) {
+    std::string printed = value.substr(6, 2) + "." + value.substr(4, 2) + "." + value.substr(0, 4);
+    setSecond(second, "");
+    return printed;
+  }
+  setSecond(second, digitsOf(value));
+  return value;
+}
+
+std::string datumBereichKennzahl(const std::string& value, const std::string& feldkennung,
+                                 const std::string& zeitraum) {
+  const std::string digits = digitsOf(value);
+  if (value.size() != kBereichLaenge || !isJahresbezogenerBereich(feldkennung)) {
+    return digits;
+  }
+  std::string start = digits.substr(0, 4);
+  const std::string startJahr = digits.substr(4, 4);
+  std::string ende = digits.substr(8, 4);
+  const std::string endeJahr = digits.substr(12, 4);
+  if ((startJahr < zeitraum && endeJahr < zeitraum) || (startJahr > zeitraum && endeJahr > zeitraum)) {
+    return std::string(kKeinWert);
+  }
+  if (startJahr < zeitraum) {
+    start = "0101";
+  }
+  if (endeJahr > zeitraum) {
+    ende = "3112";
+  }
+  return start + ende;
+}
+
+std::string formatJaNein(const std::string& value, JaNeinTexte texte, const std::string& jaWert, std::string* second) {
+  if (value == "true" || value == "false") {
+    texte.ja = "Ja";
+    texte.nein = "Nein";
+  }
+  const bool ja = value == jaWert;
+  setSecond(second, withWert(ja ? texte.jaKennzahl : texte.neinKennzahl, value));
+  return withWert(ja ? texte.ja : texte.nein, value);
+}
+
+std::string formatVordefiniert(const std::string& value, const std::string& typ, const std::string& feldkennung,
+                               const vimo::plugin2::iface::IDefdatenService* defdaten, std::string* second) {
+  setSecond(second, "");
+  if (typ.empty()) {
+    hostLog(vimo::zym2::kLogError, classicText("Illegales Feldformat für VordefiniertFormatter: ", feldkennung));
+    return value;
+  }
+  if (typ == kVordefiniertDatumMonatJahr || typ == kVordefiniertDatumTagMonatJahr) {
+    setSecond(second, digitsOf(value));
+    return value;
+  }
+  setSecond(second, value);
+  if (typ == kVordefiniertSteuernummer) {
+    std::string landesform;
+    if (defdaten != nullptr && defdaten->toLandesform(value, landesform) == 0) {
+      return landesform;
+    }
+    return value;
+  }
+  if (typ == kVordefiniertEinheitswertAktenzeichen) {
+    std::string bescheidform;
+    if (defdaten != nullptr && defdaten->convertToBescheidEWAz(value, bescheidform) == 0) {
+      return bescheidform;
+    }
+    hostLog(vimo::zym2::kLogError,
+            classicText("VordefiniertFormatter: convertToBescheidEWAz fehlgeschlagen bei Feld ", feldkennung));
+    return value;
+  }
+  if (typ == kVordefiniertEMail) {
+    return printedEMail(value, feldkennung);
+  }
+  return value;
+}
+
+}  // namespace vimo::print2::businesslogic::formatter::detail
