@@ -53,6 +53,8 @@ class Field : public IMetaFeld, private MetaFeldKeys {
     entity_.setWert(std::string(KEY_TransientField), transient);
   }
 
+  void setWert(std::string_view key, boost::any value) { entity_.setWert(std::string(key), std::move(value)); }
+
   const std::set<std::string>& getKeys() const override { return entity_.getKeys(); }
   const std::string& getName() const override { return name_; }
   const boost::any& getWert(const std::string& key) const override { return entity_.getWert(key); }
@@ -89,6 +91,11 @@ class Container : public IMetaContainer, private MetaContainerKeys {
     fields_.push_back(field);
     entity_.setWert(std::string(KEY_FelderListe), fields_);
   }
+  // "IndexFields" is a pointer to a list the container keeps.
+  void addIndexField(const IMetaFeld* field) {
+    indexFields_.push_back(field);
+    entity_.setWert(std::string(KEY_IndexFields), static_cast<const std::vector<const IMetaFeld*>*>(&indexFields_));
+  }
 
   const std::set<std::string>& getKeys() const override { return entity_.getKeys(); }
   const std::string& getName() const override { return name_; }
@@ -102,6 +109,7 @@ class Container : public IMetaContainer, private MetaContainerKeys {
   std::string name_;
   std::vector<const IMetaContainer*> subContainers_;
   std::vector<const IMetaFeld*> fields_;
+  std::vector<const IMetaFeld*> indexFields_;
 };
 
 }  // namespace fakemodel
@@ -140,6 +148,19 @@ class FakeMetaModel : public IMetaDatenartVZApp, private MetaDatenartVZAppKeys {
       field = std::make_unique<fakemodel::Field>(path, transient);
       parent.addField(field.get());
     }
+    return *this;
+  }
+  // Sets a property of the field, registering it first when needed.
+  FakeMetaModel& fieldWert(const std::string& path, std::string_view key, boost::any value) {
+    field(path);
+    fields_.at(path)->setWert(key, std::move(value));
+    return *this;
+  }
+  // Makes the field an index field of its container, registering it first
+  // when needed.
+  FakeMetaModel& indexField(const std::string& path) {
+    field(path);
+    containers_.at(fakemodel::parentPath(path))->addIndexField(fields_.at(path).get());
     return *this;
   }
   FakeMetaModel& fields(const std::vector<std::string>& paths) {
