@@ -16,97 +16,28 @@
 
 #include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/verifiers/SteuernummerVerifier.hpp"
+#include "tests/support/HostMasterData.hpp"
 
 namespace vimo::zym2 {
 namespace {
 
-namespace iface = vimo::plugin2::iface;
 using ::testing::ElementsAre;
 
-struct HostFormat final : iface::IHostFormatierung {
-  int finanzamt = 2;
-  std::string praefix;
-  std::string trenner = "/";
-  int* alive = nullptr;
-
-  HostFormat(int finanzamtStellen, std::string prefix, int* counter)
-      : finanzamt(finanzamtStellen), praefix(std::move(prefix)), alive(counter) {
-    ++*alive;
-  }
-  ~HostFormat() override { --*alive; }
-  int getStellenBezirk() const override { return 3; }
-  int getStellenFinanzamt() const override { return finanzamt; }
-  int getStellenPruefziffer() const override { return 1; }
-  int getStellenUnterscheidungsnummer() const override { return 4; }
-  std::string getPraefix() const override { return praefix; }
-  std::string getTrennerFinanzamtBezirk() const override { return trenner; }
-  std::string getTrennerBezirkUnterscheidungsnummer() const override { return trenner; }
-  std::string getTrennerPruefziffer() const override { return ""; }
-};
-
-struct HostVerfahren final : iface::IHostPruefziffernverfahren {
-  std::string name;
-  std::vector<int> faktoren;
-  std::vector<int> summanden;
-  int* alive = nullptr;
-
-  HostVerfahren(std::string n, std::vector<int> f, std::vector<int> s, int* counter)
-      : name(std::move(n)), faktoren(std::move(f)), summanden(std::move(s)), alive(counter) {
-    ++*alive;
-  }
-  ~HostVerfahren() override { --*alive; }
-  std::string getName() const override { return name; }
-  std::vector<int> getFaktoren() const override { return faktoren; }
-  std::vector<int> getSummanden() const override { return summanden; }
-};
-
-// Master data of two states, 28 and 91, that records what it was asked.
-class TableMasterData final : public iface::IDefdatenService {
- public:
-  int toLandesform(const std::string&, std::string&) const override { return 1; }
-  int getFinanzamt(const std::string&, std::string&, std::string&, std::string&, std::string&, std::string&,
-                   bool) const override {
-    return 1;
-  }
-  bool isBundesfinanzamtsnummer(int nummer) const override { return finanzaemter.count(nummer) != 0; }
-  std::string getLand(int nummer, int art) const override { return "Land " + std::to_string(nummer * 10 + art); }
-  iface::IHostFormatierung* getFormatierung(int bundesland) const override {
-    switch (bundesland) {
-      case 28:
-        return new HostFormat(2, "", &alive);
-      case 91:
-        return new HostFormat(3, "F", &alive);
-      default:
-        return nullptr;
-    }
-  }
-  iface::IHostPruefziffernverfahren* getPruefziffernverfahren(int bundesland, int finanzamt,
-                                                              int bezirk) const override {
-    verfahrensAnfragen.emplace_back(bundesland, finanzamt, bezirk);
-    if (bundesland != 28) {
-      return nullptr;
-    }
-    return new HostVerfahren("11er-Verfahren", {0, 0, 0, 0, 0, 2, 9, 8, 7, 6, 5, 4}, {1, 2}, &alive);
-  }
-  Negativmuster getNegativmuster(int bundesland) const override {
-    if (bundesland == 28) {
-      return {{"2812099[0-9]{6}", "Bezirk 099 ist gesperrt"}};
-    }
-    return {};
-  }
-  bool isLaenderkuerzel(const std::string& kuerzel) const override { return kuerzel == "BW"; }
-  int convertToBescheidEWAz(const std::string&, std::string&) const override { return 1; }
-  bool isGueltigeNummer(int nummer, int art) const override { return nummer == 27 && art == 0; }
-
-  std::set<int> finanzaemter{2812};
-  mutable std::vector<std::tuple<int, int, int>> verfahrensAnfragen;
-  // Host objects not yet deleted.
-  mutable int alive = 0;
-};
+// States 28 and 91; only 28 has a procedure and negative patterns.
+testsupport::HostMasterData masterData() {
+  testsupport::HostMasterData master = testsupport::oneStateMasterData();
+  master.formate[91] = {.stellenFinanzamt = 3, .praefix = "F"};
+  master.negativmuster[28] = {{"2812099[0-9]{6}", "Bezirk 099 ist gesperrt"}};
+  // The procedure by eleven reads no summands; they are there to be copied.
+  master.verfahren[28].summanden = {1, 2};
+  master.laenderkuerzel = {"BW"};
+  master.gueltigeNummern = {{27, 0}};
+  return master;
+}
 
 class DefdatenSteuernummerImplTest : public ::testing::Test {
  protected:
-  TableMasterData master;
+  testsupport::HostMasterData master = masterData();
   DefdatenSteuernummerImpl defdaten{master};
 };
 
