@@ -24,10 +24,11 @@ inline constexpr const char* kTestIdNummerKey = "testIDNummer";
 // dropped; so is an error with the key kTestIdNummerKey in a test case. The
 // field designation is the indexed path of the occurrence when the model
 // answers "Q77DV" with true, else the field's name alone. Occurrences are
-// never null. Lives for one run on one thread; borrows everything it is
-// given, which must outlive it. Catches nothing: exceptions of the model (a
-// property of an unexpected type, boost::bad_any_cast), the data or the sink
-// reach the runtime. Logs nothing.
+// never null; one without any index throws std::invalid_argument. Lives for
+// one run on one thread; borrows everything it is given, which must outlive
+// it. Catches nothing: exceptions of the model (a property of an unexpected
+// type, boost::bad_any_cast), the data or the sink reach the runtime. Logs
+// nothing.
 class ZymErgebnisAdapter : public kelbonrules_54_0::IErgebnis {
  public:
   // Reads "Q77DV" of the model and the test-case answer of the parameters

@@ -9,6 +9,7 @@
 #include <climits>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,14 @@ TEST_F(ZymErgebnisAdapterTest, WithoutQ77dvTheFieldIsNamedAlone) {
   result.addFehler("R1", "1", &occurrence, "Text");
   ASSERT_EQ(sink.errors.size(), 1u);
   EXPECT_EQ(sink.errors.front().field, "F");
+}
+
+TEST_F(ZymErgebnisAdapterTest, OccurrenceWithoutIndexIsRefusedUncounted) {
+  ZymErgebnisAdapter result = adapter();
+  const PlainIdentifier occurrence(kField, {});
+  EXPECT_THROW(result.addFehler("R1", "1", &occurrence, "Text"), std::invalid_argument);
+  EXPECT_EQ(result.getAnzahlFehler(), 0);
+  EXPECT_TRUE(sink.errors.empty());
 }
 
 TEST_F(ZymErgebnisAdapterTest, DeclarationBlocksGiveThePrivateKennnummer) {
