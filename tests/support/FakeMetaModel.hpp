@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,7 +54,8 @@ class Field : public IMetaFeld, private MetaFeldKeys {
     entity_.setWert(std::string(KEY_TransientField), transient);
   }
 
-  void setWert(std::string_view key, boost::any value) { entity_.setWert(std::string(key), std::move(value)); }
+  // Sets (an empty value: clears) one of the field keys.
+  void set(const std::string& key, boost::any value) { entity_.setWert(key, std::move(value)); }
 
   const std::set<std::string>& getKeys() const override { return entity_.getKeys(); }
   const std::string& getName() const override { return name_; }
@@ -150,10 +152,21 @@ class FakeMetaModel : public IMetaDatenartVZApp, private MetaDatenartVZAppKeys {
     }
     return *this;
   }
-  // Sets a property of the field, registering it first when needed.
-  FakeMetaModel& fieldWert(const std::string& path, std::string_view key, boost::any value) {
+  // Sets (an empty value: clears) one of the model's keys.
+  FakeMetaModel& modelProperty(std::string_view key, boost::any value) {
+    set(key, std::move(value));
+    return *this;
+  }
+  // Sets (an empty value: clears) a property of the field, registering it first.
+  FakeMetaModel& fieldProperty(const std::string& path, std::string_view key, boost::any value) {
     field(path);
-    fields_.at(path)->setWert(key, std::move(value));
+    fields_.at(path)->set(std::string(key), std::move(value));
+    return *this;
+  }
+  FakeMetaModel& fields(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+      field(path);
+    }
     return *this;
   }
   // Makes the field an index field of its container, registering it first
@@ -161,12 +174,6 @@ class FakeMetaModel : public IMetaDatenartVZApp, private MetaDatenartVZAppKeys {
   FakeMetaModel& indexField(const std::string& path) {
     field(path);
     containers_.at(fakemodel::parentPath(path))->addIndexField(fields_.at(path).get());
-    return *this;
-  }
-  FakeMetaModel& fields(const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) {
-      field(path);
-    }
     return *this;
   }
 

@@ -26,7 +26,8 @@ using ::testing::ElementsAre;
 // States 28 and 91; only 28 has a procedure and negative patterns.
 testsupport::HostMasterData masterData() {
   testsupport::HostMasterData master = testsupport::oneStateMasterData();
-  master.formate[91] = {.stellenFinanzamt = 3, .praefix = "F"};
+  master.formate[91].stellenFinanzamt = 3;
+  master.formate[91].praefix = "F";
   master.negativmuster[28] = {{"2812099[0-9]{6}", "Bezirk 099 ist gesperrt"}};
   // The procedure by eleven reads no summands; they are there to be copied.
   master.verfahren[28].summanden = {1, 2};

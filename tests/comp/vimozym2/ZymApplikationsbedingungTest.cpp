@@ -118,17 +118,6 @@ TEST(ApplikationsbedingungRegistryTest, LaterEntryOfANameWinsAndAllAreInitialise
   }
 }
 
-// A model whose schema version is no text.
-class NumericVersionModel : public FakeMetaModel {
- public:
-  const boost::any& getWert(const std::string& key) const override {
-    return key == "qXMLSchemaSpecificationVersion" ? number_ : FakeMetaModel::getWert(key);
-  }
-
- private:
-  boost::any number_ = 2L;
-};
-
 struct SchemaVersionCase {
   std::string version;
   bool check;
@@ -152,7 +141,9 @@ TEST_F(EmptyContextCheckTest, SchemaVersionOneSwitchesTheCheckOff) {
 
 TEST_F(EmptyContextCheckTest, VersionThatIsNoTextSwitchesTheCheckOff) {
   logWithThreshold(0);
-  EXPECT_FALSE(emptyContextCheckForModel(NumericVersionModel()));
+  FakeMetaModel numericVersion;
+  numericVersion.modelProperty("qXMLSchemaSpecificationVersion", 2L);
+  EXPECT_FALSE(emptyContextCheckForModel(numericVersion));
   EXPECT_THAT(lines(), ElementsAre(HostLogger::Line{
                            kLogDetail, "Keine Q-XML Schemaversion angegeben, Pruefung auf leere Kontexte inaktiv"}));
 }

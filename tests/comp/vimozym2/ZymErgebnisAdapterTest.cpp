@@ -136,7 +136,7 @@ TEST_F(ZymErgebnisAdapterTest, InfosReachNeitherSinkNorCounters) {
 }
 
 TEST_F(ZymErgebnisAdapterTest, EntryCarriesTheIndexedPathAndTheIndexFieldsOfTheGroups) {
-  meta.fieldWert(kField, MetaFeldKeys::KEY_VordruckZeilennummer, std::string("42"));
+  meta.fieldProperty(kField, MetaFeldKeys::KEY_VordruckZeilennummer, std::string("42"));
   ZymErgebnisAdapter result = adapter();
   const PlainIdentifier occurrence(kField, {2, 3, 1}, 7);
   result.addFehler("R17", "110085047", &occurrence, "Der Wert fehlt.");
@@ -158,7 +158,7 @@ TEST_F(ZymErgebnisAdapterTest, EntryCarriesTheIndexedPathAndTheIndexFieldsOfTheG
 }
 
 TEST_F(ZymErgebnisAdapterTest, IndexFieldWithoutValueGivesItsSValue) {
-  meta.fieldWert("/G1/G2/L", MetaFeldKeys::KEY_SValue, std::string("s"));
+  meta.fieldProperty("/G1/G2/L", MetaFeldKeys::KEY_SValue, std::string("s"));
   ZymErgebnisAdapter result = adapter();
   const PlainIdentifier atFirstG1(kField, {1, 1, 1});
   result.addHinweis("R1", "1", &atFirstG1, "Hinweis");
@@ -213,7 +213,7 @@ class ZymErgebnisAdapterOccurrenceTest : public ZymErgebnisAdapterTest,
 TEST_P(ZymErgebnisAdapterOccurrenceTest, FillsIndicesUsbAndFormLine) {
   const OccurrenceCase& c = GetParam();
   const std::string path = "/G1/E";
-  meta.fieldWert(path, MetaFeldKeys::KEY_VordruckZeilennummer, c.formLine);
+  meta.fieldProperty(path, MetaFeldKeys::KEY_VordruckZeilennummer, c.formLine);
   ZymErgebnisAdapter result = adapter();
   const PlainIdentifier occurrence(path, c.indices, c.usb);
   result.addFehler("R1", "1", &occurrence, "Text");
