@@ -13,18 +13,18 @@ namespace vimo::print2 {
 
 // What a data field knows. Absent facts: empty texts, -1 numbers.
 struct DataFieldInfo {
-  std::string feldkennung;          // the field's identifier (its path)
-  std::string wert;                 // the value text
-  std::string format;               // the field's format ("JJJJ", "ha/a/m", ...)
-  std::string sachbereich;          // the subject area ("Sachbereich"), empty for none
-  std::string kennzahl;             // the code number ("Kennzahl"), empty for none
-  std::string datumsformat;         // the date format ("TTMM", "JJJJMMTT", ...)
-  std::string feldtypVordefiniert;  // the predefined type ("Steuernummer", ...)
-  std::string feldformat;           // the field type name, the key of the formatters
-  int mzi = -1;                     // the repetition number ("MZI"), -1 for none
-  int untersachbereich = -1;        // the sub-area ("Untersachbereich"), -1 for none
-  int anzahlNachkommastellen = -1;  // decimal places, -1 when not given
-  bool rabeMarkierung = false;      // the field carries a RABE reference
+  std::string feldkennung{};          // the field's identifier (its path)
+  std::string wert{};                 // the value text
+  std::string format{};               // the field's format ("JJJJ", "ha/a/m", ...)
+  std::string sachbereich{};          // the subject area ("Sachbereich"), empty for none
+  std::string kennzahl{};             // the code number ("Kennzahl"), empty for none
+  std::string datumsformat{};         // the date format ("TTMM", "JJJJMMTT", ...)
+  std::string feldtypVordefiniert{};  // the predefined type ("Steuernummer", ...)
+  std::string feldformat{};           // the field type name, the key of the formatters
+  int mzi = -1;                       // the repetition number ("MZI"), -1 for none
+  int untersachbereich = -1;          // the sub-area ("Untersachbereich"), -1 for none
+  int anzahlNachkommastellen = -1;    // decimal places, -1 when not given
+  bool rabeMarkierung = false;        // the field carries a RABE reference
 };
 
 // A plain data field: answers what its info holds.
