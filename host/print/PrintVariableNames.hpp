@@ -1,0 +1,29 @@
+// The names of the print variables that the renderer itself defines: the
+// output variables of a data field, the print mode and the last Sachbereich
+// (subject area) printed.
+#pragma once
+
+#include <string>
+
+namespace vimo::print2 {
+
+// Output variables of the data field being printed (local store).
+const std::string& getPrintOutput_VAR_FIELD_VALUE();
+const std::string& getPrintOutput_VAR_FIELD_SB();
+const std::string& getPrintOutput_VAR_FIELD_SBKEY();
+const std::string& getPrintOutput_VAR_FIELD_KZ();
+const std::string& getPrintOutput_VAR_FIELD_KZVALUE();
+const std::string& getPrintOutput_VAR_FIELD_RABEMARKIERUNG();
+
+// The int print-mode variable of the global store, one of kPrintMode*.
+const std::string& getVIMOPRINT2_CONTEXT_PRINT_MODE();
+// The string variable that holds the Sachbereich of the field printed last.
+const std::string& getContext_KEY_LETZTER_SB();
+
+// Values of the print-mode variable.
+inline constexpr int kPrintModeUnknown = 0;
+inline constexpr int kPrintModePreview = 1;
+inline constexpr int kPrintModeLive = 2;
+inline constexpr int kPrintModeDebug = 3;
+
+}  // namespace vimo::print2
