@@ -87,8 +87,7 @@ std::optional<AbsenderText> composeAbsender(const AbsenderIds& ids, const FieldL
 }
 
 std::optional<AbsenderText> composeAbsender(int namensart, const std::string& prefix, const AbsenderNamensgruppe& namen,
-                                            const std::array<AbsenderAdressgruppe, 3>& adressen,
-                                            const FieldLookup& value) {
+                                            const AbsenderAdressgruppen& adressen, const FieldLookup& value) {
   // A member left empty names no field, as an empty id does elsewhere.
   auto field = [&](const std::string& member) {
     return member.empty() ? std::nullopt : lookup(value, prefix + member);

@@ -10,35 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "comp/vimozym2/print/AbsenderFelder.hpp"
+
 namespace vimo::print2::businesslogic::detail {
 
 // The value of the field with the id, or nothing when the field does not
 // exist. An empty id never names a field; the lookups below test that
 // themselves, so the function need not.
 using FieldLookup = std::function<std::optional<std::string>(const std::string& id)>;
-
-// Positions of a sender's field ids, in the argument order of the sender
-// export.
-enum class AbsenderFeld : std::size_t {
-  kBezeichnung,  // name of a company
-  kVorname,
-  kName,
-  kStr,
-  kHausnummer,
-  kHNrZusatz,
-  kPLZ,
-  kOrt,
-  kLand,
-  kAuslandsPLZ,
-  kPostfach,
-  kPostfachPLZ,
-  kPostfachOrt,
-  kGKPLZ,  // postcode of a large customer
-  kTelefon,
-  kEmail,
-};
-inline constexpr std::size_t kAbsenderFeldAnzahl = 16;
-using AbsenderIds = std::array<std::string, kAbsenderFeldAnzahl>;
 
 // What a sender block shows besides heading, telephone and e-mail.
 struct AbsenderText {
@@ -58,33 +37,13 @@ struct AbsenderText {
 // the street). Never throws but what `value` throws.
 std::optional<AbsenderText> composeAbsender(const AbsenderIds& ids, const FieldLookup& value);
 
-// Nine field ids of a sender's name; read are position 0, 1, 3 and 4 for the
-// name (by the name kind), 7 for the telephone and 8 for the e-mail.
-struct AbsenderNamensgruppe {
-  std::string id0, id1, id2, id3, id4, id5, id6, id7, id8;
-};
-// Eight field ids of one address; read are position 0 to 2 for the street,
-// 4 and 5 (in the second group also 6) for the place, 7 (third group) for a
-// post-office box.
-struct AbsenderAdressgruppe {
-  std::string id0, id1, id2, id3, id4, id5, id6, id7;
-};
-
-// Name kinds of the grouped sender export, named by the name-group
-// positions they read.
-inline constexpr int kNamensartDreiFelder = 0;  // 0 and a blank, 3, a blank and 4
-inline constexpr int kNamensartFeld4 = 1;
-inline constexpr int kNamensartFeld1 = 2;
-inline constexpr int kNamensartFeld4Ebenso = 3;
-
 // The grouped form of composeAbsender: every id is `prefix` followed by the
 // group member. Nothing when the name kind is unknown or the name empty; the
 // name is trimmed. The address comes from the first group with a place, else
 // the second, else the third group's post-office box; else street and place
 // are empty.
 std::optional<AbsenderText> composeAbsender(int namensart, const std::string& prefix, const AbsenderNamensgruppe& namen,
-                                            const std::array<AbsenderAdressgruppe, 3>& adressen,
-                                            const FieldLookup& value);
+                                            const AbsenderAdressgruppen& adressen, const FieldLookup& value);
 
 // Field ids of the taxpayers' names; an empty id names no field.
 struct SteuernamenIds {
