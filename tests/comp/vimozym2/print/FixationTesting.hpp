@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "comp/vimozym2/ZYMDaten.hpp"
 #include "comp/vimozym2/ZYMIdentifier.hpp"
@@ -132,9 +133,10 @@ class FixationTest : public vimo::zym2::testing::LoggingTest {
     state_.registerService(DataSetServiceViMoDataImpl::getDataSetServiceName(), service_);
   }
 
-  // Stores a value under the path with index 1 on every level.
+  // Stores a value under the path with the single index 1, as a field
+  // outside repeated groups is read.
   void addField(const std::string& path, const std::string& value) {
-    const vimo::zym2::ZYMIdentifier identifier(path, vimo::zym2::IndexPerLevel::yes);
+    const vimo::zym2::ZYMIdentifier identifier(path, std::vector<int>{1});
     block_.addWert(&identifier, value);
   }
 
@@ -165,7 +167,7 @@ class FixationTest : public vimo::zym2::testing::LoggingTest {
   }
 
   vimo::zym2::ZYMDaten block_{"/Nutzdaten[1]"};
-  kamso::host::HostParameters parameters_;
+  ::kamso::host::HostParameters parameters_;
   TableDefdaten defdaten_;
   BlockPrintDaten printDaten_;
   FormatState state_;
