@@ -5,10 +5,7 @@
 #include <utility>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include "rules-runtime/core/ILogger.hpp"
 #include "rules-runtime/core/KelbonRulesException.hpp"
@@ -16,6 +13,7 @@
 #include "rules-runtime/xml/detail/QXMLNutzdatenHandler.hpp"
 #include "rules-runtime/xml/detail/ReadTrace.hpp"
 #include "util/xml/DocumentTypeRefusal.hpp"
+#include "util/xml/Sax2Reader.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -23,16 +21,6 @@ namespace {
 
 constexpr char kOpenWrapper[] = "<Nutzdaten>";
 constexpr char kCloseWrapper[] = "</Nutzdaten>";
-
-std::unique_ptr<xercesc::SAX2XMLReader> createParser() {
-  std::unique_ptr<xercesc::SAX2XMLReader> parser(
-      xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager, nullptr));
-  parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-  parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
-  parser->setFeature(xercesc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
-  parser->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
-  return parser;
-}
 
 void addText(MemBufSequenceInputSource& source, const char* text, std::size_t length) {
   source.addBuffer(reinterpret_cast<const XMLByte*>(text), length);
@@ -65,7 +53,7 @@ void QXMLReader::read(const std::string& nutzdaten, ReaderSinks* sinks, ILogger*
   if (nutzdaten.empty()) {
     throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
   }
-  const std::unique_ptr<xercesc::SAX2XMLReader> parser = createParser();
+  const std::unique_ptr<xercesc::SAX2XMLReader> parser = vimo::util::xml::createSax2Reader();
   detail::QXMLNutzdatenHandler handler(
       *sinks, detail::HandlerSettings{defaultArt_, rootElementName_, rootInPath_, rootContainerName_, readRabeDaten_},
       *logger, *errors);

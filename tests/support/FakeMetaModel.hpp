@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,7 @@
 #include "rules-runtime/core/IMetaFeld.hpp"
 #include "rules-runtime/core/MetaEntity.hpp"
 #include "rules-runtime/core/MetaKeys.hpp"
+#include "rules-runtime/meta/MetaFeld.hpp"
 
 namespace kelbonrules_54_0::testing {
 
@@ -56,20 +58,46 @@ class Field : public IMetaFeld, private MetaFeldKeys {
   const std::set<std::string>& getKeys() const override { return entity_.getKeys(); }
   const std::string& getName() const override { return name_; }
   const boost::any& getWert(const std::string& key) const override { return entity_.getWert(key); }
-  const std::string& getSbKzKennzahl(const std::vector<long>&, const std::string&) const override { return none_; }
+  // The answer given for the reference value, whatever the indices; ""
+  // for a reference value without answer.
+  const std::string& getSbKzKennzahl(const std::vector<long>&, const std::string& referenzWert) const override {
+    const auto found = sbKz_.find(referenzWert);
+    return found == sbKz_.end() ? none_ : found->second.second;
+  }
   boost::any getWertParams(const std::string& key, const std::vector<boost::any>&) const override {
     return entity_.getWert(key);
   }
-  const std::string& getSbKzSachbereich(const std::vector<long>&, const std::string&) const override { return none_; }
-  std::string convert(const std::string& value, const DarstellungsInformation*, bool,
-                      const IDefdatenSteuernummer*) const override {
-    return value;
+  const std::string& getSbKzSachbereich(const std::vector<long>&, const std::string& referenzWert) const override {
+    const auto found = sbKz_.find(referenzWert);
+    return found == sbKz_.end() ? none_ : found->second.first;
   }
+  // The value unchanged, unless display texts are set: then the text of a
+  // key into the display form, FormalUngueltigException for another key.
+  std::string convert(const std::string& value, const DarstellungsInformation*, bool toDisplay,
+                      const IDefdatenSteuernummer*) const override {
+    if (!displayTexts_ || !toDisplay) {
+      return value;
+    }
+    const auto found = displayTexts_->find(value);
+    if (found == displayTexts_->end()) {
+      throw FormalUngueltigException("kein Schluessel: " + value);
+    }
+    return found->second;
+  }
+
+  void setProperty(const std::string& key, boost::any value) { entity_.setWert(key, std::move(value)); }
+  void setSbKz(const std::string& referenzWert, std::string sachbereich, std::string kennzahl) {
+    sbKz_[referenzWert] = {std::move(sachbereich), std::move(kennzahl)};
+  }
+  void setDisplayTexts(std::map<std::string, std::string> texts) { displayTexts_ = std::move(texts); }
 
  private:
   MetaEntity entity_;
   std::string name_;
   std::string none_;
+  // Reference value -> (Sachbereich, Kennzahl).
+  std::map<std::string, std::pair<std::string, std::string>> sbKz_;
+  std::optional<std::map<std::string, std::string>> displayTexts_;
 };
 
 class Container : public IMetaContainer, private MetaContainerKeys {
@@ -89,6 +117,11 @@ class Container : public IMetaContainer, private MetaContainerKeys {
     fields_.push_back(field);
     entity_.setWert(std::string(KEY_FelderListe), fields_);
   }
+  // "IndexFields" points at the container's own list, as in the real model.
+  void addIndexField(const IMetaFeld* field) {
+    indexFields_.push_back(field);
+    entity_.setWert(std::string(KEY_IndexFields), static_cast<const std::vector<const IMetaFeld*>*>(&indexFields_));
+  }
 
   const std::set<std::string>& getKeys() const override { return entity_.getKeys(); }
   const std::string& getName() const override { return name_; }
@@ -102,6 +135,7 @@ class Container : public IMetaContainer, private MetaContainerKeys {
   std::string name_;
   std::vector<const IMetaContainer*> subContainers_;
   std::vector<const IMetaFeld*> fields_;
+  std::vector<const IMetaFeld*> indexFields_;
 };
 
 }  // namespace fakemodel
@@ -142,6 +176,39 @@ class FakeMetaModel : public IMetaDatenartVZApp, private MetaDatenartVZAppKeys {
     }
     return *this;
   }
+  // Sets a field key (registering the field); the value must have the type
+  // the real model stores under the key.
+  FakeMetaModel& fieldProperty(const std::string& path, const std::string& key, boost::any value) {
+    field(path);
+    fields_[path]->setProperty(key, std::move(value));
+    return *this;
+  }
+  // Registers the field and appends it to its container's index fields.
+  FakeMetaModel& indexField(const std::string& path) {
+    field(path);
+    requireContainer(fakemodel::parentPath(path)).addIndexField(fields_[path].get());
+    return *this;
+  }
+  FakeMetaModel& sbKz(const std::string& path, const std::string& referenzWert, std::string sachbereich,
+                      std::string kennzahl) {
+    field(path);
+    fields_[path]->setSbKz(referenzWert, std::move(sachbereich), std::move(kennzahl));
+    return *this;
+  }
+  FakeMetaModel& displayTexts(const std::string& path, std::map<std::string, std::string> texts) {
+    field(path);
+    fields_[path]->setDisplayTexts(std::move(texts));
+    return *this;
+  }
+  // The registered field; null for a path not registered.
+  const IMetaFeld* metaFeld(const std::string& path) const { return find(fields_, path); }
+  // Replaces the top-level container list (a null entry stands for a broken
+  // model).
+  FakeMetaModel& topContainerList(std::vector<const IMetaContainer*> containers) {
+    set(KEY_ContainerListe, std::move(containers));
+    return *this;
+  }
+
   FakeMetaModel& fields(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
       field(path);

@@ -1,0 +1,115 @@
+// The print data of one payload block: the view of the block that the
+// renderer and the print classes read while its PDF is made.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "comp/vimozym2/ZYMDaten.hpp"
+#include "host/IDefdatenService.hpp"
+#include "host/IPrintDaten.hpp"
+#include "host/IProcessingParameters.hpp"
+#include "rules-runtime/core/DarstellungsInformation.hpp"
+
+namespace kelbonrules_54_0 {
+class IMetaFeld;
+class ITQValidator;
+}  // namespace kelbonrules_54_0
+
+namespace vimo::zym2 {
+
+// Answers values by occurrence and field properties from the form's model
+// (the validator's getMeta). Every pointer given is borrowed and must outlive
+// the object; the block is changed by the constructor only. Field occurrences
+// passed in must be this block's ZYMIdentifiers; any other reads as absent.
+//
+// Construction with a validator renumbers the block's repeated groups: for
+// every container of the model whose first index field gives positions (the
+// enumeration values in their order, else the values found in the block
+// sorted, as numbers for a "Zahl" field), missing index values get the index
+// field's "SValue" default, and every value's repetition index of that
+// container becomes its index value's position; the Usb of a value whose
+// field has a "HierarchyLevel4UsbMapping" becomes the deepest index value
+// read as an int, else that index of the repetitions. RABE ReferenzIds follow
+// their values. Where two values end with the same identifier, the first in
+// identifier order stays. An index value without position keeps the
+// occurrence's own index. Throws the conversion error of
+// vimo::util::fromString<long> for a "Zahl" index value that is no integer
+// and std::out_of_range for a Usb level past the indices.
+//
+// Without validator nothing is renumbered and every property lookup answers
+// as for a field the model does not know (without the log line).
+class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
+ public:
+  PrintDaten(ZYMDaten& block, int index, int count, const kelbonrules_54_0::ITQValidator* validator,
+             vimo::plugin2::iface::IProcessingParameters* parameters, std::string pdfName,
+             const vimo::plugin2::iface::IDefdatenService* defdaten);
+  ~PrintDaten() override;
+  PrintDaten(const PrintDaten&) = delete;
+  PrintDaten& operator=(const PrintDaten&) = delete;
+
+  using IPrintIdentifier = vimo::plugin2::iface::IPrintIdentifier;
+  using IPrintDatenIterator = vimo::plugin2::iface::IPrintDatenIterator;
+
+  std::string getWert(const IPrintIdentifier* occurrence) const override;
+  IPrintDatenIterator* createIterator() const override;
+  std::string getIdentifierText(const IPrintIdentifier* occurrence) const override;
+  // "" while the SB/KZ switch is set and when the model does not know the
+  // field (logged at level 3 unless the name's second character is '_').
+  std::string getKennzahl(const IPrintIdentifier* occurrence) const override;
+  std::string getFeldtyp(const IPrintIdentifier* occurrence) const override;
+  std::string getSachbereich(const IPrintIdentifier* occurrence) const override;
+  // The display text of an enumeration key; the value itself for another
+  // field type (logged at level 2), an undefined key (level 3) or a field the
+  // model does not know.
+  std::string getOberflaechenwert(const std::string& fieldName, const std::string& value) const override;
+  std::string getSonderdruck(const IPrintIdentifier* occurrence) const override;
+  std::string getFormat(const IPrintIdentifier* occurrence) const override;
+  // -1 when the field has no decimal places set, 0 when the model does not
+  // know it.
+  int getNachkommastellen(const IPrintIdentifier* occurrence) const override;
+  std::string getReferenzId(const IPrintIdentifier* occurrence) const override;
+  // Both always false.
+  bool isNachdruck() const override { return false; }
+  bool isEntwurf() const override { return false; }
+  bool isQ77DV() const override;
+  bool hasRabeDaten() const override;
+  vimo::plugin2::iface::IProcessingParameters* getProcessingParameters() const override { return parameters_; }
+  const vimo::plugin2::iface::IDefdatenService* getDefdatenService() const override { return defdaten_; }
+  vimo::plugin2::iface::INutzdatenblockTh12* getNutzdatenblock() const override { return block_; }
+  bool findField(const std::string& path, std::shared_ptr<IPrintDatenIterator>& iterator) const override;
+  bool hasField(const std::string& path) const override;
+  // False when the model knows no such field (or there is no validator).
+  bool getPfadName(const std::string& fieldName, std::string& path) const override;
+  int getIndex() const override { return index_; }
+  int getAnzahl() const override { return count_; }
+  std::string getPdfName() const override { return pdfName_; }
+  void setOhneSbKz(int ohneSbKz) override { ohneSbKz_ = ohneSbKz; }
+  // Throws vimo::print2::AbortPrintException "Feld \"name\" ist nicht in
+  // Daten vorhanden oder ist nicht eindeutig." when the name has no path;
+  // "" for a known field without value.
+  std::string getEindeutigenWert(const std::string& fieldName) const override;
+
+  // The occurrence's path.
+  virtual std::string getName(const IPrintIdentifier* occurrence) const;
+
+ private:
+  const kelbonrules_54_0::IMetaFeld* metaFeld(const std::string& name, bool logMissing) const;
+  std::string sbKz(const IPrintIdentifier* occurrence, bool kennzahl) const;
+  std::string textProperty(const IPrintIdentifier* occurrence, const char* key) const;
+  ZYMIdentifier firstOccurrence(const std::string& path) const;
+
+  ZYMDaten* block_;
+  int index_;
+  int count_;
+  const kelbonrules_54_0::ITQValidator* validator_;
+  vimo::plugin2::iface::IProcessingParameters* parameters_;
+  const vimo::plugin2::iface::IDefdatenService* defdaten_;
+  std::string pdfName_;
+  int ohneSbKz_ = 0;
+  kelbonrules_54_0::DarstellungsInformation darstellung_;
+};
+
+}  // namespace vimo::zym2
