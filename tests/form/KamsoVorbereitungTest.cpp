@@ -84,6 +84,8 @@ struct SectionCase {
   std::string zeitraum;
 };
 
+void PrintTo(const SectionCase& c, std::ostream* os) { *os << c.label; }
+
 class KamsoSectionTest : public KamsoVorbereitungTest, public ::testing::WithParamInterface<SectionCase> {};
 
 TEST_P(KamsoSectionTest, FirstSectionWithAYear) {

@@ -197,6 +197,8 @@ struct OfficeCase {
   bool logged;
 };
 
+void PrintTo(const OfficeCase& c, std::ostream* os) { *os << c.label; }
+
 class FinanzamtnameTest : public vimo::print2::testing::FixationTest,
                           public ::testing::WithParamInterface<OfficeCase> {};
 

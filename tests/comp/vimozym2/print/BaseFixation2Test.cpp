@@ -98,6 +98,8 @@ struct MissingPartCase {
   std::string message;
 };
 
+void PrintTo(const MissingPartCase& c, std::ostream* os) { *os << c.label; }
+
 class FixateMissingPartTest : public vimo::print2::testing::FixationTest,
                               public ::testing::WithParamInterface<MissingPartCase> {};
 
@@ -176,6 +178,8 @@ struct ModeCase {
   std::string modus;
   std::vector<kamso::host::HostLogger::Line> log;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.label; }
 
 class OperatingModeTest : public vimo::print2::testing::FixationTest, public ::testing::WithParamInterface<ModeCase> {};
 

@@ -29,6 +29,8 @@ struct PrintCase {
   bool vorschau;
 };
 
+void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.label; }
+
 class PrintConditionTest : public testing::FixationTest, public ::testing::WithParamInterface<PrintCase> {};
 
 TEST_P(PrintConditionTest, Verdicts) {
