@@ -62,7 +62,7 @@ std::optional<AbsenderText> composeAbsender(const AbsenderIds& ids, const FieldL
 
   appendIfExists(text.strasse, field(AbsenderFeld::kStr), "");
   if (const auto hausnummer = field(AbsenderFeld::kHausnummer)) {
-    text.strasse += " " + util::normalizeDecimal(*hausnummer);
+    appendIfExists(text.strasse, util::normalizeDecimal(*hausnummer));
   }
   appendIfExists(text.strasse, field(AbsenderFeld::kHNrZusatz));
 
