@@ -1,6 +1,7 @@
 #include "form/KamsoVorbereitung.hpp"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,8 +57,19 @@ struct Steuerfall {
 };
 
 std::string wertOf(const vimo::plugin2::iface::IPrintDaten& printDaten, std::string_view pfad, std::string_view feld) {
-  const vimo::zym2::ZYMIdentifier identifier(std::string(pfad).append(feld), std::vector<int>{1});
-  return printDaten.getWert(&identifier);
+  const std::string path = std::string(pfad).append(feld);
+  const vimo::zym2::ZYMIdentifier identifier(path, std::vector<int>{1});
+  if (auto wert = printDaten.getWert(&identifier); !wert.empty()) {
+    return wert;
+  }
+  // The reader gives a field outside repeated groups one index per level, so
+  // the single index finds nothing in a block it read; the print data know
+  // where the field's first occurrence is.
+  std::shared_ptr<vimo::plugin2::iface::IPrintDatenIterator> occurrence;
+  if (printDaten.findField(path, occurrence) && occurrence && occurrence->hasNext()) {
+    return occurrence->getWert();
+  }
+  return "";
 }
 
 // The first section with a year; all empty (and logged) when none has one.

@@ -1,6 +1,7 @@
 #include "form/KamsoVorbereitung.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/lexical_cast.hpp>
@@ -109,6 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   "57",
                                   "Januar 2026"}),
     [](const auto& info) { return info.param.label; });
+
+TEST_F(KamsoVorbereitungTest, SectionFieldsWithAnIndexPerLevel) {
+  for (const auto& [feld, wert] : {std::pair<std::string, std::string>{"Jahr", "2026"}, {"Zeitraum", "44"}}) {
+    const vimo::zym2::ZYMIdentifier identifier(kSteuerfall + "Dauerfristverlaengerung/" + feld,
+                                               vimo::zym2::IndexPerLevel::yes);
+    block_.addWert(&identifier, wert);
+  }
+  fixate();
+  EXPECT_EQ(exported("export.meta.unterfallart"), "57");
+  EXPECT_EQ(exported("export.anmeldungszeitraum"), "4. Kalendervierteljahr 2026");
+}
 
 TEST_F(KamsoVorbereitungTest, NoSectionWithAYear) {
   addField(kSteuerfall + "Kamsobogen/Zeitraum", "41");

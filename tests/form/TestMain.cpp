@@ -1,11 +1,10 @@
-// The frame keeps the host's logger and settings factories from its first
-// lookup on, so the small host offers them before any test runs.
-#include <gtest/gtest.h>
-
+// The print data log through the host, and the renderer reads its page
+// descriptions with the XML parser: the small host offers its factories and
+// the parser is initialised before any test runs, as a host does.
 #include "host/HostServices.hpp"
+#include "tests/support/ParserTestMain.hpp"
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
   kamso::host::offerHostFactories();
-  return RUN_ALL_TESTS();
+  return vimo::testsupport::runTestsWithParser(argc, argv);
 }
