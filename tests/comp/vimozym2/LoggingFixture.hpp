@@ -17,19 +17,19 @@ namespace vimo::zym2::testing {
 // the length of one test.
 class LoggingTest : public ::testing::Test {
  protected:
-  void TearDown() override { kamso::host::setHostLogger(nullptr); }
+  void TearDown() override { ::kamso::host::setHostLogger(nullptr); }
 
-  kamso::host::HostLogger& logWithThreshold(int threshold) {
-    logger_ = std::make_unique<kamso::host::HostLogger>(threshold);
-    kamso::host::setHostLogger(logger_.get());
+  ::kamso::host::HostLogger& logWithThreshold(int threshold) {
+    logger_ = std::make_unique<::kamso::host::HostLogger>(threshold);
+    ::kamso::host::setHostLogger(logger_.get());
     return *logger_;
   }
 
-  std::vector<kamso::host::HostLogger::Line> lines() const { return logger_->lines(); }
+  std::vector<::kamso::host::HostLogger::Line> lines() const { return logger_->lines(); }
   std::vector<std::string> texts() const { return logger_->texts(); }
 
  private:
-  std::unique_ptr<kamso::host::HostLogger> logger_;
+  std::unique_ptr<::kamso::host::HostLogger> logger_;
 };
 
 }  // namespace vimo::zym2::testing

@@ -1,0 +1,180 @@
+// Stand-ins for the fixation tests: print data over a real payload block,
+// master data from tables, and a format state with a global store and the
+// data-set service of that block.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "comp/vimozym2/ZYMDaten.hpp"
+#include "comp/vimozym2/ZYMIdentifier.hpp"
+#include "host/HostRequest.hpp"
+#include "host/IDefdatenService.hpp"
+#include "host/IPrintDaten.hpp"
+#include "host/print/DataSetServiceViMoDataImpl.hpp"
+#include "host/print/FormatState.hpp"
+#include "host/print/FormatStateVariables.hpp"
+#include "host/print/SimplyTypedMap.hpp"
+#include "tests/comp/vimozym2/LoggingFixture.hpp"
+
+namespace vimo::print2::testing {
+
+// Master data that know the tax numbers and tax offices of their tables;
+// unknown ones answer 1.
+class TableDefdaten final : public vimo::plugin2::iface::IDefdatenService {
+ public:
+  struct Finanzamt {
+    std::string name;
+    std::string zusatz;
+  };
+
+  std::map<std::string, std::string> landesformen;
+  std::map<std::string, Finanzamt> finanzaemter;
+
+  int toLandesform(const std::string& steuernummer, std::string& landesform) const override {
+    const auto found = landesformen.find(steuernummer);
+    if (found == landesformen.end()) return 1;
+    landesform = found->second;
+    return 0;
+  }
+  int getFinanzamt(const std::string& nummer, std::string& name, std::string& zusatz, std::string& strasse,
+                   std::string& plz, std::string& ort, bool) const override {
+    const auto found = finanzaemter.find(nummer);
+    if (found == finanzaemter.end()) return 1;
+    name = found->second.name;
+    zusatz = found->second.zusatz;
+    strasse = "unused street";
+    plz = "unused postcode";
+    ort = "unused place";
+    return 0;
+  }
+  bool isBundesfinanzamtsnummer(int) const override { return false; }
+  std::string getLand(int, int) const override { return ""; }
+  vimo::plugin2::iface::IHostFormatierung* getFormatierung(int) const override { return nullptr; }
+  vimo::plugin2::iface::IHostPruefziffernverfahren* getPruefziffernverfahren(int, int, int) const override {
+    return nullptr;
+  }
+  Negativmuster getNegativmuster(int) const override { return {}; }
+  bool isLaenderkuerzel(const std::string&) const override { return false; }
+  int convertToBescheidEWAz(const std::string&, std::string&) const override { return 1; }
+  bool isGueltigeNummer(int, int) const override { return false; }
+};
+
+// Print data over a payload block: values and field lookup by path from the
+// block, no meta model. Parameters, master data and block may be null.
+class BlockPrintDaten final : public vimo::plugin2::iface::IPrintDaten {
+ public:
+  using Identifier = vimo::plugin2::iface::IPrintIdentifier;
+  using Iterator = vimo::plugin2::iface::IPrintDatenIterator;
+
+  vimo::zym2::ZYMDaten* block = nullptr;
+  vimo::plugin2::iface::IProcessingParameters* parameters = nullptr;
+  const vimo::plugin2::iface::IDefdatenService* defdaten = nullptr;
+
+  std::string getWert(const Identifier* occurrence) const override {
+    return block != nullptr ? block->getWert(dynamic_cast<const kelbonrules_54_0::IIdentifier*>(occurrence)) : "";
+  }
+  Iterator* createIterator() const override { return block != nullptr ? block->createPrintIterator() : nullptr; }
+  bool findField(const std::string& path, std::shared_ptr<Iterator>& iterator) const override {
+    if (block == nullptr) return false;
+    std::shared_ptr<Iterator> cursor(block->createPrintIterator());
+    while (cursor->hasNext() && cursor->getIdentifier()->getName() != path) cursor->next();
+    if (!cursor->hasNext()) return false;
+    iterator = std::move(cursor);
+    return true;
+  }
+  bool hasField(const std::string& path) const override {
+    std::shared_ptr<Iterator> iterator;
+    return findField(path, iterator);
+  }
+  vimo::plugin2::iface::IProcessingParameters* getProcessingParameters() const override { return parameters; }
+  const vimo::plugin2::iface::IDefdatenService* getDefdatenService() const override { return defdaten; }
+  vimo::plugin2::iface::INutzdatenblockTh12* getNutzdatenblock() const override { return block; }
+
+  std::string getIdentifierText(const Identifier*) const override { return ""; }
+  std::string getKennzahl(const Identifier*) const override { return ""; }
+  std::string getFeldtyp(const Identifier*) const override { return ""; }
+  std::string getSachbereich(const Identifier*) const override { return ""; }
+  std::string getOberflaechenwert(const std::string&, const std::string& value) const override { return value; }
+  std::string getSonderdruck(const Identifier*) const override { return ""; }
+  std::string getFormat(const Identifier*) const override { return ""; }
+  int getNachkommastellen(const Identifier*) const override { return -1; }
+  std::string getReferenzId(const Identifier*) const override { return ""; }
+  bool isNachdruck() const override { return false; }
+  bool isEntwurf() const override { return false; }
+  bool isQ77DV() const override { return false; }
+  bool hasRabeDaten() const override { return false; }
+  bool getPfadName(const std::string&, std::string&) const override { return false; }
+  int getIndex() const override { return 0; }
+  int getAnzahl() const override { return 1; }
+  std::string getPdfName() const override { return ""; }
+  void setOhneSbKz(int) override {}
+  std::string getEindeutigenWert(const std::string&) const override { return ""; }
+};
+
+// A format state with a global store and the data-set service of a payload
+// block, the request's parameters and master data, the fixation's two maps,
+// and a host logger that records every level.
+class FixationTest : public vimo::zym2::testing::LoggingTest {
+ protected:
+  FixationTest() {
+    printDaten_.block = &block_;
+    printDaten_.parameters = &parameters_;
+    printDaten_.defdaten = &defdaten_;
+  }
+
+  void SetUp() override {
+    logWithThreshold(0);
+    state_.setVariables(kScopeGlobal, globals_);
+    service_ = makeIntrusive<DataSetServiceViMoDataImpl>(&printDaten_);
+    state_.registerService(DataSetServiceViMoDataImpl::getDataSetServiceName(), service_);
+  }
+
+  // Stores a value under the path with the single index 1, as a field
+  // outside repeated groups is read.
+  void addField(const std::string& path, const std::string& value) {
+    const vimo::zym2::ZYMIdentifier identifier(path, std::vector<int>{1});
+    block_.addWert(&identifier, value);
+  }
+
+  void configure(const SimplyTypedMap::Entries& entries) {
+    for (const auto& [name, value] : entries) configuration_.setStringVariable(name, value);
+  }
+
+  void removeService() { state_.removeService(DataSetServiceViMoDataImpl::getDataSetServiceName()); }
+
+  // The export variable, or "<absent>".
+  std::string exported(const std::string& name) const { return textOf(exports_, name); }
+  std::string global(const std::string& name) const {
+    std::string value = "<absent>";
+    globals_->getStringVariable(name, value);
+    return value;
+  }
+  static std::string textOf(const SimplyTypedMap& map, const std::string& name) {
+    std::string value = "<absent>";
+    map.getStringVariable(name, value);
+    return value;
+  }
+  // Whether a line of the level holds exactly the text.
+  bool logged(int level, const std::string& text) const {
+    for (const auto& line : lines()) {
+      if (line.level == level && line.text == text) return true;
+    }
+    return false;
+  }
+
+  vimo::zym2::ZYMDaten block_{"/Nutzdaten[1]"};
+  ::kamso::host::HostParameters parameters_;
+  TableDefdaten defdaten_;
+  BlockPrintDaten printDaten_;
+  FormatState state_;
+  BaseIntrusivePtr<FormatStateVariables> globals_ = makeIntrusive<FormatStateVariables>(1);
+  BaseIntrusivePtr<DataSetServiceViMoDataImpl> service_;
+  SimplyTypedMap configuration_;
+  SimplyTypedMap exports_;
+};
+
+}  // namespace vimo::print2::testing
