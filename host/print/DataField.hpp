@@ -62,9 +62,9 @@ inline constexpr int kPropertyUnsigned = 3;
 
 // One property of a data item; only the value of its kind is meaningful.
 struct DataItemProperty {
-  std::string name;
+  std::string name{};
   int type = kPropertyString;
-  std::string stringValue;
+  std::string stringValue{};
   int intValue = 0;
   unsigned unsignedValue = 0;
 };
