@@ -12,19 +12,18 @@
 #include "comp/vimozym2/ZYMDaten.hpp"
 #include "comp/vimozym2/ZYMIdentifier.hpp"
 #include "host/HostRequest.hpp"
-#include "host/IDefdatenService.hpp"
-#include "host/IPrintDaten.hpp"
 #include "host/print/DataSetServiceViMoDataImpl.hpp"
 #include "host/print/FormatState.hpp"
 #include "host/print/FormatStateVariables.hpp"
 #include "host/print/SimplyTypedMap.hpp"
 #include "tests/comp/vimozym2/LoggingFixture.hpp"
+#include "tests/comp/vimozym2/print/EmptyPrintStandIns.hpp"
 
 namespace vimo::print2::testing {
 
 // Master data that know the tax numbers and tax offices of their tables;
 // unknown ones answer 1.
-class TableDefdaten final : public vimo::plugin2::iface::IDefdatenService {
+class TableDefdaten final : public EmptyDefdaten {
  public:
   struct Finanzamt {
     std::string name;
@@ -51,25 +50,12 @@ class TableDefdaten final : public vimo::plugin2::iface::IDefdatenService {
     ort = "unused place";
     return 0;
   }
-  bool isBundesfinanzamtsnummer(int) const override { return false; }
-  std::string getLand(int, int) const override { return ""; }
-  vimo::plugin2::iface::IHostFormatierung* getFormatierung(int) const override { return nullptr; }
-  vimo::plugin2::iface::IHostPruefziffernverfahren* getPruefziffernverfahren(int, int, int) const override {
-    return nullptr;
-  }
-  Negativmuster getNegativmuster(int) const override { return {}; }
-  bool isLaenderkuerzel(const std::string&) const override { return false; }
-  int convertToBescheidEWAz(const std::string&, std::string&) const override { return 1; }
-  bool isGueltigeNummer(int, int) const override { return false; }
 };
 
 // Print data over a payload block: values and field lookup by path from the
 // block, no meta model. Parameters, master data and block may be null.
-class BlockPrintDaten final : public vimo::plugin2::iface::IPrintDaten {
+class BlockPrintDaten final : public EmptyPrintDaten {
  public:
-  using Identifier = vimo::plugin2::iface::IPrintIdentifier;
-  using Iterator = vimo::plugin2::iface::IPrintDatenIterator;
-
   vimo::zym2::ZYMDaten* block = nullptr;
   vimo::plugin2::iface::IProcessingParameters* parameters = nullptr;
   const vimo::plugin2::iface::IDefdatenService* defdaten = nullptr;
@@ -93,26 +79,6 @@ class BlockPrintDaten final : public vimo::plugin2::iface::IPrintDaten {
   vimo::plugin2::iface::IProcessingParameters* getProcessingParameters() const override { return parameters; }
   const vimo::plugin2::iface::IDefdatenService* getDefdatenService() const override { return defdaten; }
   vimo::plugin2::iface::INutzdatenblockTh12* getNutzdatenblock() const override { return block; }
-
-  std::string getIdentifierText(const Identifier*) const override { return ""; }
-  std::string getKennzahl(const Identifier*) const override { return ""; }
-  std::string getFeldtyp(const Identifier*) const override { return ""; }
-  std::string getSachbereich(const Identifier*) const override { return ""; }
-  std::string getOberflaechenwert(const std::string&, const std::string& value) const override { return value; }
-  std::string getSonderdruck(const Identifier*) const override { return ""; }
-  std::string getFormat(const Identifier*) const override { return ""; }
-  int getNachkommastellen(const Identifier*) const override { return -1; }
-  std::string getReferenzId(const Identifier*) const override { return ""; }
-  bool isNachdruck() const override { return false; }
-  bool isEntwurf() const override { return false; }
-  bool isQ77DV() const override { return false; }
-  bool hasRabeDaten() const override { return false; }
-  bool getPfadName(const std::string&, std::string&) const override { return false; }
-  int getIndex() const override { return 0; }
-  int getAnzahl() const override { return 1; }
-  std::string getPdfName() const override { return ""; }
-  void setOhneSbKz(int) override {}
-  std::string getEindeutigenWert(const std::string&) const override { return ""; }
 };
 
 // A format state with a global store and the data-set service of a payload

@@ -8,41 +8,27 @@
 #include <string>
 #include <utility>
 
-#include "host/IDefdatenService.hpp"
-#include "host/IPrintDaten.hpp"
 #include "host/print/DataField.hpp"
 #include "host/print/DataSetServiceViMoDataImpl.hpp"
 #include "host/print/FormatState.hpp"
 #include "tests/comp/vimozym2/LoggingFixture.hpp"
+#include "tests/comp/vimozym2/print/EmptyPrintStandIns.hpp"
 
 namespace vimo::print2::testing {
 
 // Master data that convert by prefixing "L:" (tax numbers) or "B:" (file
 // numbers) and answer the result code they were made with.
-class PrefixDefdaten final : public vimo::plugin2::iface::IDefdatenService {
+class PrefixDefdaten final : public EmptyDefdaten {
  public:
   explicit PrefixDefdaten(int result) : result_(result) {}
   int toLandesform(const std::string& steuernummer, std::string& landesform) const override {
     landesform = "L:" + steuernummer;
     return result_;
   }
-  int getFinanzamt(const std::string&, std::string&, std::string&, std::string&, std::string&, std::string&,
-                   bool) const override {
-    return 1;
-  }
-  bool isBundesfinanzamtsnummer(int) const override { return false; }
-  std::string getLand(int, int) const override { return ""; }
-  vimo::plugin2::iface::IHostFormatierung* getFormatierung(int) const override { return nullptr; }
-  vimo::plugin2::iface::IHostPruefziffernverfahren* getPruefziffernverfahren(int, int, int) const override {
-    return nullptr;
-  }
-  Negativmuster getNegativmuster(int) const override { return {}; }
-  bool isLaenderkuerzel(const std::string&) const override { return false; }
   int convertToBescheidEWAz(const std::string& aktenzeichen, std::string& bescheidform) const override {
     bescheidform = "B:" + aktenzeichen;
     return result_;
   }
-  bool isGueltigeNummer(int, int) const override { return false; }
 
  private:
   int result_;
@@ -50,10 +36,8 @@ class PrefixDefdaten final : public vimo::plugin2::iface::IDefdatenService {
 
 // Print data of no block: display texts by (field name, key), the value
 // itself for any other pair; master data as given.
-class StubPrintDaten final : public vimo::plugin2::iface::IPrintDaten {
+class StubPrintDaten final : public EmptyPrintDaten {
  public:
-  using Identifier = vimo::plugin2::iface::IPrintIdentifier;
-
   std::map<std::pair<std::string, std::string>, std::string> oberflaechenwerte;
   const vimo::plugin2::iface::IDefdatenService* defdaten = nullptr;
 
@@ -62,33 +46,6 @@ class StubPrintDaten final : public vimo::plugin2::iface::IPrintDaten {
     return found != oberflaechenwerte.end() ? found->second : value;
   }
   const vimo::plugin2::iface::IDefdatenService* getDefdatenService() const override { return defdaten; }
-
-  std::string getWert(const Identifier*) const override { return ""; }
-  vimo::plugin2::iface::IPrintDatenIterator* createIterator() const override { return nullptr; }
-  std::string getIdentifierText(const Identifier*) const override { return ""; }
-  std::string getKennzahl(const Identifier*) const override { return ""; }
-  std::string getFeldtyp(const Identifier*) const override { return ""; }
-  std::string getSachbereich(const Identifier*) const override { return ""; }
-  std::string getSonderdruck(const Identifier*) const override { return ""; }
-  std::string getFormat(const Identifier*) const override { return ""; }
-  int getNachkommastellen(const Identifier*) const override { return -1; }
-  std::string getReferenzId(const Identifier*) const override { return ""; }
-  bool isNachdruck() const override { return false; }
-  bool isEntwurf() const override { return false; }
-  bool isQ77DV() const override { return false; }
-  bool hasRabeDaten() const override { return false; }
-  vimo::plugin2::iface::IProcessingParameters* getProcessingParameters() const override { return nullptr; }
-  vimo::plugin2::iface::INutzdatenblockTh12* getNutzdatenblock() const override { return nullptr; }
-  bool findField(const std::string&, std::shared_ptr<vimo::plugin2::iface::IPrintDatenIterator>&) const override {
-    return false;
-  }
-  bool hasField(const std::string&) const override { return false; }
-  bool getPfadName(const std::string&, std::string&) const override { return false; }
-  int getIndex() const override { return 0; }
-  int getAnzahl() const override { return 1; }
-  std::string getPdfName() const override { return ""; }
-  void setOhneSbKz(int) override {}
-  std::string getEindeutigenWert(const std::string&) const override { return ""; }
 };
 
 // A format state with a global and a local store (the local one without
