@@ -53,6 +53,7 @@ TEST(PluginExports, DynamicSymbolTableHoldsExactlyTheExports) {
       "vimo_plugin_get_schema_resolver_service_kamso",
       "vimo_plugin_get_selectlistservice_kamso",
       "vimo_plugin_get_processinginformation_service_kamso",
+      "vimo_plugin_get_dataprocessing_service_kamso",
       "ErzeugeTQValidator_vimo_kamso_2026",
       "ReleaseTQValidator_vimo_kamso_2026",
   };
