@@ -4,6 +4,7 @@
 
 #include "comp/vimozym2/SelectListService.hpp"
 #include "comp/vimozym2/ProcessingInfoService.hpp"
+#include "form/KamsoDataProcessingService.hpp"
 #include "form/KamsoPlugin.hpp"
 #include "form/KamsoSchemaResolver.hpp"
 #include "host/PluginEntryPoints.hpp"
@@ -20,6 +21,8 @@ static_assert(
     std::is_same_v<decltype(&vimo_plugin_get_selectlistservice_kamso), iface::ServiceFunc<iface::ISelectListService>>);
 static_assert(std::is_same_v<decltype(&vimo_plugin_get_processinginformation_service_kamso),
                              iface::ServiceFunc<iface::IProcessingInfoService>>);
+static_assert(std::is_same_v<decltype(&vimo_plugin_get_dataprocessing_service_kamso),
+                             iface::ServiceFunc<iface::IKelbonDataProcessingService>>);
 
 void vimo_plugin_get_types(std::list<int>& kinds) { kinds.push_back(iface::kPluginKind2); }
 
@@ -37,4 +40,10 @@ iface::ISelectListService* vimo_plugin_get_selectlistservice_kamso(iface::IPlugi
 
 iface::IProcessingInfoService* vimo_plugin_get_processinginformation_service_kamso(iface::IPluginContext* context) {
   return vimo::zym2::ProcessingInfoService::create(context, vimo::kamso::processingInformation());
+}
+
+iface::IKelbonDataProcessingService* vimo_plugin_get_dataprocessing_service_kamso(iface::IPluginContext* context) {
+  // The packed print template is not built in yet.
+  return new vimo::kamso::KamsoDataProcessingService(*vimo::kamso::validatorInstance(), nullptr, 0, 0,
+                                                     vimo::kamso::processingInformation(), context);
 }

@@ -5,6 +5,7 @@
 #include <list>
 
 #include "comp/vimozym2/PluginExport.hpp"
+#include "host/IKelbonDataProcessingService.hpp"
 #include "host/IPluginContext.hpp"
 #include "host/IPluginRegistry.hpp"
 #include "host/ISchemaResolverServiceTh12.hpp"
@@ -34,4 +35,10 @@ VIMO_PLUGIN_EXPORT vimo::plugin2::iface::ISelectListService* vimo_plugin_get_sel
 // A new processing-information service that owns the context, filled with the
 // form's processing information; the host owns the service.
 VIMO_PLUGIN_EXPORT vimo::plugin2::iface::IProcessingInfoService* vimo_plugin_get_processinginformation_service_kamso(
+    vimo::plugin2::iface::IPluginContext* context);
+
+// A new data-processing service over the shared validator, the built-in print
+// template and the form's processing information, owning the context; the
+// host owns the service.
+VIMO_PLUGIN_EXPORT vimo::plugin2::iface::IKelbonDataProcessingService* vimo_plugin_get_dataprocessing_service_kamso(
     vimo::plugin2::iface::IPluginContext* context);
