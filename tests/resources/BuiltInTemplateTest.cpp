@@ -4,12 +4,17 @@
 
 #include <map>
 #include <ostream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
+#include "rules-runtime/core/IMetaDatenartVZApp.hpp"
+#include "rules-runtime/core/IMetaFeld.hpp"
 #include "tests/support/PackedStreams.hpp"
 #include "util/xml/XmlElementTree.hpp"
 
@@ -173,6 +178,31 @@ TEST(BuiltInTemplate, RunDataIsOneVordruckOfFieldBlocks) {
       EXPECT_EQ(field->attribute("pfad").rfind("/Anmeldungssteuern/", 0), 0u) << field->attribute("pfad");
       EXPECT_GT(std::stoi(field->attribute("zeile")), 0) << field->attribute("pfad");
     }
+  }
+}
+
+// A misspelt path would leave its line out of every print without a word.
+TEST(BuiltInTemplate, EveryFieldPathIsAFieldOfTheForm) {
+  static const vimo_kamso_2026::TQValidator_vimo_kamso_2026 validator;
+  const kelbonrules_54_0::IMetaDatenartVZApp& model = *validator.getMeta();
+  std::vector<std::string> paths;
+  for (const XmlElement* block :
+       required(required(templateRoot().child("laufdaten"), "laufdaten").child("vordruck"), "vordruck")
+           .childrenNamed("block")) {
+    for (const XmlElement* field : block->childrenNamed("feld")) paths.push_back(field->attribute("pfad"));
+  }
+  std::map<std::string, std::string> fixation =
+      required(required(templateRoot().child("fixierungen"), "fixierungen").child("fixierungsklasse"), "class")
+          .variables();
+  paths.push_back(fixation["feldid.stpfl1.vorname"]);
+  paths.push_back(fixation["feldid.stpfl1.nachname"]);
+  std::stringstream optional(fixation["feldvariablen.feldids.optional"]);
+  for (std::string path; std::getline(optional, path, ',');) paths.push_back(path);
+  ASSERT_GT(paths.size(), 10u);
+  for (const std::string& path : paths) {
+    const auto field =
+        boost::any_cast<const kelbonrules_54_0::IMetaFeld*>(model.getWertParams("MetaFeld", {boost::any(path)}));
+    EXPECT_NE(field, nullptr) << path;
   }
 }
 
