@@ -31,7 +31,9 @@
 #include "host/HostSettings.hpp"
 #include "host/print/TemplateRenderer.hpp"
 #include "resources/BuiltInTemplate.hpp"
+#include "tests/form/KamsoRequests.hpp"
 #include "tests/support/HostMasterData.hpp"
+#include "tests/support/KamsoBlocks.hpp"
 #include "tests/support/HostTesting.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 #include "util/ResultCodes.hpp"
@@ -405,6 +407,33 @@ TEST_F(KamsoPrintTest, TheExportedServicePrintsEveryBlockWithTheBuiltInTemplate)
   EXPECT_THAT(writtenFiles(), ElementsAreArray({"Anmeldung_T1.pdf", "Anmeldung_T2.pdf"}));
   EXPECT_THAT(output("Anmeldung_T2.pdf"), HasSubstr("text Steuerpflichtige Umsätze\n"));
   EXPECT_EQ(renderer.processingInfos.front(), processingInformation());
+}
+
+// From the host's document to the files: what the reader made of each block
+// is what its file shows.
+TEST_F(KamsoPrintTest, TheBlocksOfAReadDocumentArePrintedEachToItsFile) {
+  namespace blocks = kelbonrules_54_0::testing;
+  testing::KamsoRequest host(testing::transferDocumentOf(
+      {blocks::validAdvanceReturn(),
+       blocks::with(blocks::validAdvanceReturn(), {{kBogen + "/Zeitraum", "05"}, {kBogen + "/Kz81", "24000"}})}));
+  host.request.parameters.pdfFileName = "C:\\Ausgabe\\Kamso.pdf";
+  const std::unique_ptr<vimo::plugin2::iface::IKelbonDataProcessingService> service(
+      vimo_plugin_get_dataprocessing_service_kamso(new ::kamso::host::HostContext(&host.settings, &host.record)));
+  ASSERT_EQ(service->read(host.request), util::VIMO_OK);
+  vimo::print2::TemplateRendererSettings rendererSettings;
+  rendererSettings.outputDirectory = folder_.path().string();
+  vimo::print2::TemplateRenderer renderer(rendererSettings);
+
+  ASSERT_EQ(service->print(host.request, host.master, renderer), 0) << ::testing::PrintToString(logTexts());
+  EXPECT_THAT(writtenFiles(), ElementsAreArray({"Kamso_1.pdf", "Kamso_2.pdf"}));
+  for (const auto& [file, lines] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"Kamso_1.pdf",
+            {"export export.anmeldungszeitraum=April 2026\n", "export export.absender.1.name=Lieferwerk Nord\n",
+             "feld " + kBogen + "/Kz81=12.000|"}},
+           {"Kamso_2.pdf", {"export export.anmeldungszeitraum=Mai 2026\n", "feld " + kBogen + "/Kz81=24.000|"}}}) {
+    const std::string text = output(file);
+    for (const std::string& line : lines) EXPECT_THAT(text, HasSubstr(line)) << file;
+  }
 }
 
 }  // namespace
