@@ -2,6 +2,7 @@
 
 #include "comp/vimozym2/NutzdatenReader.hpp"
 #include "comp/vimozym2/ProcessingContext.hpp"
+#include "form/KamsoPrint.hpp"
 #include "form/KamsoProcessingSteps.hpp"
 #include "host/IProcessingParameters.hpp"
 #include "host/ITransferHeader.hpp"
@@ -45,9 +46,10 @@ int KamsoDataProcessingService::process(iface::IProcessingRequest& request, cons
   return pipeline.execute(request, context, sink);
 }
 
-int KamsoDataProcessingService::print(iface::IProcessingRequest&, const iface::IDefdatenService&,
-                                      vimo::print2::IPdfRenderer&) {
-  return util::VIMO_GLOBAL_FUNKTION_NICHT_ERLAUBT;
+int KamsoDataProcessingService::print(iface::IProcessingRequest& request, const iface::IDefdatenService& defdaten,
+                                      vimo::print2::IPdfRenderer& renderer) {
+  return printRequest(*getContext(), {printTemplate_, packedSize_, unpackedSize_}, request, &defdaten, renderer,
+                      getDataProcessingInfo().getInformationConst(), validator_);
 }
 
 }  // namespace vimo::kamso

@@ -35,7 +35,8 @@ class KamsoDataProcessingService : public vimo::zym2::KelbonDataProcessingServic
   // plug-in). Exceptions of the pipeline's construction and run pass.
   int process(vimo::plugin2::iface::IProcessingRequest& request, const vimo::plugin2::iface::IDefdatenService& defdaten,
               vimo::plugin2::iface::IHostErgebnis& sink) override;
-  // Not offered yet: VIMO_GLOBAL_FUNKTION_NICHT_ERLAUBT.
+  // Prints every block of the last read into its PDF (printRequest of
+  // KamsoPrint.hpp, with the held template, list and validator).
   int print(vimo::plugin2::iface::IProcessingRequest& request, const vimo::plugin2::iface::IDefdatenService& defdaten,
             vimo::print2::IPdfRenderer& renderer) override;
 

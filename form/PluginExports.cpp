@@ -8,6 +8,7 @@
 #include "form/KamsoPlugin.hpp"
 #include "form/KamsoSchemaResolver.hpp"
 #include "host/PluginEntryPoints.hpp"
+#include "resources/BuiltInTemplate.hpp"
 
 namespace iface = vimo::plugin2::iface;
 
@@ -43,7 +44,8 @@ iface::IProcessingInfoService* vimo_plugin_get_processinginformation_service_kam
 }
 
 iface::IKelbonDataProcessingService* vimo_plugin_get_dataprocessing_service_kamso(iface::IPluginContext* context) {
-  // The packed print template is not built in yet.
-  return new vimo::kamso::KamsoDataProcessingService(*vimo::kamso::validatorInstance(), nullptr, 0, 0,
-                                                     vimo::kamso::processingInformation(), context);
+  return new vimo::kamso::KamsoDataProcessingService(
+      *vimo::kamso::validatorInstance(), vimo::kamso::resources::builtInTemplate(),
+      vimo::kamso::resources::builtInTemplatePackedSize(), vimo::kamso::resources::builtInTemplateUnpackedSize(),
+      vimo::kamso::processingInformation(), context);
 }

@@ -1,8 +1,10 @@
 // The build step that packs resource files into the library: each file is
 // compressed into one zlib stream and written, with its URI and both sizes,
-// into the four parallel tables that resources/BuiltInSchemas.hpp declares.
+// into four parallel tables that the given header declares, named
+// <prefix>Data, <prefix>Uris, <prefix>PackedSizes and <prefix>UnpackedSizes
+// (see resources/BuiltInSchemas.hpp).
 //
-//   kamso_resource_packer <output.cpp> <uri> <file> [<uri> <file> ...]
+//   kamso_resource_packer <output.cpp> <header> <prefix> <uri> <file> [<uri> <file> ...]
 //
 // Exits 1 with a message on stderr when a file cannot be read or packed.
 #include <cstdint>
@@ -61,11 +63,12 @@ void requireTableSize(std::size_t size, const std::string& what) {
   }
 }
 
-std::string source(const std::vector<Resource>& resources) {
+// The header and the prefix go into the source unescaped, as the URIs do.
+std::string source(const std::vector<Resource>& resources, const std::string& header, const std::string& prefix) {
   std::ostringstream out;
   out << "// Generated at build time by kamso_resource_packer (resources/packer); not edited by hand.\n"
-         "#include \"resources/BuiltInSchemas.hpp\"\n\n"
-         "namespace vimo::kamso::resources {\n\nnamespace {\n\n";
+         "#include \""
+      << header << "\"\n\nnamespace vimo::kamso::resources {\n\nnamespace {\n\n";
   for (std::size_t i = 0; i < resources.size(); ++i) {
     out << "// " << resources[i].uri << "\nconst unsigned char kPacked" << i << "[] = {";
     for (std::size_t b = 0; b < resources[i].packed.size(); ++b) {
@@ -73,19 +76,19 @@ std::string source(const std::vector<Resource>& resources) {
     }
     out << "\n};\n\n";
   }
-  out << "}  // namespace\n\nconst unsigned char* const kBuiltInSchemaData[] = {";
+  out << "}  // namespace\n\nconst unsigned char* const " << prefix << "Data[] = {";
   for (std::size_t i = 0; i < resources.size(); ++i) {
     out << "kPacked" << i << ", ";
   }
-  out << "nullptr};\n\nconst char* const kBuiltInSchemaUris[] = {";
+  out << "nullptr};\n\nconst char* const " << prefix << "Uris[] = {";
   for (const Resource& resource : resources) {
     out << "\"" << resource.uri << "\", ";
   }
-  out << "nullptr};\n\nconst std::uint32_t kBuiltInSchemaPackedSizes[] = {";
+  out << "nullptr};\n\nconst std::uint32_t " << prefix << "PackedSizes[] = {";
   for (const Resource& resource : resources) {
     out << resource.packed.size() << "u, ";
   }
-  out << "0u};\n\nconst std::uint32_t kBuiltInSchemaUnpackedSizes[] = {";
+  out << "0u};\n\nconst std::uint32_t " << prefix << "UnpackedSizes[] = {";
   for (const Resource& resource : resources) {
     out << resource.unpackedSize << "u, ";
   }
@@ -96,13 +99,17 @@ std::string source(const std::vector<Resource>& resources) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4 || argc % 2 != 0) {
-    std::fprintf(stderr, "usage: %s <output.cpp> <uri> <file> [<uri> <file> ...]\n", argv[0]);
+  if (argc < 6 || argc % 2 != 0) {
+    std::fprintf(stderr, "usage: %s <output.cpp> <header> <prefix> <uri> <file> [<uri> <file> ...]\n", argv[0]);
     return 1;
   }
   try {
+    const std::string header = argv[2];
+    const std::string prefix = argv[3];
+    requirePlainUri(header);
+    requirePlainUri(prefix);
     std::vector<Resource> resources;
-    for (int i = 2; i + 1 < argc; i += 2) {
+    for (int i = 4; i + 1 < argc; i += 2) {
       Resource resource;
       resource.uri = argv[i];
       requirePlainUri(resource.uri);
@@ -113,7 +120,7 @@ int main(int argc, char** argv) {
       requireTableSize(resource.packed.size(), argv[i + 1]);
       resources.push_back(std::move(resource));
     }
-    const std::string text = source(resources);
+    const std::string text = source(resources, header, prefix);
     // Only a changed text touches the output, so nothing rebuilds needlessly.
     std::ifstream existing(argv[1], std::ios::binary);
     if (existing && std::string(std::istreambuf_iterator<char>(existing), std::istreambuf_iterator<char>()) == text) {
