@@ -12,11 +12,15 @@
 
 #include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
 #include "host/HostContext.hpp"
+#include "host/HostErgebnis.hpp"
+#include "host/HostRequest.hpp"
+#include "host/IKelbonDataProcessingService.hpp"
 #include "host/ISchemaResolverServiceTh12.hpp"
 #include "host/ISelectListService.hpp"
 #include "host/IProcessingInfoService.hpp"
 #include "host/PluginEntryPoints.hpp"
 #include "tests/host/PluginTesting.hpp"
+#include "tests/support/HostMasterData.hpp"
 
 namespace kamso::host {
 namespace {
@@ -115,6 +119,22 @@ TEST(PluginExports, ProcessingInformationServiceAnswersTheFormsSettingsAndOwnsIt
   EXPECT_TRUE(service->get("allowMultipleData", value));
   EXPECT_EQ(value, "4294967295");
   EXPECT_FALSE(service->get("validReceiver", value));
+  service.reset();
+  EXPECT_EQ(record.deletions, 1);
+}
+
+TEST(PluginExports, DataProcessingServiceAnswersAcrossTheBoundaryAndDeletesItsContextOnce) {
+  ContextRecord record;
+  auto service = testing::plugin().createService<vimo::plugin2::iface::IKelbonDataProcessingService>(
+      "vimo_plugin_get_dataprocessing_service_kamso", std::make_unique<HostContext>(nullptr, &record));
+  ASSERT_NE(service, nullptr);
+  HostRequest request;
+  request.parameters.transferHeader.datenart = "Kamso";
+  const vimo::testsupport::HostMasterData master = vimo::testsupport::oneStateMasterData();
+  HostErgebnis sink;
+  // Nothing read yet: the pipeline finds no payload list of the plug-in.
+  EXPECT_EQ(service->process(request, master, sink), 610001017);
+  EXPECT_EQ(service->checkOnly(request, master, sink), 610001018);
   service.reset();
   EXPECT_EQ(record.deletions, 1);
 }
