@@ -16,7 +16,7 @@ inline constexpr const char* kKontextLeerKey = "kontextLeer";
 inline constexpr const char* kFormalePruefung = "formalePruefung";
 
 // Whether a model calls for the empty-group check: false for a qXML schema
-// specification version beginning "1." and for a model whose
+// version beginning "1." and for a model whose
 // "qXMLSchemaSpecificationVersion" is no text, true otherwise. Logs the
 // decision at level 1.
 bool emptyContextCheckForModel(const kelbonrules_54_0::IMetaDatenartVZApp& meta);

@@ -19,7 +19,7 @@ RtInternalIdentifier withIndexReplaced(const RtInternalIdentifier& source, int p
 // The occurrence of the container that encloses identifier, whose field or
 // group has the '/'-path path: that path without its last segment, all
 // indices but the last (the first one stays when there is only one), the
-// same Usb, no value column and a NONE spec. Empty when the path before its
+// same Usb, no value column and no semantic index. Empty when the path before its
 // last '/' is empty (a top-level group). Throws std::invalid_argument when a
 // parent exists and identifier has no index.
 std::optional<RtInternalIdentifier> parentIdentifier(const RtInternalIdentifier& identifier, const std::string& path);
@@ -29,7 +29,7 @@ std::optional<RtInternalIdentifier> parentIdentifier(const RtInternalIdentifier&
 std::optional<IdentifierParts> parentParts(const IdentifierParts& identifier, std::string_view path);
 
 // a with its INDEX_ANY positions (Usb and indices) taken from b, keeping a's
-// name, value column and spec. Empty when b has fewer indices than a or when
+// name, value column and semantic index. Empty when b has fewer indices than a or when
 // a position is set in both to different values.
 std::optional<RtInternalIdentifier> fillWildcards(const RtInternalIdentifier& a, const RtInternalIdentifier& b);
 

@@ -26,7 +26,7 @@ class LayerSpec {
   int last_;
 };
 
-// One spec (starts[i], ends[i]) per position. Throws std::invalid_argument
+// One layer range (starts[i], ends[i]) per position. Throws std::invalid_argument
 // when the two vectors differ in length.
 std::vector<LayerSpec> startEndIndicesToLayerSpecs(const std::vector<int>& starts, const std::vector<int>& ends);
 

@@ -18,7 +18,7 @@ namespace kelbonrules_54_0 {
 
 // The parts of an occurrence that the order of RtInternalIdentifier compares
 // before the semantic index, viewed in place: a key for ordered containers
-// whose identifiers all have a NONE spec, looked up without building one.
+// whose identifiers all have no semantic index, looked up without building one.
 // The texts and indices it views must outlive it.
 struct IdentifierParts {
   std::string_view name;
@@ -54,7 +54,7 @@ inline int compareParts(const IdentifierParts& a, const IdentifierParts& b) {
 // stated and std::bad_alloc.
 class RtInternalIdentifier {
  public:
-  // A NONE spec and no value column.
+  // No semantic index and no value column.
   RtInternalIdentifier(std::string&& name, std::vector<int>&& indices, int usb);
   RtInternalIdentifier(std::string&& name, std::vector<int>&& indices, int usb, std::string&& valueColumn,
                        const SemanticIndexSpec& spec);
@@ -106,7 +106,7 @@ class RtInternalIdentifier {
 };
 
 // The order of RtInternalIdentifier for ordered containers whose keys all
-// have a NONE spec, also between an identifier and IdentifierParts.
+// have no semantic index, also between an identifier and IdentifierParts.
 struct IdentifierPartsOrder {
   using is_transparent = void;
 

@@ -39,9 +39,9 @@ class SemanticIndexSpec {
   bool isNone() const { return kind_ == NONE; }
   bool isReference() const { return kind_ == REFERENCE; }
   bool isValue() const { return kind_ == VALUE; }
-  // The referenced occurrence, owned by this spec; null unless REFERENCE.
+  // The referenced occurrence, owned by this semantic index; null unless REFERENCE.
   const RtInternalIdentifier* getReference() const { return reference_.get(); }
-  // The text of a VALUE spec; "" otherwise.
+  // The text of a VALUE semantic index; "" otherwise.
   const std::string& getValue() const { return value_; }
 
   // Same kind, equal references (or both absent), same value.

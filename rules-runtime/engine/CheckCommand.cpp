@@ -130,7 +130,7 @@ class CheckCommand::FormalCheck {
   // Whether a value of a field with a Usb range was collected.
   bool hasUsbValues_ = false;
   // What the walk accepted, in the order of the walk; every identifier has a
-  // NONE spec.
+  // no semantic index.
   std::vector<Collected> values_;
 };
 

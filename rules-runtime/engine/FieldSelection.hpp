@@ -28,7 +28,7 @@ class FieldSelection {
   // In an empty state.
   explicit FieldSelection(const FieldSelector& selector);
   // The space of exactly the identifier's occurrence; a field unless its
-  // name begins with '/'; its spec as template.
+  // name begins with '/'; its semantic index as template.
   FieldSelection(const RtInternalIdentifier& identifier, const IterationState& state);
   FieldSelection(const FieldSelection& other);
   FieldSelection(FieldSelection&& other) noexcept;
@@ -37,7 +37,7 @@ class FieldSelection {
 
   void swap(FieldSelection& other) noexcept;
 
-  // The identifier of the first combination, its spec resolved in the state
+  // The identifier of the first combination, its semantic index resolved in the state
   // (in its outer state when the selector is relative to it and the state
   // has one). Throws
   // std::runtime_error "NoSuchElement" for a space without combination.
@@ -94,7 +94,7 @@ class FieldSelectionIterator {
   explicit FieldSelectionIterator(const FieldSelection& selection);
 
   bool hasNext() const { return iterator_.hasNext(); }
-  // The identifier of the next combination, its spec resolved in the
+  // The identifier of the next combination, its semantic index resolved in the
   // selection's own state. Throws std::runtime_error "NoSuchElement" when
   // none is left.
   RtInternalIdentifier nextIdentifier();

@@ -85,8 +85,8 @@ class FieldSelector {
 
   // The one occurrence the selector names in state (its outer state when the
   // selector is relative to it): INDEX_ITERATED gives INDEX_SEMANTIC (with a
-  // VALUE spec of the state's semantic value unless the template gives a
-  // spec), INDEX_FROM_STATE the state's index at that position, the Usb
+  // VALUE semantic index of the state's semantic value unless the template gives a
+  // semantic index), INDEX_FROM_STATE the state's index at that position, the Usb
   // range its first value. Throws std::invalid_argument "Internal error: the
   // method must not be called for repeatable templates!" for an index range
   // that spans values, and std::runtime_error when the state lacks a

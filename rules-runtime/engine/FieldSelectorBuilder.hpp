@@ -36,9 +36,9 @@ class FieldSelectorBuilder {
   // The filter is borrowed by every selector built.
   FieldSelectorBuilder& setFilter(const RepetitionFilter* filter);
   FieldSelectorBuilder& setRelativeToOuter(bool relativeToOuter);
-  // Copies kind, spec and selector of indexTemplate.
+  // Copies kind, semantic index and selector of indexTemplate.
   FieldSelectorBuilder& setTemplate(const SemanticIndexTemplate& indexTemplate);
-  // A template with a VALUE spec of value.
+  // A template with a VALUE semantic index of value.
   FieldSelectorBuilder& setTemplateValue(std::string value);
   // A template whose occurrence, resolved in the same state, holds the key.
   FieldSelectorBuilder& setTemplateSelector(const FieldSelector& selector);

@@ -11,13 +11,13 @@ namespace kelbonrules_54_0 {
 
 // The occurrence of name in state: the Usb is the state's first full index,
 // the indices are the rest. The first INDEX_ITERATED among them becomes
-// INDEX_SEMANTIC with a VALUE spec of the state's semantic value, unless spec
+// INDEX_SEMANTIC with a VALUE semantic index of the state's semantic value, unless semantic index
 // is not NONE, which then wins. Throws std::invalid_argument when the state
 // holds no index. The rule runner locates every hit this way.
 RtInternalIdentifier identifierFromState(std::string name, const IterationState& state, std::string valueColumn,
                                          const SemanticIndexSpec& spec);
 
-// The same with no value column and a NONE spec.
+// The same with no value column and no semantic index.
 RtInternalIdentifier identifierFromState(std::string name, const IterationState& state);
 
 }  // namespace kelbonrules_54_0

@@ -54,7 +54,7 @@ class IndexNumberingTable {
   // Whether name is one of the model's USB index field names, as a whole.
   bool isUsbIndexField(const std::string& name) const;
   // Inserts into target a copy of each source identifier (name and indices,
-  // no spec, no value column) with its internal Usb number.
+  // no semantic index, no value column) with its internal Usb number.
   void toInternalIdentifiers(const std::set<RtInternalIdentifier>& source, std::set<RtInternalIdentifier>& target);
 
   // Internal number to sheet number (plain mode: the delivered number).

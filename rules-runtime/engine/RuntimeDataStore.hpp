@@ -38,7 +38,7 @@ struct FieldRecord;
 //
 // Filled by the formal check (addValue, then addIndexFieldDefaults, then
 // registerInvalidEntries) and read by the rules; nothing is removed. Every
-// lookup of a semantically addressed occurrence (INDEX_SEMANTIC with a spec)
+// lookup of a semantically addressed occurrence (INDEX_SEMANTIC with a semantic index)
 // resolves it again. Lookups of absent data answer "", false or null, never
 // throw. The store catches nothing: exceptions of the validation view (an
 // unknown name), of a format definition or of the numbering pass to the
@@ -93,11 +93,11 @@ class RuntimeDataStore {
   void markInvalid(const RtInternalIdentifier& identifier);
 
   // Reading values.
-  // A copy for a NONE spec; otherwise its INDEX_SEMANTIC level replaced by
-  // the repetition that carries the spec's value (INDEX_UNRESOLVED when none
-  // does) and a NONE spec.
+  // A copy when there is no semantic index; otherwise its INDEX_SEMANTIC level replaced by
+  // the repetition that carries the semantic index's value (INDEX_UNRESOLVED when none
+  // does) and no semantic index.
   RtInternalIdentifier resolveIdentifier(const RtInternalIdentifier& identifier) const;
-  // A REFERENCE spec's occurrence's internal text, else the spec's value.
+  // A REFERENCE semantic index's occurrence's internal text, else the semantic index's value.
   std::string semanticIndexValue(const SemanticIndexSpec& spec) const;
   // The identifier with its first INDEX_SEMANTIC level replaced by the
   // repetition whose index field carries value. Throws std::runtime_error
@@ -122,7 +122,7 @@ class RuntimeDataStore {
   // The occurrence of the index field that keys the identifier's first
   // INDEX_SEMANTIC level p: the first index field of the container of p,
   // the first p + 2 indices with the last set to 1, Usb INDEX_NONE, the
-  // identifier's spec. Throws std::runtime_error when there is no such level
+  // identifier's semantic index. Throws std::runtime_error when there is no such level
   // or the container lists no index field.
   RtInternalIdentifier getIndexFieldIdentifier(const RtInternalIdentifier& identifier) const;
   // The repetition of the top-level group whose index field carries value.

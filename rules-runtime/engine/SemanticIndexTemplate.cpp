@@ -33,7 +33,7 @@ bool SemanticIndexTemplate::operator<(const SemanticIndexTemplate& other) const 
 SemanticIndexTemplate SemanticIndexTemplate::fromSpec(const SemanticIndexSpec& spec) {
   if (spec.isNone()) return SemanticIndexTemplate();
   // A reference without its occurrence has nothing to select: it stays the
-  // spec it is.
+  // semantic index it is.
   if (spec.isReference() && spec.getReference() != nullptr) {
     return SemanticIndexTemplate(FieldSelector::fromIdentifier(*spec.getReference()));
   }

@@ -10,7 +10,7 @@
 
 namespace kelbonrules_54_0 {
 
-// Not at all (KIND_NONE), from a fixed spec (KIND_SPEC), or from another
+// Not at all (KIND_NONE), from a fixed semantic index (KIND_SPEC), or from another
 // selector whose occurrence, resolved in the same state, holds the key value
 // (KIND_SELECTOR). A value type; templates nest as deep as selector texts
 // nest '#'.
@@ -24,7 +24,7 @@ class SemanticIndexTemplate {
   SemanticIndexTemplate() = default;
   // KIND_SELECTOR with a copy of selector.
   explicit SemanticIndexTemplate(const FieldSelector& selector);
-  // KIND_SPEC with a copy of spec.
+  // KIND_SPEC with a copy of semantic index.
   explicit SemanticIndexTemplate(const SemanticIndexSpec& spec);
   SemanticIndexTemplate(const SemanticIndexTemplate&) = default;
   SemanticIndexTemplate(SemanticIndexTemplate&&) noexcept = default;
@@ -38,12 +38,12 @@ class SemanticIndexTemplate {
   const SemanticIndexSpec& getSpec() const { return spec_; }
   const FieldSelector& getSelector() const { return selector_; }
 
-  // KIND_SPEC: a copy of the spec; KIND_SELECTOR in a state that is not
+  // KIND_SPEC: a copy of the semantic index; KIND_SELECTOR in a state that is not
   // empty: a REFERENCE to the selector's occurrence in it (failures of
   // FieldSelector::resolve pass); otherwise NONE.
   SemanticIndexSpec resolve(const IterationState& state) const;
 
-  // By kind, then spec, then selector.
+  // By kind, then semantic index, then selector.
   bool operator<(const SemanticIndexTemplate& other) const;
 
   // NONE gives KIND_NONE; VALUE, and a REFERENCE without occurrence, give

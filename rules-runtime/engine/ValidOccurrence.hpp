@@ -11,7 +11,7 @@ namespace kelbonrules_54_0 {
 // first, and is also not valid when its referenced occurrence or the index
 // field that keys it was rejected, or when no repetition carries its value
 // while a value of that index field was rejected. Throws the store's
-// std::runtime_error for a non-NONE spec without an INDEX_SEMANTIC level.
+// std::runtime_error for a semantic index other than NONE without an INDEX_SEMANTIC level.
 bool isValidOccurrence(const RtInternalIdentifier& identifier, const RuntimeDataStore& store, bool withAncestors);
 
 }  // namespace kelbonrules_54_0

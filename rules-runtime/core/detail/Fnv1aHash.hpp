@@ -10,7 +10,7 @@ namespace kelbonrules_54_0::detail {
 
 inline constexpr std::uint64_t FNV_OFFSET_BASIS = 0xcbf29ce484222325ULL;
 inline constexpr std::uint64_t FNV_PRIME = 0x100000001b3ULL;
-// The golden-ratio constant that hash_combine and the semantic spec add.
+// The golden-ratio constant that hash_combine and the semantic index hash add.
 inline constexpr std::uint64_t HASH_GOLDEN = 0x9e3779b9ULL;
 
 inline constexpr std::uint64_t fnv1aStep(std::uint64_t hash, unsigned char byte) { return (hash ^ byte) * FNV_PRIME; }

@@ -66,12 +66,12 @@ inline void PrintTo(const LayerSpec& spec, std::ostream* out) {
   *out << '(' << spec.getFirst() << ", " << spec.getLast() << ')';
 }
 
-// An internal identifier with a NONE spec and no value column.
+// An internal identifier with no semantic index and no value column.
 inline RtInternalIdentifier internal(std::string name, std::vector<int> indices, int usb = INDEX_NONE) {
   return RtInternalIdentifier(std::move(name), std::move(indices), usb);
 }
 
-// An internal identifier with a spec and a value column.
+// An internal identifier with a semantic index and a value column.
 inline RtInternalIdentifier internal(std::string name, std::vector<int> indices, int usb, SemanticIndexSpec spec,
                                      std::string valueColumn = "") {
   return RtInternalIdentifier(std::move(name), std::move(indices), usb, std::move(valueColumn), spec);

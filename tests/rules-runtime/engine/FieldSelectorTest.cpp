@@ -37,7 +37,7 @@ struct ParseCase {
   Ranges indexRanges;
   std::string valueColumn;
   std::int32_t templateKind;
-  // The template's spec value, or the name of its selector.
+  // The template's semantic index value, or the name of its selector.
   std::string templateText;
   bool repeatable;
 };
