@@ -9,7 +9,7 @@ namespace vimo::util::xml {
 
 namespace {
 
-std::string comparable(const std::string& name) { return trim(utf8str::toLower(name), " \t\r\n"); }
+std::string comparable(const std::string& name) { return trim(utf8str::toLower(name)); }
 
 }  // namespace
 

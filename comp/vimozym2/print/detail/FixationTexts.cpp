@@ -12,8 +12,6 @@ namespace vimo::print2::businesslogic::detail {
 
 namespace {
 
-constexpr std::string_view kTrimSet = " \t\r\n";
-
 std::optional<std::string> lookup(const FieldLookup& value, const std::string& id) {
   if (id.empty()) {
     return std::nullopt;
@@ -57,7 +55,7 @@ std::optional<AbsenderText> composeAbsender(const AbsenderIds& ids, const FieldL
   appendIfExists(text.name, field(AbsenderFeld::kVorname), "");
   if (name) {
     appendIfExists(text.name, name);
-    text.name = util::trim(text.name, kTrimSet);
+    text.name = util::trim(text.name);
   }
 
   appendIfExists(text.strasse, field(AbsenderFeld::kStr), "");
@@ -115,7 +113,7 @@ std::optional<AbsenderText> composeAbsender(int namensart, const std::string& pr
   if (text.name.empty()) {
     return std::nullopt;
   }
-  text.name = util::trim(text.name, kTrimSet);
+  text.name = util::trim(text.name);
 
   const auto& erste = adressen[0];
   const auto& zweite = adressen[1];
@@ -139,14 +137,14 @@ std::optional<AbsenderText> composeAbsender(int namensart, const std::string& pr
 std::string composeSteuernamen(const SteuernamenIds& ids, const FieldLookup& value) {
   std::string names = lookup(value, ids.nachname1).value_or("");
   appendIfExists(names, lookup(value, ids.vorname1));
-  names = util::trim(names, kTrimSet);
+  names = util::trim(names);
   if (names.empty()) {
     return names;
   }
   const auto nachname2 = lookup(value, ids.nachname2);
   appendIfExists(names, nachname2, " und ");
   appendIfExists(names, lookup(value, ids.vorname2), nachname2 ? " " : " und ");
-  return util::trim(names, kTrimSet);
+  return util::trim(names);
 }
 
 std::optional<std::string> zeitraumText(const std::string& zeitraum) {
