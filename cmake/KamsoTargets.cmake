@@ -10,6 +10,9 @@ target_compile_options(kamso_warnings INTERFACE -Wall -Wextra)
 # Builds the sources of the calling folder (and its detail/ and generated/
 # sub-folders, plus EXTRA_SOURCES made at build time) into a static library. A folder without sources yet yields an
 # INTERFACE library so that the layers above can already name it.
+# PUBLIC names the folder libraries its headers include, PRIVATE those only
+# its sources include, and nothing else of ours: tools/check_layers.py holds
+# the lists to the includes.
 function(kamso_folder_library target)
   cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE;EXTRA_SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
