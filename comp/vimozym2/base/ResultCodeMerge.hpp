@@ -4,13 +4,14 @@
 
 namespace vimo::zym2 {
 
-// The running code after `latest`: errors found (610001002) outrank hints
-// found (610001003), any other non-zero code outranks both, and the first
-// such code stays. Start the running code at 0. Never fails.
+// The running code after `latest`: errors found (VIMO_GLOBAL_PRUEF_FEHLER)
+// outrank hints found (VIMO_GLOBAL_HINWEISE), any other non-zero code outranks
+// both, and the first such code stays. Start the running code at 0. Never
+// fails.
 int mergeResultCode(int previous, int latest) noexcept;
 
-// True for 0, 610001002 and 610001003, the codes after which the next step
-// still runs; false for every other code.
+// True for 0, VIMO_GLOBAL_PRUEF_FEHLER and VIMO_GLOBAL_HINWEISE, the codes
+// after which the next step still runs; false for every other code.
 bool isContinuable(int code) noexcept;
 
 }  // namespace vimo::zym2

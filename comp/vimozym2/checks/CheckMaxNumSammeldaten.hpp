@@ -11,11 +11,13 @@ namespace vimo::zym2 {
 inline constexpr const char* kKeineNutzdatenVorhanden = "Inkonsistenter Zustand: Es sind keine Nutzdaten vorhanden";
 
 // The maximum is read once, at construction (getAllowMultipleData: its
-// conversion failure passes). execute answers, in this order: 610001017 with
-// kNutzdatenNichtImFormat logged (level 4) for a foreign or missing list;
-// 610001032 with kKeineNutzdatenVorhanden logged for an empty one; 0 for at
-// most the maximum of blocks; for more, 610301110 when the maximum is 1,
-// 610301115 when the message number is 0, else 610001002 after reporting the
+// conversion failure passes). execute answers, in this order:
+// VIMO_GLOBAL_ILLEGAL_STATE with kNutzdatenNichtImFormat logged (level 4) for a
+// foreign or missing list; VIMO_GLOBAL_INTERNER_FEHLER with
+// kKeineNutzdatenVorhanden logged for an empty one; 0 for at most the maximum
+// of blocks; for more, VIMO_IO_READER_MEHRFACHE_NUTZDATENBLOCK_ELEMENTE when
+// the maximum is 1, VIMO_IO_READER_ZU_VIELE_NUTZDATENBLOCK_ELEMENTE when the
+// message number is 0, else VIMO_GLOBAL_PRUEF_FEHLER after reporting the
 // message number (without text) for the ticket of the first block beyond the
 // limit.
 class CheckMaxNumSammeldaten : public IProcessingStep {

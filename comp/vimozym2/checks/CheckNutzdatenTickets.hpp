@@ -15,12 +15,13 @@ inline constexpr const char kTicketZeichenUnzulaessig[] = "<>?\":|\\/*";
 // the characters above it may hold no control character (bytes below 0x20
 // and 0x7F) and may not be "." or "..", which would name a directory.
 //
-// execute answers 610001017 (kNutzdatenNichtImFormat logged) for a foreign
-// or missing list and 610001032 (kKeineNutzdatenIntern) for an empty one;
-// then, block by block, 610001865 for a ticket seen before (byte-wise, the
-// empty one included) and, with several blocks, 610301107 for a ticket that
-// is not file-safe, each with its level-4 line; else 0. The first offending
-// block decides.
+// execute answers VIMO_GLOBAL_ILLEGAL_STATE (kNutzdatenNichtImFormat logged)
+// for a foreign or missing list and VIMO_GLOBAL_INTERNER_FEHLER
+// (kKeineNutzdatenIntern) for an empty one; then, block by block,
+// VIMO_GLOBAL_NUTZDATENTICKETS_NICHT_EINDEUTIG for a ticket seen before
+// (byte-wise, the empty one included) and, with several blocks,
+// VIMO_IO_READER_FORMALE_FEHLER for a ticket that is not file-safe, each with
+// its level-4 line; else 0. The first offending block decides.
 class CheckNutzdatenTickets : public IProcessingStep {
  public:
   int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,

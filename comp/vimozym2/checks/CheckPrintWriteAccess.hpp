@@ -19,10 +19,11 @@ bool isPdfFileWanted(const vimo::plugin2::iface::IProcessingParameters& paramete
 // PrintUtils::createPdfIdentifier chooses from the parameters (more than one
 // ticket standing for several blocks). An existing file must be writable and
 // open exclusively (platform/FileAccess.hpp); a missing one is created empty
-// through the host's file-system object. Answers 0, or with the first
-// failure and its level-4 line: 610001032 without the host's file-system
-// factory or object or for an empty file name, 610501004 for a file that
-// cannot be written or created. Files created before a failure stay.
+// through the host's file-system object. Answers 0, or with the first failure
+// and its level-4 line: VIMO_GLOBAL_INTERNER_FEHLER without the host's
+// file-system factory or object or for an empty file name,
+// VIMO_PRINT_UNGUELTIGER_DATEI_PFAD for a file that cannot be written or
+// created. Files created before a failure stay.
 int checkPdfWriteAccess(vimo::plugin2::iface::IPluginContext& context,
                         const vimo::plugin2::iface::IProcessingParameters& parameters,
                         const std::vector<std::string>& tickets);
@@ -32,9 +33,9 @@ int checkPdfWriteAccessIfWanted(vimo::plugin2::iface::IPluginContext& context,
                                 const vimo::plugin2::iface::IProcessingParameters& parameters,
                                 const std::vector<std::string>& tickets);
 
-// execute answers 0 at once unless isPdfFileWanted; then 610001017
-// (kNutzdatenNichtImFormat logged) for a foreign or missing list; else
-// checkPdfWriteAccess over the tickets of all blocks.
+// execute answers 0 at once unless isPdfFileWanted; then
+// VIMO_GLOBAL_ILLEGAL_STATE (kNutzdatenNichtImFormat logged) for a foreign or
+// missing list; else checkPdfWriteAccess over the tickets of all blocks.
 class CheckPrintWriteAccess : public IProcessingStep {
  public:
   int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,

@@ -10,10 +10,11 @@
 
 namespace vimo::zym2 {
 
-// Owns its comparisons. execute answers 610001017 (kNutzdatenNichtImFormat
-// logged) for a foreign or missing list and 610001032, without a line, for an
-// empty one; otherwise logs "Beginne Sammeldaten-Checks", compares block 0
-// with each later block in order under the merge and go-on rules, logs
+// Owns its comparisons. execute answers VIMO_GLOBAL_ILLEGAL_STATE
+// (kNutzdatenNichtImFormat logged) for a foreign or missing list and
+// VIMO_GLOBAL_INTERNER_FEHLER, without a line, for an empty one; otherwise logs
+// "Beginne Sammeldaten-Checks", compares block 0 with each later block in order
+// under the merge and go-on rules, logs
 // "Beende Sammeldaten-Checks, Rueckgabe: " + the merged code's name (both
 // level 1) and returns the merged code (0 for a single block).
 class CheckSammeldaten : public IProcessingStep {

@@ -18,13 +18,13 @@ inline constexpr const char* kHerstellerIdAbweichend =
 // bytes) or six parts joined by "*": maker's number, adviser's ("Berater")
 // name, designation, telephone in two pieces, client's ("Mandant") name.
 //
-// execute: without a Kz09 value logs that at level 1 and answers 0. A Kz09
-// that is neither 5 bytes nor six parts is logged at level 4 and answers 0
-// with nothing added or compared. Of six parts, each non-empty one fills its
-// field when the block holds no value there (the client's name also when it
-// is empty; the two telephone pieces are joined). Then a maker's number that
-// differs from the header's is reported as check message 89 for the block's
-// ticket and answers 610001002; else 0.
+// execute: without a Kz09 value logs that at level 1 and answers 0. A Kz09 that
+// is neither 5 bytes nor six parts is logged at level 4 and answers 0 with
+// nothing added or compared. Of six parts, each non-empty one fills its field
+// when the block holds no value there (the client's name also when it is empty;
+// the two telephone pieces are joined). Then a maker's number that differs from
+// the header's is reported as check message 89 for the block's ticket and
+// answers VIMO_GLOBAL_PRUEF_FEHLER; else 0.
 class AnreichernKennzahl09 : public INutzdatenProcessingStep {
  public:
   explicit AnreichernKennzahl09(const ZYMIdentifier& kennzahl09) : kennzahl09_(kennzahl09) {}

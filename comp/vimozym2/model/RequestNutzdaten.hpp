@@ -16,8 +16,8 @@ inline ZYMNutzdatenListe* ownNutzdaten(vimo::plugin2::iface::IProcessingRequest&
   return dynamic_cast<ZYMNutzdatenListe*>(request.getNutzdaten());
 }
 
-// As ownNutzdaten; when null, kNutzdatenNichtImFormat has been logged at
-// level 4, and the step answers 610001017.
+// As ownNutzdaten; when null, kNutzdatenNichtImFormat has been logged at level
+// 4, and the step answers VIMO_GLOBAL_ILLEGAL_STATE.
 ZYMNutzdatenListe* requireOwnNutzdaten(vimo::plugin2::iface::IProcessingRequest& request);
 
 }  // namespace vimo::zym2

@@ -16,10 +16,11 @@
 
 namespace vimo::zym2 {
 
-// Raises the exception of getNdhElement and setNdhElement for a block of
-// header version "12": vimo::exception::VimoException 610001863 "Interner
-// Fehler: Nutzdatenheader-Element ungueltig". Any other version (also an
-// empty one) passes.
+// Raises the exception of getNdhElement and setNdhElement for a block of header
+// version "12": vimo::exception::VimoException
+// VIMO_GLOBAL_FUNKTION_NICHT_UNTERSTUETZT
+// "Interner Fehler: Nutzdatenheader-Element ungueltig". Any other version
+// (also an empty one) passes.
 void checkNdhElementAllowed(const std::string& headerVersion);
 
 // The rules runtime reads and writes the field values through IDaten, the

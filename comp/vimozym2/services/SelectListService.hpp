@@ -47,10 +47,10 @@ class SelectListService : public BasePluginService<vimo::plugin2::iface::ISelect
   // (listed under "PfadName" when the model's "Q77DV" is true, else "Name";
   // the first field of a Feldkennung supplies the list).
   // - 0 when out is not empty afterwards (also from text it held before);
-  // - 610001008 for an unknown field (logged at level 1, out untouched) or
-  //   when out stays empty (logged at level 2);
-  // - 610001032 when a field has no Feldkennung (logged at level 4); the
-  //   lists gathered before it are written.
+  // - VIMO_GLOBAL_KEINE_DATEN_VORHANDEN for an unknown field (logged at
+  //   level 1, out untouched) or when out stays empty (logged at level 2);
+  // - VIMO_GLOBAL_INTERNER_FEHLER when a field has no Feldkennung (logged at
+  //   level 4); the lists gathered before it are written.
   // A model answer of an unexpected type throws boost::bad_any_cast after
   // the lists gathered so far are written. Catches nothing.
   int getSelectList(const std::string& fieldId, std::string& out) const override;
