@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -154,12 +155,28 @@ class Rendering {
     if (run == nullptr) return;
     int number = 0;
     for (const TemplateElement* vordruck : run->childrenNamed("vordruck")) {
+      if (!holdsAFieldOf(*vordruck)) continue;
       ++number;
       VordruckInstance instance(vordruck->attribute("name"));
       for (auto& attendant : attendants_) attendant->beginVordruck(&state_, &instance, number);
       for (const TemplateElement* block : vordruck->childrenNamed("block")) walkBlock(*block);
       for (auto& attendant : attendants_) attendant->endVordruck(&state_, number);
     }
+  }
+
+  // True when the Vordruck names no field or the block holds a value of one
+  // of its fields: a block of one section prints that section's Vordruck.
+  bool holdsAFieldOf(const TemplateElement& vordruck) const {
+    std::set<std::string> paths;
+    for (const TemplateElement* block : vordruck.childrenNamed("block")) {
+      for (const TemplateElement* field : block->childrenNamed("feld")) paths.insert(field->attribute("pfad"));
+    }
+    if (paths.empty() || printDaten_ == nullptr) return true;
+    std::unique_ptr<vimo::plugin2::iface::IPrintDatenIterator> values(printDaten_->createIterator());
+    for (; values->hasNext(); values->next()) {
+      if (paths.count(values->getIdentifier()->getName()) != 0) return true;
+    }
+    return false;
   }
 
   void walkBlock(const TemplateElement& block) {

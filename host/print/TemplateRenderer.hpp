@@ -53,7 +53,9 @@ struct TemplateRendererSettings {
 // its variables; every attendant is made, named, configured and
 // initialised; every condition whose class the factory knows is evaluated
 // (classes it does not know are the host's own and left out); the fields are
-// walked: per Vordruck beginVordruck, per block beginBlock, per "feld" every
+// walked over every Vordruck that names no field or one of whose fields the
+// block holds (Vordrucke are numbered from 1 in that walk): per Vordruck
+// beginVordruck, per block beginBlock, per "feld" every
 // occurrence of that path in identifier order (beginUntersachbereich and
 // beginMzi where Usb or MZI change within the block, then handleDataField),
 // handleMissingField for a path without occurrence, endBlock, endVordruck.

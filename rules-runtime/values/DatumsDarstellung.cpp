@@ -18,13 +18,6 @@ const std::string NULL_TEXT = "null";
 
 bool isGiven(const std::string& value) { return value != NULL_TEXT; }
 
-// An empty range separator would split every range at its start, so it
-// means what an absent one means: the format's own separator.
-std::string rangeSeparatorSetting(const DarstellungsInformation& settings) {
-  const std::string& value = settings.getWert("DatumBereichTrenner");
-  return value.empty() ? NULL_TEXT : value;
-}
-
 bool isValidOrder(const std::string& order) {
   static const std::array<std::string, 6> orders = {"JMT", "JTM", "MTJ", "MJT", "TMJ", "TJM"};
   return std::find(orders.begin(), orders.end(), order) != orders.end();
@@ -54,7 +47,7 @@ std::string convertKeepingUnknownParts(const std::string& text, const std::strin
 
 DatumsDarstellung::DatumsDarstellung(int defaultYear, const DarstellungsInformation& settings)
     : datumTrenner_(settings.getWert("DatumTrenner")),
-      datumBereichTrenner_(rangeSeparatorSetting(settings)),
+      datumBereichTrenner_(settings.getWert("DatumBereichTrenner")),
       nullenOptional_(settings.getWert("DatumNullenOptional") == "j"),
       defaultYear_(defaultYear) {
   const std::string& order = settings.getWert("DatumReihenfolge");

@@ -16,20 +16,20 @@ namespace kelbonrules_54_0 {
 // of a range ("DatumBereichTrenner"), the order of year (J), month (M) and day
 // (T) ("DatumReihenfolge"), whether day and month drop their leading zeros
 // ("DatumNullenOptional" = "j"), and the year of dates that have none.
-// Absent settings read as "null"; an empty "DatumBereichTrenner" reads as
-// "null" too. Read-only after construction.
+// Absent settings read as "null"; an empty text is a given value. Read-only
+// after construction.
 class DatumsDarstellung {
  public:
   // Validates the settings; throws UngueltigeDarstellungsInformationException
   // for the first failing test: the order, the value of
   // "DatumNullenOptional", "DatumTrenner" (one character, not a blank),
-  // "DatumBereichTrenner" (one character, or empty for none), all three of
+  // "DatumBereichTrenner" (one character; an empty one too fails), all three of
   // separator, range separator and order or none, "DatumNullenOptional"
   // without a separator, equal separators.
   DatumsDarstellung(int defaultYear, const DarstellungsInformation& settings);
 
-  // The displayed range separator: the setting, else (absent or empty) the
-  // format's own.
+  // The displayed range separator: the setting, else the format's own. Never
+  // empty from the setting, which the constructor refuses then.
   std::string datumBereichTrenner(const std::string& formatSeparator) const;
   // The displayed pattern of an internal date pattern, in the caller's order
   // and separator: with ".", "TMJ", "yyyyMMdd" becomes "dd.MM.yyyy". Parts the

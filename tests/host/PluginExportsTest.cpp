@@ -19,6 +19,9 @@
 #include "host/ISelectListService.hpp"
 #include "host/IProcessingInfoService.hpp"
 #include "host/PluginEntryPoints.hpp"
+#include "rules-runtime/core/DarstellungsInformation.hpp"
+#include "rules-runtime/core/IMetaDatenartVZApp.hpp"
+#include "rules-runtime/core/IMetaFeld.hpp"
 #include "tests/host/PluginTesting.hpp"
 #include "tests/support/HostMasterData.hpp"
 
@@ -79,6 +82,31 @@ TEST(PluginExports, ValidatorsOfTheExportAnswerAcrossTheBoundary) {
   EXPECT_THROW(asInterface.getProperty("Unbekannt"), std::runtime_error);
   release(validator);
   release(nullptr);
+}
+
+// Presentation settings with an empty range separator give a field's
+// conversion the range separator's own message: an empty text is given.
+TEST(PluginExports, AnEmptyRangeSeparatorIsRefusedAsNotOneCharacter) {
+  using vimo_kamso_2026::ErzeugeTQValidator_vimo_kamso_2026;
+  using vimo_kamso_2026::ReleaseTQValidator_vimo_kamso_2026;
+  const auto* validator = testing::plugin().exportedFunction<decltype(&ErzeugeTQValidator_vimo_kamso_2026)>(
+      "ErzeugeTQValidator_vimo_kamso_2026")();
+  const kelbonrules_54_0::ITQValidator& asInterface = *validator;
+  const auto* field = boost::any_cast<const kelbonrules_54_0::IMetaFeld*>(asInterface.getMeta()->getWertParams(
+      "MetaFeld", {boost::any(std::string("/Anmeldungssteuern/Steuerfall/Kamsobogen/Kz70"))}));
+  ASSERT_NE(field, nullptr);
+  kelbonrules_54_0::DarstellungsInformation settings;
+  settings.setWert("DatumTrenner", ".");
+  settings.setWert("DatumBereichTrenner", "");
+  settings.setWert("DatumReihenfolge", "TMJ");
+  try {
+    field->convert("20260301", &settings, true, nullptr);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::exception& error) {
+    EXPECT_STREQ(error.what(), "DatumsBereichtrenner darf nur ein Zeichen umfassen");
+  }
+  testing::plugin().exportedFunction<decltype(&ReleaseTQValidator_vimo_kamso_2026)>(
+      "ReleaseTQValidator_vimo_kamso_2026")(validator);
 }
 
 TEST(PluginExports, ServicesOfTheExportsAnswerAcrossTheBoundaryAndDeleteTheirContext) {

@@ -3,6 +3,7 @@
 #include "resources/BuiltInTemplate.hpp"
 
 #include <map>
+#include <set>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
+#include "rules-runtime/core/IMetaContainer.hpp"
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
 #include "tests/support/PackedStreams.hpp"
@@ -22,7 +24,9 @@ namespace vimo::kamso::resources {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::SizeIs;
+using ::testing::StartsWith;
 using vimo::util::xml::XmlElement;
 
 constexpr std::size_t kMaxDepth = 50;
@@ -167,29 +171,86 @@ TEST(BuiltInTemplate, LayoutsNameEachPluginConditionOnce) {
                                               {"Bedingung_istGesetzt", 1}}));
 }
 
-TEST(BuiltInTemplate, RunDataIsOneVordruckOfFieldBlocks) {
-  const std::vector<const XmlElement*> vordrucke =
-      required(templateRoot().child("laufdaten"), "laufdaten").childrenNamed("vordruck");
-  ASSERT_THAT(vordrucke, SizeIs(1));
-  EXPECT_EQ(vordrucke[0]->attribute("name"), "Anmeldungssteuern");
-  ASSERT_FALSE(vordrucke[0]->childrenNamed("block").empty());
-  for (const XmlElement* block : vordrucke[0]->childrenNamed("block")) {
-    for (const XmlElement* field : block->childrenNamed("feld")) {
-      EXPECT_EQ(field->attribute("pfad").rfind("/Anmeldungssteuern/", 0), 0u) << field->attribute("pfad");
-      EXPECT_GT(std::stoi(field->attribute("zeile")), 0) << field->attribute("pfad");
+const kelbonrules_54_0::IMetaDatenartVZApp& formModel() {
+  static const vimo_kamso_2026::TQValidator_vimo_kamso_2026 validator;
+  return *validator.getMeta();
+}
+
+std::string textOf(const kelbonrules_54_0::IMetaEntity& entity, const char* key) {
+  return boost::any_cast<const std::string&>(entity.getWert(key));
+}
+
+// Each section prints under its own title: a Vordruck named after the
+// section's container, whose first text is the title.
+TEST(BuiltInTemplate, RunDataIsOneVordruckPerSectionWithItsTitle) {
+  std::vector<std::string> names;
+  std::set<std::string> titles;
+  for (const XmlElement* vordruck : required(templateRoot().child("laufdaten"), "laufdaten").childrenNamed("vordruck")) {
+    names.push_back(vordruck->attribute("name"));
+    const XmlElement& first = required(vordruck->child("block"), "block");
+    ASSERT_FALSE(first.children.empty());
+    EXPECT_EQ(first.children.front().name, "statischerinhalt");
+    titles.insert(first.children.front().text);
+  }
+  EXPECT_THAT(names, ElementsAre("Kamsobogen", "Dauerfristverlaengerung", "Umsatzsteuersondervorauszahlung"));
+  EXPECT_THAT(titles, SizeIs(3));
+}
+
+// Every field of a section is printed once in its Vordruck, right after its
+// label; the label carries the field's Kennzahl and form line of the model,
+// and the field's line is the model's where it has one.
+TEST(BuiltInTemplate, EveryFieldOfASectionIsPrintedUnderItsLabel) {
+  for (const XmlElement* vordruck : required(templateRoot().child("laufdaten"), "laufdaten").childrenNamed("vordruck")) {
+    const std::string section = "/Anmeldungssteuern/Steuerfall/" + vordruck->attribute("name");
+    const auto* container = boost::any_cast<const kelbonrules_54_0::IMetaContainer*>(
+        formModel().getWertParams("MetaContainer", {boost::any(section)}));
+    ASSERT_NE(container, nullptr) << section;
+    std::set<std::string> modelPaths;
+    for (const auto* field :
+         boost::any_cast<const std::vector<const kelbonrules_54_0::IMetaFeld*>&>(container->getWert("FelderListe"))) {
+      modelPaths.insert(textOf(*field, "PfadName"));
     }
+    std::multiset<std::string> printed;
+    for (const XmlElement* block : vordruck->childrenNamed("block")) {
+      const XmlElement* label = nullptr;
+      for (const XmlElement& element : block->children) {
+        if (element.name == "statischerinhalt") {
+          label = &element;
+          continue;
+        }
+        if (element.name != "feld") continue;
+        const std::string path = element.attribute("pfad");
+        printed.insert(path);
+        ASSERT_NE(label, nullptr) << path;
+        const auto field =
+            boost::any_cast<const kelbonrules_54_0::IMetaFeld*>(formModel().getWertParams("MetaFeld", {boost::any(path)}));
+        ASSERT_NE(field, nullptr) << path;
+        const std::string line = textOf(*field, "VordruckZeilennummer");
+        if (!line.empty()) {
+          EXPECT_EQ(element.attribute("zeile"), line) << path;
+          EXPECT_THAT(label->text, EndsWith("(Zeile " + line + ")")) << path;
+        }
+        const std::string& kennzahl = field->getSbKzKennzahl({1, 1, 1, 1}, "");
+        if (!kennzahl.empty()) {
+          ASSERT_THAT(label->text, StartsWith("Kz ")) << path;
+          EXPECT_EQ(std::stoi(label->text.substr(3)), std::stoi(kennzahl)) << path;
+        }
+        EXPECT_GT(std::stoi(element.attribute("zeile")), 0) << path;
+        label = nullptr;
+      }
+    }
+    EXPECT_EQ(std::set<std::string>(printed.begin(), printed.end()), modelPaths) << section;
+    EXPECT_EQ(printed.size(), modelPaths.size()) << section;
   }
 }
 
 // A misspelt path would leave its line out of every print without a word.
 TEST(BuiltInTemplate, EveryFieldPathIsAFieldOfTheForm) {
-  static const vimo_kamso_2026::TQValidator_vimo_kamso_2026 validator;
-  const kelbonrules_54_0::IMetaDatenartVZApp& model = *validator.getMeta();
   std::vector<std::string> paths;
-  for (const XmlElement* block :
-       required(required(templateRoot().child("laufdaten"), "laufdaten").child("vordruck"), "vordruck")
-           .childrenNamed("block")) {
-    for (const XmlElement* field : block->childrenNamed("feld")) paths.push_back(field->attribute("pfad"));
+  for (const XmlElement* vordruck : required(templateRoot().child("laufdaten"), "laufdaten").childrenNamed("vordruck")) {
+    for (const XmlElement* block : vordruck->childrenNamed("block")) {
+      for (const XmlElement* field : block->childrenNamed("feld")) paths.push_back(field->attribute("pfad"));
+    }
   }
   std::map<std::string, std::string> fixation =
       required(required(templateRoot().child("fixierungen"), "fixierungen").child("fixierungsklasse"), "class")
@@ -201,7 +262,7 @@ TEST(BuiltInTemplate, EveryFieldPathIsAFieldOfTheForm) {
   ASSERT_GT(paths.size(), 10u);
   for (const std::string& path : paths) {
     const auto field =
-        boost::any_cast<const kelbonrules_54_0::IMetaFeld*>(model.getWertParams("MetaFeld", {boost::any(path)}));
+        boost::any_cast<const kelbonrules_54_0::IMetaFeld*>(formModel().getWertParams("MetaFeld", {boost::any(path)}));
     EXPECT_NE(field, nullptr) << path;
   }
 }

@@ -17,10 +17,17 @@ namespace vimo::util::xml {
 inline constexpr std::size_t kMaxElementDepth = 1000;
 
 // Reading one document may hold at most kMemoryBaseBytes plus
-// kMemoryPerInputByte bytes per byte of the document at once: the parser's
-// allocations together with the reader's own structures and the rows of the
-// result (not the output of a transformation). A document that needs more is
-// refused (status 3) as soon as it does.
+// kMemoryPerInputByte bytes per byte of the document at once for the parse
+// itself: the parser's allocations, the reader's own structures, and of the
+// result what the rows the query asks for do not account for (the namespaces
+// copied into matches, and a match of a node with children together with its
+// list of rows while nothing inside the element matched). A document that
+// needs more is refused (status 3) as soon as it does. The selected output
+// (every match of a node without children, every match with matches inside,
+// every row holding a match) is counted apart: it is bounded by the rows the
+// query asks for, at most one match per query node and item of the document
+// and no more than a node's limit. The output of a transformation is not
+// counted.
 inline constexpr std::size_t kMemoryBaseBytes = std::size_t{1} << 20;
 inline constexpr std::size_t kMemoryPerInputByte = 3;
 

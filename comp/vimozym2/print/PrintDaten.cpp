@@ -140,17 +140,22 @@ bool PrintDaten::isQ77DV() const {
 
 bool PrintDaten::hasRabeDaten() const { return block_->getRabeDaten().getReferenzIdCount() > 0; }
 
-ZYMIdentifier PrintDaten::firstOccurrence(const std::string& path) const {
-  return ZYMIdentifier(path, isQ77DV() ? IndexPerLevel::yes : IndexPerLevel::no);
+// An id without '/' (a debug variable's, a bare religion partner's) names
+// no field of the block: it has no occurrence rather than no index.
+std::optional<ZYMIdentifier> PrintDaten::firstOccurrence(const std::string& path) const {
+  if (path.find('/') == std::string::npos) return std::nullopt;
+  ZYMIdentifier first(path, isQ77DV() ? IndexPerLevel::yes : IndexPerLevel::no);
+  if (!block_->hasWert(first)) return std::nullopt;
+  return first;
 }
 
-bool PrintDaten::hasField(const std::string& path) const { return block_->hasWert(firstOccurrence(path)); }
+bool PrintDaten::hasField(const std::string& path) const { return firstOccurrence(path).has_value(); }
 
 bool PrintDaten::findField(const std::string& path, std::shared_ptr<IPrintDatenIterator>& iterator) const {
-  const ZYMIdentifier first = firstOccurrence(path);
-  if (!block_->hasWert(first)) return false;
+  const std::optional<ZYMIdentifier> first = firstOccurrence(path);
+  if (!first) return false;
   std::shared_ptr<IPrintDatenIterator> cursor(block_->createPrintIterator());
-  while (cursor->hasNext() && !first.equals(*asIdentifier(cursor->getIdentifier()))) cursor->next();
+  while (cursor->hasNext() && !first->equals(*asIdentifier(cursor->getIdentifier()))) cursor->next();
   iterator = std::move(cursor);
   return true;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "comp/vimozym2/model/ZYMDaten.hpp"
@@ -79,6 +80,7 @@ class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
   vimo::plugin2::iface::IProcessingParameters* getProcessingParameters() const override { return parameters_; }
   const vimo::plugin2::iface::IDefdatenService* getDefdatenService() const override { return defdaten_; }
   vimo::plugin2::iface::INutzdatenblockTh12* getNutzdatenblock() const override { return block_; }
+  // Both answer false for an id without '/': it has no occurrence.
   bool findField(const std::string& path, std::shared_ptr<IPrintDatenIterator>& iterator) const override;
   bool hasField(const std::string& path) const override;
   // False when the model knows no such field (or there is no validator).
@@ -99,7 +101,8 @@ class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
   const kelbonrules_54_0::IMetaFeld* metaFeld(const std::string& name, bool logMissing) const;
   std::string sbKz(const IPrintIdentifier* occurrence, bool kennzahl) const;
   std::string textProperty(const IPrintIdentifier* occurrence, const char* key) const;
-  ZYMIdentifier firstOccurrence(const std::string& path) const;
+  // The identifier of the path's first occurrence when the block holds it.
+  std::optional<ZYMIdentifier> firstOccurrence(const std::string& path) const;
 
   ZYMDaten* block_;
   int index_;

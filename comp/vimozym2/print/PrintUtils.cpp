@@ -82,6 +82,11 @@ bool getPageDescription(iface::IPluginContext& context, const unsigned char* pac
   return uncompress(reinterpret_cast<Bytef*>(out.data()), &length, packed, static_cast<uLong>(packedSize)) == Z_OK;
 }
 
+bool getPageDescription(iface::IPluginContext& context, const unsigned char* packed, std::size_t packedSize,
+                        const PrintTemplateRecord& record, std::string& out) {
+  return getPageDescription(context, packed, packedSize, record.unpackedSize, out);
+}
+
 int createPdfs(iface::IPluginContext& /*context*/, iface::IProcessingRequest& request,
                vimo::print2::IPdfRenderer& renderer, vimo::print2::ObjectFactory& factory,
                const iface::IDefdatenService* defdaten, const vimo::print2::ProcessingInfoList& processingInfo,
@@ -133,6 +138,10 @@ int createPdfs(iface::IPluginContext& /*context*/, iface::IProcessingRequest& re
 
 std::string druckvorlageInformation(const std::string& fileName, const std::string& version) {
   return fileName + "*" + version;
+}
+
+std::string druckvorlageInformation(const PrintTemplateRecord& record) {
+  return druckvorlageInformation(record.fileName, record.version);
 }
 
 }  // namespace vimo::zym2::PrintUtils

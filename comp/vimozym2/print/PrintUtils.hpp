@@ -17,6 +17,16 @@ class ITQValidator;
 
 namespace vimo::zym2::PrintUtils {
 
+// What describes one print template: its four texts, in this order, and the
+// size of its unpacked text.
+struct PrintTemplateRecord {
+  std::string version;                // "6.0"
+  std::string veranlagungszeitraum;   // "2026"
+  std::string datenart;               // "Kamso"
+  std::string fileName;               // "2026_kamso.xml"
+  std::size_t unpackedSize = 0;
+};
+
 // Fills `out` with the page description. The host setting of the external
 // template (printTemplateSettingKey) is used when it holds one: a text that
 // contains "<?xml" is the template itself; any other text is a path, which is
@@ -30,6 +40,9 @@ namespace vimo::zym2::PrintUtils {
 // system cannot tell what the path names.
 bool getPageDescription(vimo::plugin2::iface::IPluginContext& context, const unsigned char* packed,
                         std::size_t packedSize, std::size_t unpackedSize, std::string& out);
+// The same with the unpacked size of the record.
+bool getPageDescription(vimo::plugin2::iface::IPluginContext& context, const unsigned char* packed,
+                        std::size_t packedSize, const PrintTemplateRecord& record, std::string& out);
 
 // Prints every payload block of the request into its PDF through the renderer,
 // one render call per block in list order, stopping at the first failure: 0,
@@ -46,5 +59,8 @@ int createPdfs(vimo::plugin2::iface::IPluginContext& context, vimo::plugin2::ifa
 
 // The label of a print template: its file name, "*" and its version.
 std::string druckvorlageInformation(const std::string& fileName, const std::string& version);
+// The label of the record's template: its fourth text (the file name), "*"
+// and its first text (the version).
+std::string druckvorlageInformation(const PrintTemplateRecord& record);
 
 }  // namespace vimo::zym2::PrintUtils

@@ -146,6 +146,29 @@ TEST_F(TemplateRendererTest, DrivesFixationConditionsAndAttendantsOverTheBlock) 
   EXPECT_EQ(renderer_.getWrittenFiles(), std::vector<std::string>{(folder_.path() / "Block.pdf").string()});
 }
 
+// A Vordruck none of whose fields the block holds is left out and takes no
+// number; one without fields is always walked.
+TEST_F(TemplateRendererTest, WalksOnlyTheVordruckeWhoseFieldsTheBlockHolds) {
+  const std::string pageDescription =
+      "<vimoprint><konfigurationen><konfiguration name=\"pdf\">"
+      "<komponente name=\"R\" klasse=\"FormatTemplateRendererIndexed\">"
+      "<variable name=\"benutzeKomponenten\" wert=\"Haupt\"/></komponente>"
+      "<komponente name=\"Haupt\" klasse=\"EchoAttendant\"/></konfiguration></konfigurationen>"
+      "<laufdaten>"
+      "<vordruck name=\"Fremd\"><block><statischerinhalt>Fremder Titel</statischerinhalt>"
+      "<feld pfad=\"/A/H/Anderes\" zeile=\"1\"/></block></vordruck>"
+      "<vordruck name=\"Bogen\"><block><statischerinhalt>Titel</statischerinhalt>"
+      "<feld pfad=\"/A/H/Anderes\" zeile=\"1\"/><feld pfad=\"/A/G/Betrag\" zeile=\"2\"/></block></vordruck>"
+      "<vordruck name=\"Anhang\"><block><statischerinhalt>Ohne Felder</statischerinhalt></block></vordruck>"
+      "</laufdaten></vimoprint>";
+  ASSERT_EQ(render(pageDescription), 0);
+  EXPECT_EQ(output(),
+            "text Titel\n"
+            "feld /A/G/Betrag=12@Bogen/1||Zahl|\n"
+            "feld /A/G/Betrag=34@Bogen/1||Zahl|\n"
+            "text Ohne Felder\n");
+}
+
 struct FailureCase {
   std::string name;
   std::string pageDescription;

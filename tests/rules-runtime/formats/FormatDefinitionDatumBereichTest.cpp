@@ -7,6 +7,7 @@
 
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "rules-runtime/values/DatumBereichText.hpp"
+#include "rules-runtime/values/UngueltigeDarstellungsInformationException.hpp"
 #include "tests/rules-runtime/formats/FormatsTesting.hpp"
 #include "tests/support/FormatCheckFakes.hpp"
 
@@ -147,34 +148,17 @@ TEST(RangeFormatTest, ConvertsWithThePresentationSettings) {
   EXPECT_EQ(f.convert("", &german, true, nullptr), "");
 }
 
-TEST(RangeFormatTest, EmptyRangeSeparatorSettingMeansTheFormatsOwn) {
+// An empty range separator is a given one of the wrong length: no range is
+// checked or converted with it, rather than with the format's own.
+TEST(RangeFormatTest, EmptyRangeSeparatorSettingIsRefused) {
   DarstellungsInformation settings;
   settings.setWert("DatumBereichTrenner", "");
-  struct Case {
-    BereichOf format;
-    const char* value;
-    std::int32_t result;
-    std::string key;
-    std::string text;
-  };
-  const Case cases[] = {
-      {range<kIntern>, "20260101/20260331", OK, "", ""},
-      {range<kIntern>, "20260101-20260331", FEHLER, "datumBereichTrennerFehlt", bitte("JJJJMMTT/JJJJMMTT")},
-      {range<kIntern>, "/20260331", FEHLER, "datumBereichFormatFalsch", bitte("JJJJMMTT/JJJJMMTT")},
-      {range<kBis>, "01.01.2026 bis 31.03.2026", OK, "", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.value);
+  try {
     CheckBench bench(settings, "D");
-    testing::expectCheck(c.format(), bench, c.value, c.result, c.key, c.text);
+    FAIL() << "no exception";
+  } catch (const UngueltigeDarstellungsInformationException& error) {
+    EXPECT_STREQ(error.what(), "DatumsBereichtrenner darf nur ein Zeichen umfassen");
   }
-
-  const DarstellungsKonverter konverter('.', settings, 2026);
-  for (const char* value : {"01.01.2026 bis 31.03.2026", "31.12.2025 bis 01.01.2026"}) {
-    EXPECT_EQ(range<kBis>().convert(value, &konverter, true, nullptr), value);
-    EXPECT_EQ(range<kBis>().convert(value, &konverter, false, nullptr), value);
-  }
-  EXPECT_EQ(range<kIntern>().convert("20260101/20260331", &konverter, true, nullptr), "20260101/20260331");
 }
 
 TEST(RangeFormatTest, ConvertsASeparatorOfSeveralCharactersAsAWhole) {

@@ -67,12 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"LongRangeSeparator",
                     {{"DatumTrenner", "."}, {"DatumBereichTrenner", " - "}, {"DatumReihenfolge", "TMJ"}},
                     "DatumsBereichtrenner darf nur ein Zeichen umfassen"},
-        // An empty range separator counts as none, so the other two lack it.
+        // An empty range separator is given, and not one character long.
         InvalidCase{"EmptyRangeSeparator",
                     {{"DatumTrenner", "."}, {"DatumBereichTrenner", ""}, {"DatumReihenfolge", "TMJ"}},
-                    "Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' oder 'DatumReihenfolge' "
-                    "ein Wert spezifiziert wird, muss fuer die anderen Schluessel auch ein Wert spezifiziert "
-                    "werden."},
+                    "DatumsBereichtrenner darf nur ein Zeichen umfassen"},
+        InvalidCase{"EmptyRangeSeparatorAlone",
+                    {{"DatumBereichTrenner", ""}},
+                    "DatumsBereichtrenner darf nur ein Zeichen umfassen"},
         InvalidCase{"OnlySeparator",
                     {{"DatumTrenner", "."}},
                     "Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' oder 'DatumReihenfolge' "
@@ -308,17 +309,6 @@ TEST(DateRangeConversionTest, FullDatesAndOwnRangeSeparator) {
   EXPECT_EQ(konverter.datumBereichToDisplay("20260101-20261231", "yyyyMMdd", "-", &noWrap), "01.01.2026/31.12.2026");
   EXPECT_EQ(konverter.datumBereichFromDisplay("01.01.2026/31.12.2026", "yyyyMMdd", "-", &noWrap), "20260101-20261231");
   EXPECT_EQ(konverter.datumBereichTrenner("-"), "/");
-}
-
-TEST(DateRangeConversionTest, EmptyRangeSeparatorMeansTheFormatsOwn) {
-  // Not empty settings, so the conversions run rather than pass the text.
-  const DarstellungsKonverter konverter('.', settingsOf({{"DatumBereichTrenner", ""}}), 2026);
-  EXPECT_EQ(konverter.datumBereichTrenner(" bis "), " bis ");
-  EXPECT_EQ(konverter.minDatumBereichLaenge("yyyyMMdd", " bis "), 21);
-  EXPECT_EQ(konverter.datumBereichToDisplay("20260101 bis 20260331", "yyyyMMdd", " bis ", nullptr),
-            "20260101 bis 20260331");
-  EXPECT_EQ(konverter.datumBereichFromDisplay("20260101 bis 20260331", "yyyyMMdd", " bis ", nullptr),
-            "20260101 bis 20260331");
 }
 
 }  // namespace

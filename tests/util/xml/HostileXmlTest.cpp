@@ -243,6 +243,37 @@ INSTANTIATE_TEST_SUITE_P(
         MemoryCase{"TransferDocument", [] { return testsupport::makeTransferDocument(10000); }, true}),
     [](const ::testing::TestParamInfo<MemoryCase>& info) { return std::string(info.param.name); });
 
+// The rows a query asks for are the caller's: a document of many small
+// elements, each selected with two values inside, is read whole although its
+// rows take many times its size; the parse's own memory stays in budget.
+TEST(HostileXmlMemoryRowsTest, RowsTheQueryAsksForAreNotRefused) {
+  constexpr std::size_t kElements = 20000;
+  std::string doc = "<Liste>";
+  for (std::size_t i = 0; i < kElements; ++i) {
+    const std::string number = std::to_string(100000 + i);
+    doc += "<P><a>" + number + "</a><b>" + number + "</b></P>";
+  }
+  doc += "</Liste>";
+  ASSERT_GT(doc.size(), std::size_t{650000});
+  XPathQuery posten("/Liste/P", XPathQuery::kUnlimited);
+  posten.addChild(XPathQuery("a", 1));
+  posten.addChild(XPathQuery("b", 1));
+  XPathQuery query;
+  query.addChild(posten);
+  auto& parser = vimo::testsupport::parserMemory();
+  const std::size_t before = parser.heldBytes();
+  parser.resetPeak();
+
+  const XmlResultSet result = queryXml(doc.data(), doc.size(), query, "", nullptr, "UTF-8");
+
+  ASSERT_EQ(result.getStatus(), XmlResultSet::kStatusOk) << result.getErrorText();
+  const std::vector<XmlResultSet> rows = result.getSubResults(0);
+  ASSERT_EQ(rows.size(), kElements);
+  EXPECT_EQ(rows.back().getValue(0), std::to_string(100000 + kElements - 1));
+  EXPECT_EQ(rows.back().getValue(1), std::to_string(100000 + kElements - 1));
+  EXPECT_LE(parser.peakBytes() - before, kMemoryBaseBytes + kMemoryPerInputByte * doc.size());
+}
+
 // A refused document finishes its context: the parser and its memory go at
 // once, and the next call gives the refusal again.
 TEST(HostileXmlMemoryContextTest, TheRefusedParserGoesAtOnce) {

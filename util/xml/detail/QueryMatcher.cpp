@@ -76,6 +76,11 @@ void QueryMatcher::charge(std::size_t bytes) {
   charged_ += bytes;
 }
 
+void QueryMatcher::giveBack(std::size_t bytes) {
+  budget_.release(bytes);
+  charged_ -= bytes;
+}
+
 void QueryMatcher::build(const XPathQuery& query, QueryNode& node) {
   const auto& children = query.getChildren();
   node.children.resize(children.size());
@@ -133,11 +138,17 @@ bool QueryMatcher::recordMatch(QueryNode& node, XmlResultSet::Slice content, Xml
   if (row.matches.size() >= node.maxMatches) {
     return false;
   }
+  // Items inside an element are recorded before it: a new list means that
+  // nothing inside matched, and the match with its empty rows costs the
+  // document; else the match is output.
   const bool newList = !node.children.empty() && row.subRows.size() <= row.matches.size();
-  charge(kMatchBytes + (namespaces.empty() ? 0 : kSharedMapBytes + textMapBytes(namespaces)) +
-         (newList ? subRowListBytes(node) : 0));
+  charge((namespaces.empty() ? 0 : kSharedMapBytes + textMapBytes(namespaces)) +
+         (newList ? kMatchBytes + subRowListBytes(node) : 0));
+  const bool firstInRow = row.matches.empty();
   row.matches.push_back(XmlResultSet::Match{
       content, namespaces.empty() ? nullptr : std::make_shared<const XmlResultSet::NamespaceMap>(namespaces), element});
+  // The row, charged with its list, now holds what the caller asked for.
+  if (firstInRow) giveBack(sizeof(XmlResultSet::Row));
   if (!node.children.empty()) {
     // A match without matches inside still gets its (empty) list.
     if (row.subRows.size() < row.matches.size()) {

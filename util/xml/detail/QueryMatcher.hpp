@@ -43,9 +43,15 @@ struct QueryNode {
 };
 
 // Records the items of a document (element ends, attributes) into rows. Not
-// copyable: nodes point into themselves. The rows are charged to the
-// document's memory budget while the matcher lives; a record that does not fit
-// throws the budget's OutOfMemoryException with nothing recorded.
+// copyable: nodes point into themselves. What a match costs beyond the rows
+// the caller asked for is charged to the document's memory budget while the
+// matcher lives: the copy of its namespaces, and the match of a node with
+// children together with its list of rows when nothing inside it matched
+// (items inside an element are recorded before the element). A match of a
+// node without children, one with matches inside and every row that receives
+// a match are the caller's output, bounded by the rows the query asks for
+// (its limits), not by the budget. A record that does not fit throws the
+// budget's OutOfMemoryException with nothing recorded.
 class QueryMatcher {
  public:
   // Parses every XPath of the tree; throws boost::bad_lexical_cast for an
@@ -97,6 +103,8 @@ class QueryMatcher {
                    const XmlResultSet::NamespaceMap& namespaces);
   void link(QueryNode& node);
   void charge(std::size_t bytes);
+  // Gives back bytes charged before.
+  void giveBack(std::size_t bytes);
 
   MemoryBudget& budget_;
   std::size_t charged_ = 0;

@@ -447,7 +447,11 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"LaterField", true, {{"/A/G/T", {1, 1, 1}, "a"}, {"/A/G/Z", {1, 1, 1}, "c"}}, "/A/G/Z", {"c"}},
         FindCase{"OnlyALaterRepetition", true, {{"/A/G/T", {1, 2, 1}, "b"}}, "/A/G/T", {}},
         FindCase{"TwoIndicesWithoutQ77DV", false, {{"/A/G/T", {1, 1}, "a"}}, "/A/G/T", {"a"}},
-        FindCase{"TwoIndicesAreNotTheFirstOccurrenceInQ77DV", true, {{"/A/G/T", {1, 1}, "a"}}, "/A/G/T", {}}),
+        FindCase{"TwoIndicesAreNotTheFirstOccurrenceInQ77DV", true, {{"/A/G/T", {1, 1}, "a"}}, "/A/G/T", {}},
+        // Ids of debug variables and bare religion partners name no field.
+        FindCase{"IdWithoutSlashInQ77DV", true, {{"/A/G/T", {1, 1, 1}, "a"}}, "VimoPrintDebugVariable.1", {}},
+        FindCase{"IdWithoutSlash", false, {{"/A/G/T", {1, 1}, "a"}}, "0100422", {}},
+        FindCase{"EmptyIdInQ77DV", true, {{"/A/G/T", {1, 1, 1}, "a"}}, "", {}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
