@@ -25,7 +25,7 @@ KamsoDataProcessingService::KamsoDataProcessingService(const kelbonrules_54_0::I
       unpackedSize_(unpackedSize) {}
 
 int KamsoDataProcessingService::read(iface::IProcessingRequest& request) {
-  const kelbonrules_54_0::QXMLReader reader(true);
+  const kelbonrules_54_0::QXMLReader reader(/*rootInPath=*/true);
   return vimo::zym2::readNutzdaten(getContext(), request, &reader, false);
 }
 

@@ -1,5 +1,8 @@
 #include "form/KamsoPrint.hpp"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "comp/vimozym2/base/HostLog.hpp"
@@ -13,12 +16,43 @@
 
 namespace vimo::kamso {
 
+namespace {
+
+template <class Class>
+void registerAs(vimo::print2::ObjectFactory& factory, const char* name) {
+  factory.registerClass<Class>(name);
+}
+
+// Each print class with its name, in registration order: the one table both
+// the registration and kPrintClassNames come from.
+struct PrintClass {
+  const char* name;
+  void (*registerIn)(vimo::print2::ObjectFactory&, const char*);
+};
+constexpr PrintClass kPrintClasses[] = {
+    {"KamsoVorbereitung", &registerAs<KamsoVorbereitung>},
+    {"BasicIteratorAttendant", &registerAs<vimo::print2::BasicIteratorAttendant>},
+    {"PropertyPublisherAttendant", &registerAs<vimo::print2::PropertyPublisherAttendant>},
+    {"Bedingung_nichtFuerFABestimmt", &registerAs<vimo::print2::Bedingung_nichtFuerFABestimmt>},
+    {"Bedingung_istVorschau", &registerAs<vimo::print2::Bedingung_istVorschau>},
+};
+
+constexpr std::array<const char*, std::size(kPrintClasses)> kNames = [] {
+  std::array<const char*, std::size(kPrintClasses)> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    names[i] = kPrintClasses[i].name;
+  }
+  return names;
+}();
+
+}  // namespace
+
+const std::span<const char* const> kPrintClassNames{kNames};
+
 void registerPrintClasses(vimo::print2::ObjectFactory& factory) {
-  factory.registerClass<KamsoVorbereitung>(kPrintClassNames[0]);
-  factory.registerClass<vimo::print2::BasicIteratorAttendant>(kPrintClassNames[1]);
-  factory.registerClass<vimo::print2::PropertyPublisherAttendant>(kPrintClassNames[2]);
-  factory.registerClass<vimo::print2::Bedingung_nichtFuerFABestimmt>(kPrintClassNames[3]);
-  factory.registerClass<vimo::print2::Bedingung_istVorschau>(kPrintClassNames[4]);
+  for (const PrintClass& printClass : kPrintClasses) {
+    printClass.registerIn(factory, printClass.name);
+  }
 }
 
 int printRequest(vimo::plugin2::iface::IPluginContext& context, const PackedTemplate& builtIn,

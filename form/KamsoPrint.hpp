@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "host/IDefdatenService.hpp"
 #include "host/IPluginContext.hpp"
@@ -16,11 +17,9 @@ class ITQValidator;
 
 namespace vimo::kamso {
 
-// The names under which the page description asks for the print classes, in
-// registration order.
-inline constexpr const char* kPrintClassNames[] = {"KamsoVorbereitung", "BasicIteratorAttendant",
-                                                   "PropertyPublisherAttendant", "Bedingung_nichtFuerFABestimmt",
-                                                   "Bedingung_istVorschau"};
+// The names under which the page description asks for the print classes, each
+// class's own name, in registration order.
+extern const std::span<const char* const> kPrintClassNames;
 
 // Registers the form's fixation, the two iterator attendants and the two
 // conditions under kPrintClassNames, in that order.

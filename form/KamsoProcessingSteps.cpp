@@ -49,7 +49,8 @@ std::unique_ptr<NutzdatenProcessingSteps> blockSteps(const kelbonrules_54_0::ITQ
 
   auto steps = std::make_unique<NutzdatenProcessingSteps>("");
   steps->add(std::make_unique<CheckNdhZusatzInfo>());
-  steps->add(std::make_unique<CheckRabeDaten>(meta, false, false, ""));
+  steps->add(std::make_unique<CheckRabeDaten>(meta, /*allowed=*/false, /*checkTestMarker=*/false,
+                                              /*testMarkers=*/""));
   if (year >= kFirstYearWithoutArt) {
     steps->add(std::make_unique<CheckContent>("nutzdatenVersion", &ZYMDaten::getNutzdatenVersion, vz,
                                               kNutzdatenVersionMessageNumber, kNutzdatenVersionMessage));
@@ -65,7 +66,7 @@ std::unique_ptr<NutzdatenProcessingSteps> blockSteps(const kelbonrules_54_0::ITQ
     steps->add(std::make_unique<CheckStNr>(blockIdentifier(path)));
   }
   steps->add(std::make_unique<CheckEingefuegtKennzeichen>(meta));
-  steps->add(std::make_unique<ZymValidator>(validator, true));
+  steps->add(std::make_unique<ZymValidator>(validator, /*emptyContextCheck=*/true));
   for (const char* path :
        {"/Anmeldungssteuern/Steuerfall/Kamsobogen/Kz09", "/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Kz09",
         "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Kz09"}) {
@@ -83,7 +84,7 @@ KamsoProcessingSteps::KamsoProcessingSteps(const kelbonrules_54_0::ITQValidator&
   // The block steps are built first: a model without its properties fails
   // the construction before any step is held.
   auto loop = std::make_unique<LoopNutzdaten>(blockSteps(validator, information));
-  steps_.add(std::make_unique<CheckMaxNumSammeldaten>(information, 0));
+  steps_.add(std::make_unique<CheckMaxNumSammeldaten>(information, /*messageNumber=*/0));
   steps_.add(std::make_unique<CheckNutzdatenTickets>());
   steps_.add(std::make_unique<CheckPrintWriteAccess>());
   steps_.add(std::make_unique<CheckSammeldaten>(sammeldatenComparisons()));

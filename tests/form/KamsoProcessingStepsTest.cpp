@@ -128,7 +128,7 @@ TEST_P(NutzdatenChecksOfTheYear, AdmitTheVersionOfTheYearAndCheckTheArtOnlyBefor
       testing::replacedAfter(document, "<Anmeldungssteuern", "art=\"Kamso\"", std::string("art=\"") + c.art + "\"");
   testing::KamsoRequest host(document);
   ::kamso::host::HostContext context(&host.settings, &host.record);
-  const kelbonrules_54_0::QXMLReader reader(true);
+  const kelbonrules_54_0::QXMLReader reader(/*rootInPath=*/true);
   ASSERT_EQ(vimo::zym2::readNutzdaten(&context, host.request, &reader, false), util::VIMO_OK);
   pipeline.execute(host.request, vimo::zym2::ProcessingContext(context, host.master), host.sink);
   EXPECT_EQ(host.sink.checkMessages, c.messages);

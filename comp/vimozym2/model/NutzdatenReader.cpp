@@ -1,5 +1,6 @@
 #include "comp/vimozym2/model/NutzdatenReader.hpp"
 
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,7 +34,6 @@ constexpr std::size_t kRowBlock = 0;
 constexpr std::size_t kRowDatenTeil = 1;
 constexpr std::size_t kRowHeader = 0;
 constexpr std::size_t kRowNutzdaten = 1;
-constexpr std::size_t kRowZusatzInfo = 7;
 
 const char* const kDatenTeilPath = "/Kelbon[1]/DatenTeil[1]";
 const char* const kBlockPath = "/Kelbon[1]/DatenTeil[1]/Nutzdatenblock";
@@ -52,8 +52,11 @@ const HeaderValue kHeaderValues[] = {
     {"Hersteller[1]/ProduktVersion[1]", &ZYMDaten::setProduktVersion},
     {"DatenLieferant[1]", &ZYMDaten::setDatenLieferant},
 };
+// The header's row of the Zusatz/Info texts, after the header values.
+constexpr std::size_t kRowZusatzInfo = std::size(kHeaderValues);
 // The rows in the order in which the values are stored.
 constexpr std::size_t kStoreOrder[] = {1, 0, 2, 3, 4, 5, 6};
+static_assert(std::size(kStoreOrder) == std::size(kHeaderValues), "every header value is stored once");
 
 const XPathQuery& transferQuery() {
   static const XPathQuery query = [] {
@@ -167,7 +170,8 @@ int readNutzdaten(iface::IPluginContext* context, iface::IProcessingRequest& req
   const TraceScope trace = TraceScope::ifEnabled(kLogInfo, "vimo::zym2::readNutzdaten");
   hostLog(kLogInfo, "Lese DatenTeil...");
   const std::string& xml = request.getXml();
-  const XmlResultSet result = util::xml::queryXml(xml.data(), xml.size(), transferQuery(), "", nullptr, "UTF-8");
+  const XmlResultSet result = util::xml::queryXml(xml.data(), xml.size(), transferQuery(), /*stopXPath=*/"",
+                                                  /*context=*/nullptr, /*expectedEncoding=*/"UTF-8");
   if (result.hasError()) {
     return fail(util::VIMO_IO_PARSE_FEHLER, "Fehler beim Lesen der XML-Daten: " + result.getErrorText());
   }

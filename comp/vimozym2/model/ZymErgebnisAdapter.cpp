@@ -122,12 +122,12 @@ void ZymErgebnisAdapter::addInfo(const std::string&, const std::string&, const I
 
 void ZymErgebnisAdapter::addHinweis(const std::string& name, const std::string& key, const IIdentifier* identifier,
                                     const std::string& text) {
-  report(false, name, key, identifier, text);
+  report(/*error=*/false, name, key, identifier, text);
 }
 
 void ZymErgebnisAdapter::addHinweis(const std::string& name, const std::string& key, const IIdentifier* identifier,
                                     const std::string&, const std::string& text) {
-  report(false, name, key, identifier, text);
+  report(/*error=*/false, name, key, identifier, text);
 }
 
 void ZymErgebnisAdapter::addFehler(const std::string& name, const std::string& key, const IIdentifier* identifier,
@@ -135,7 +135,7 @@ void ZymErgebnisAdapter::addFehler(const std::string& name, const std::string& k
   if (key == kTestIdNummerKey && testCase_) {
     return;
   }
-  report(true, name, key, identifier, text);
+  report(/*error=*/true, name, key, identifier, text);
 }
 
 void ZymErgebnisAdapter::addFehler(const std::string& name, const std::string& key, const IIdentifier* identifier,

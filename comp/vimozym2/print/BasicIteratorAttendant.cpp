@@ -122,7 +122,7 @@ void BasicIteratorAttendant::formatValue(FormatState* state, BaseIntrusivePtr<Da
   if (detail::findLocalStore(*state, store)) {
     store->getStringVariable(kVarVeranlagungszeitraum, zeitraum);
   }
-  FieldContext context(field.get(), state, std::move(zeitraum), nullptr);
+  FieldContext context(field.get(), state, std::move(zeitraum), /*printDaten=*/nullptr);
 
   BaseIntrusivePtr<DataSetServiceViMoDataImpl> service;
   if (detail::findDataSetService(*state, service)) {

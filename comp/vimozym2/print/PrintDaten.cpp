@@ -65,7 +65,7 @@ const kelbonrules_54_0::IMetaFeld* PrintDaten::metaFeld(const std::string& name,
 }
 
 std::string PrintDaten::textProperty(const IPrintIdentifier* occurrence, const char* key) const {
-  const kelbonrules_54_0::IMetaFeld* field = metaFeld(getName(occurrence), true);
+  const kelbonrules_54_0::IMetaFeld* field = metaFeld(getName(occurrence), /*logMissing=*/true);
   return field == nullptr ? std::string() : detail::textProperty(*field, key).value_or("");
 }
 
@@ -82,14 +82,14 @@ std::string PrintDaten::getFormat(const IPrintIdentifier* occurrence) const {
 }
 
 int PrintDaten::getNachkommastellen(const IPrintIdentifier* occurrence) const {
-  const kelbonrules_54_0::IMetaFeld* field = metaFeld(getName(occurrence), true);
+  const kelbonrules_54_0::IMetaFeld* field = metaFeld(getName(occurrence), /*logMissing=*/true);
   if (field == nullptr) return 0;
   return detail::intProperty(*field, "Nachkommastellen").value_or(-1);
 }
 
 std::string PrintDaten::sbKz(const IPrintIdentifier* occurrence, bool kennzahl) const {
   if (ohneSbKz_ != 0) return "";
-  const kelbonrules_54_0::IMetaFeld* field = metaFeld(getName(occurrence), true);
+  const kelbonrules_54_0::IMetaFeld* field = metaFeld(getName(occurrence), /*logMissing=*/true);
   if (field == nullptr) return "";
   const std::vector<int> none;
   const std::vector<int>& indices = occurrence == nullptr ? none : occurrence->getIndices();
@@ -115,7 +115,7 @@ std::string PrintDaten::getKennzahl(const IPrintIdentifier* occurrence) const { 
 std::string PrintDaten::getSachbereich(const IPrintIdentifier* occurrence) const { return sbKz(occurrence, false); }
 
 std::string PrintDaten::getOberflaechenwert(const std::string& fieldName, const std::string& value) const {
-  const kelbonrules_54_0::IMetaFeld* field = metaFeld(fieldName, true);
+  const kelbonrules_54_0::IMetaFeld* field = metaFeld(fieldName, /*logMissing=*/true);
   if (field == nullptr) return value;
   if (detail::textProperty(*field, "Feldtyp").value_or("") != "Enumeration") {
     hostLog(kLogInfo, classicText("Oberflaechenwert konnte nicht bestimmt werden, Feldname: ", fieldName));

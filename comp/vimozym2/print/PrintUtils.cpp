@@ -114,8 +114,8 @@ int createPdfs(iface::IPluginContext& /*context*/, iface::IProcessingRequest& re
     hostLog(kLogDetail, classicText("Beginn PDF-Erstellung des ", i, "-ten Nutzdatenblocks"));
     int code = 0;
     try {
-      code = renderer.render(request, printDaten.get(), factory, processingInfo, pageDescription, count > 1, nullptr,
-                             false);
+      code = renderer.render(request, printDaten.get(), factory, processingInfo, pageDescription,
+                             /*sammeldaten=*/count > 1, /*monitor=*/nullptr, /*appendToPrevious=*/false);
     } catch (const std::exception& error) {
       hostLog(kLogError, classicText("Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ", error.what()));
       logFailedEnd();

@@ -4,7 +4,7 @@
 
 namespace vimo::zym2 {
 
-SelectListDocument::SelectListDocument(std::string& out) : writer_(&out, "UTF-8", true) {
+SelectListDocument::SelectListDocument(std::string& out) : writer_(&out, "UTF-8", /*indent=*/true) {
   writer_.setDefaultNamespace(kSelectListNamespace);
 }
 

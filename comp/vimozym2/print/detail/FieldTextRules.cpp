@@ -64,7 +64,7 @@ std::string printedEMail(const std::string& value, const std::string& feldkennun
                                                "\" in Feld ", feldkennung, " fehlgeschlagen."));
     return value;
   }
-  if (!utf8::containsOnlyAllowedCharacters(decoded, true)) {
+  if (!utf8::containsOnlyAllowedCharacters(decoded, /*tableMode=*/true)) {
     hostLog(vimo::zym2::kLogWarning,
             classicText("VordefiniertFormatter: Die E-Mail-Addresse \"", value, "\" in Feld ", feldkennung,
                         " wird nicht dekodiert gedruckt, weil die dekodierte Zeichenfolge Zeichen ausserhalb von "

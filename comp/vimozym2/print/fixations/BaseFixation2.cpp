@@ -99,8 +99,8 @@ void BaseFixation2::fixate(FormatState* state, BaseIntrusivePtr<BaseObject> elem
   const auto* header = headerOf(printDaten);
   exportHashcode(header != nullptr ? header->getHashcode() : "", exports);
   exportDatenuebermittlung(printDaten, exports);
-  exportFeldvariablen(state, configuration, exports, kCfgFeldids, false);
-  exportFeldvariablen(state, configuration, exports, kCfgFeldidsOptional, true);
+  exportFeldvariablen(state, configuration, exports, kCfgFeldids, /*optional=*/false);
+  exportFeldvariablen(state, configuration, exports, kCfgFeldidsOptional, /*optional=*/true);
   exportDebugVariables(state, exports, kDebugVariable);
   exportDruckmodus(druckmodusOf(*globals), exports);
   exports->setStringVariable(kVarCopyright, "");

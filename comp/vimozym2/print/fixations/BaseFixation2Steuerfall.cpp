@@ -64,11 +64,11 @@ std::optional<SenderContext> senderContext(const BaseFixation2& fixation, Format
 void exportKontakt(BaseFixation2& fixation, FormatState* state, SimplyTypedMap* exports, int block,
                    const SenderContext& context, const std::string& telefonId, const std::string& emailId,
                    bool mitEmail) {
-  fixation.exportDataField(state, telefonId, exports, detail::absenderVariable(block, kAbsenderTelefon), true,
-                           context.prefixTelefon);
+  fixation.exportDataField(state, telefonId, exports, detail::absenderVariable(block, kAbsenderTelefon),
+                           /*optional=*/true, context.prefixTelefon);
   if (mitEmail) {
-    fixation.exportDataField(state, emailId, exports, detail::absenderVariable(block, kAbsenderEmail), true,
-                             context.prefixEmail);
+    fixation.exportDataField(state, emailId, exports, detail::absenderVariable(block, kAbsenderEmail),
+                             /*optional=*/true, context.prefixEmail);
   }
 }
 
