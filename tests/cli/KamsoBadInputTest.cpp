@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"2026-02-30"}},
         BadInputCase{"NoJobs", [](const fs::path&) { return "check --jobs 0 in.xml"; }, kExitUsage, {"--jobs"}},
         BadInputCase{"PrintWithoutFolder", [](const fs::path&) { return "print in.xml"; }, kExitUsage, {"--out"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(KamsoBadInput, UnreadableFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";

@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, KamsoExamplesTest,
                                            ExampleCase{"extension", kExitNoErrors},
                                            ExampleCase{"special-payment", kExitNoErrors},
                                            ExampleCase{"many-blocks", kExitNoErrors}),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
+                         [](const auto& testInfo) {
+                           std::string name = testInfo.param.name;
                            name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
                            return name;
                          });

@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
              "many-blocks_R00005.pdf", "many-blocks_R00006.pdf", "many-blocks_R00007.pdf", "many-blocks_R00008.pdf",
              "many-blocks_R00009.pdf", "many-blocks_R00010.pdf", "many-blocks_R00011.pdf", "many-blocks_R00012.pdf"},
             {"2812034567890", "12.000", "April 2026"}}),
-    [](const auto& info) {
-      std::string name = info.param.example;
+    [](const auto& testInfo) {
+      std::string name = testInfo.param.example;
       name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
       return name;
     });
