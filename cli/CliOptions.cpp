@@ -19,13 +19,17 @@ constexpr const char* kExitCodesText =
     "  2   a document could not be processed (the code that stopped it is printed with its name)\n"
     "  64  usage error\n";
 
-void addDocumentOptions(CLI::App& command, CliOptions& options) {
-  command.add_option("--format", options.format, "Output: text or json")
-      ->transform(CLI::CheckedTransformer(
-          std::map<std::string, OutputFormat>{{"text", OutputFormat::text}, {"json", OutputFormat::json}}));
-  command.add_option("--rules", options.rules, "Rules to run: all, errors or hints")
-      ->transform(CLI::CheckedTransformer(std::map<std::string, RuleKind>{
-          {"all", RuleKind::all}, {"errors", RuleKind::errors}, {"hints", RuleKind::hints}}));
+// The texts of --format and --rules, turned into the options' values once
+// the line is parsed.
+struct ChoiceTexts {
+  std::string format = "text";
+  std::string rules = "all";
+};
+
+void addDocumentOptions(CLI::App& command, CliOptions& options, ChoiceTexts& choices) {
+  command.add_option("--format", choices.format, "Output: text or json")->check(CLI::IsMember({"text", "json"}));
+  command.add_option("--rules", choices.rules, "Rules to run: all, errors or hints")
+      ->check(CLI::IsMember({"all", "errors", "hints"}));
   command.add_option("--test-date", options.testDate, "Check as on this date (YYYY-MM-DD) instead of today")
       ->check([](const std::string& date) {
         return testDateSetting(date).empty() ? std::string("not a date YYYY-MM-DD: ") + date : std::string();
@@ -53,6 +57,7 @@ std::string testDateSetting(const std::string& date) {
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CliOptions options;
+  ChoiceTexts choices;
   const unsigned cores = std::thread::hardware_concurrency();
   options.jobs = cores == 0 ? 1 : cores;
 
@@ -63,13 +68,13 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
 
   CLI::App* check = app.add_subcommand("check", "Check transfer documents and report every finding");
   check->add_option("files", options.files, "Transfer documents; - reads standard input")->required();
-  addDocumentOptions(*check, options);
+  addDocumentOptions(*check, options, choices);
   check->footer(kExitCodesText);
 
   CLI::App* print = app.add_subcommand("print", "Check a transfer document, then print every block to its PDF");
   print->add_option("file", options.files, "Transfer document; - reads standard input")->required()->expected(1);
   print->add_option("--out", options.outDir, "Folder of the PDFs (created when missing)")->required();
-  addDocumentOptions(*print, options);
+  addDocumentOptions(*print, options, choices);
   print->footer(kExitCodesText);
 
   CLI::App* schema = app.add_subcommand("schema", "List the built-in schema URIs, or write one to stdout");
@@ -98,6 +103,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
     return {std::nullopt, kExitUsage};
   }
 
+  options.format = choices.format == "json" ? OutputFormat::json : OutputFormat::text;
+  options.rules = choices.rules == "errors"  ? RuleKind::errors
+                  : choices.rules == "hints" ? RuleKind::hints
+                                             : RuleKind::all;
   if (*check) options.command = Command::check;
   if (*print) options.command = Command::print;
   if (*schema) options.command = Command::schema;

@@ -140,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const fs::path&) { return "check --test-date 2026-02-30 in.xml"; },
                      kExitUsage,
                      {"2026-02-30"}},
+        BadInputCase{"UnknownFormat",
+                     [](const fs::path&) { return "check --format xml in.xml"; },
+                     kExitUsage,
+                     {"--format", "xml"}},
         BadInputCase{"NoJobs", [](const fs::path&) { return "check --jobs 0 in.xml"; }, kExitUsage, {"--jobs"}},
         BadInputCase{"PrintWithoutFolder", [](const fs::path&) { return "print in.xml"; }, kExitUsage, {"--out"}}),
     [](const auto& testInfo) { return testInfo.param.name; });
