@@ -37,36 +37,37 @@ std::string withCode(const std::string& text, int code) {
   return text + " (" + std::to_string(code) + " " + resultCodeName(code) + ")";
 }
 
-// The whole input, or false with the reason.
-bool readInput(const std::string& file, std::string& text, std::string& reason) {
+// The whole input: 0, or the code of the failure with the reason.
+int readInput(const std::string& file, std::string& text, std::string& reason) {
   if (file == "-") {
     text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   } else {
     struct stat status {};
     if (::stat(file.c_str(), &status) != 0) {
-      reason = std::strerror(errno);
-      return false;
+      const int error = errno;
+      reason = std::strerror(error);
+      return error == EACCES ? VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT : VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN;
     }
     if (S_ISDIR(status.st_mode)) {
       reason = "is a directory";
-      return false;
+      return VIMO_IO_DATEI_INKORREKT;
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
       reason = std::string("cannot be read: ") + std::strerror(errno);
-      return false;
+      return VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT;
     }
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
       reason = "cannot be read";
-      return false;
+      return VIMO_IO_FEHLER;
     }
   }
   if (text.empty()) {
     reason = "is empty";
-    return false;
+    return VIMO_IO_DATEI_INKORREKT;
   }
-  return true;
+  return VIMO_OK;
 }
 
 // What the host reads of a transfer document itself: its header and the
@@ -197,9 +198,9 @@ DocumentReport runDocument(const PluginHost& plugin, const std::string& file, co
   report.file = file;
   std::string xml;
   std::string reason;
-  if (!readInput(file, xml, reason)) {
-    report.code = VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN;
-    report.failure = reason;
+  if (const int code = readInput(file, xml, reason); code != VIMO_OK) {
+    report.code = code;
+    report.failure = withCode(reason, code);
     return report;
   }
   TransferFacts facts;

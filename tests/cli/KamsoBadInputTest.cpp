@@ -82,15 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"MissingFile",
                      [](const fs::path&) { return "check fehlt.xml"; },
                      kExitNotProcessed,
-                     {"fehlt.xml: No such file or directory"}},
+                     {"fehlt.xml: No such file or directory (610001014 VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN)"}},
         BadInputCase{"Directory",
                      [](const fs::path& folder) {
                        fs::create_directory(folder / "ordner");
                        return "check ordner";
                      },
                      kExitNotProcessed,
-                     {"ordner: is a directory"}},
-        BadInputCase{"EmptyFile", documentOf(""), kExitNotProcessed, {"in.xml: is empty"}},
+                     {"ordner: is a directory (610301005 VIMO_IO_DATEI_INKORREKT)"}},
+        BadInputCase{
+            "EmptyFile", documentOf(""), kExitNotProcessed, {"in.xml: is empty (610301005 VIMO_IO_DATEI_INKORREKT)"}},
         BadInputCase{"NotXml",
                      documentOf("Umsatzsteuer, aber kein XML\n"),
                      kExitNotProcessed,
