@@ -2,6 +2,7 @@
 // test after the service has deleted it.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "host/IPluginContext.hpp"
@@ -25,6 +26,8 @@ struct ContextRecord {
   int deletions = 0;
   // The reports of every progress reporter made for the context, in order.
   std::vector<ProgressReport> progress;
+  // Called with each report as it comes, when set (a host's live display).
+  std::function<void(const ProgressReport&)> onProgress;
 };
 
 // The context a service is created with. Settings and record are borrowed and

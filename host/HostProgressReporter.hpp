@@ -1,4 +1,5 @@
-// The small host's progress reporter: it appends each report to a list.
+// The small host's progress reporter: it appends each report to the record
+// of its context.
 #pragma once
 
 #include <vector>
@@ -8,15 +9,19 @@
 
 namespace kamso::host {
 
-// The list is borrowed and must outlive the reporter.
+// The record is borrowed and must outlive the reporter; its listener, when
+// set, hears each report after it is appended.
 class HostProgressReporter : public vimo::plugin2::iface::IProgressReporter {
  public:
-  explicit HostProgressReporter(std::vector<ProgressReport>& reports) : reports_(reports) {}
+  explicit HostProgressReporter(ContextRecord& record) : record_(record) {}
 
-  void report(int phase, int current, int total) override { reports_.push_back({phase, current, total}); }
+  void report(int phase, int current, int total) override {
+    record_.progress.push_back({phase, current, total});
+    if (record_.onProgress) record_.onProgress(record_.progress.back());
+  }
 
  private:
-  std::vector<ProgressReport>& reports_;
+  ContextRecord& record_;
 };
 
 }  // namespace kamso::host

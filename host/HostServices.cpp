@@ -28,7 +28,7 @@ iface::IFileSystemObject* newFileSystemObject(iface::IPluginContext*) { return n
 
 iface::IProgressReporter* newProgressReporter(iface::IPluginContext* context) {
   const HostContext* own = ownContext(context);
-  return own == nullptr || own->record() == nullptr ? nullptr : new HostProgressReporter(own->record()->progress);
+  return own == nullptr || own->record() == nullptr ? nullptr : new HostProgressReporter(*own->record());
 }
 
 iface::IHostLogger* logger() { return currentLogger.load(); }

@@ -14,6 +14,8 @@
 #include "host/print/FormatState.hpp"
 #include "host/print/FormatTemplateInstanceAbstract.hpp"
 #include "host/print/IteratorAttendant.hpp"
+#include "host/print/OutputFile.hpp"
+#include "host/print/PdfDocumentWriter.hpp"
 #include "host/print/PrintUtil_splitStringX.hpp"
 #include "util/xml/XmlElementTree.hpp"
 
@@ -58,7 +60,10 @@ class Rendering {
  public:
   Rendering(const TemplateRendererSettings& settings, vimo::plugin2::iface::IPrintDaten* printDaten,
             ObjectFactory& factory)
-      : settings_(settings), printDaten_(printDaten), factory_(factory) {}
+      : settings_(settings),
+        printDaten_(printDaten),
+        factory_(factory),
+        paging_(settings.output == RenderOutput::pdf) {}
 
   int run(const TemplateElement& root) {
     prepareState(root);
@@ -70,6 +75,18 @@ class Rendering {
   }
 
   const std::string& output() const { return output_; }
+  const PrintedPages& pages() const { return pages_; }
+
+  // The values of the exports the fixation classes named for the header.
+  std::vector<std::string> headerTexts() const {
+    std::vector<std::string> texts;
+    for (const std::string& name : headerExports_) {
+      std::string value;
+      exports_.getStringVariable(name, value);
+      texts.push_back(value);
+    }
+    return texts;
+  }
 
  private:
   void prepareState(const TemplateElement& root) {
@@ -95,8 +112,10 @@ class Rendering {
       if (fixation == nullptr) return false;
       SimplyTypedMap configuration(element->variables());
       fixation->fixate(&state_, BaseIntrusivePtr<BaseObject>(), &configuration, &exports_);
+      PrintUtil_splitStringX(element->attribute("exportvariablen"), ",", headerExports_);
     }
     for (const auto& [name, value] : exports_.getEntries()) output_ += "export " + name + "=" + value + "\n";
+    if (paging_) pages_.exports.assign(exports_.getEntries().begin(), exports_.getEntries().end());
     return true;
   }
 
@@ -158,6 +177,7 @@ class Rendering {
       if (!holdsAFieldOf(*vordruck)) continue;
       ++number;
       VordruckInstance instance(vordruck->attribute("name"));
+      if (paging_) pages_.vordrucke.push_back({vordruck->attribute("name"), {}});
       for (auto& attendant : attendants_) attendant->beginVordruck(&state_, &instance, number);
       for (const TemplateElement* block : vordruck->childrenNamed("block")) walkBlock(*block);
       for (auto& attendant : attendants_) attendant->endVordruck(&state_, number);
@@ -181,12 +201,14 @@ class Rendering {
 
   void walkBlock(const TemplateElement& block) {
     for (auto& attendant : attendants_) attendant->beginBlock(&state_);
+    if (paging_) pages_.vordrucke.back().blocks.emplace_back();
     int usb = -1;
     int mzi = -1;
     for (const TemplateElement& element : block.children) {
       if (element.name == "statischerinhalt") {
         for (auto& attendant : attendants_) attendant->handleStaticContent(&state_, element.text);
         output_ += "text " + element.text + "\n";
+        if (paging_) printed().push_back({PrintedItem::Kind::staticText, element.text, 0, "", ""});
       } else if (element.name == "feld") {
         printField(element, usb, mzi);
       }
@@ -207,10 +229,12 @@ class Rendering {
         announceChanges(*field, usb, mzi);
         service_->setCurrentDataField(field);
         for (auto& attendant : attendants_) attendant->handleDataField(&state_, line, field.get());
-        output_ += "feld " + field->getFeldkennung() + "=" + localText(*locals_, getPrintOutput_VAR_FIELD_VALUE()) +
-                   "|" + localText(*locals_, getPrintOutput_VAR_FIELD_SB()) + "|" +
-                   localText(*locals_, getPrintOutput_VAR_FIELD_KZ()) + "|" +
+        const std::string value = localText(*locals_, getPrintOutput_VAR_FIELD_VALUE());
+        const std::string kennzahl = localText(*locals_, getPrintOutput_VAR_FIELD_KZ());
+        output_ += "feld " + field->getFeldkennung() + "=" + value + "|" +
+                   localText(*locals_, getPrintOutput_VAR_FIELD_SB()) + "|" + kennzahl + "|" +
                    localText(*locals_, getPrintOutput_VAR_FIELD_KZVALUE()) + "\n";
+        if (paging_) printed().push_back({PrintedItem::Kind::field, fieldLabel(element, path), line, kennzahl, value});
         globals_->setStringVariable(getContext_KEY_LETZTER_SB(), field->getSachbereich());
       }
     }
@@ -218,6 +242,15 @@ class Rendering {
     if (!found) {
       for (auto& attendant : attendants_) attendant->handleMissingField(&state_, path);
     }
+  }
+
+  std::vector<PrintedItem>& printed() { return pages_.vordrucke.back().blocks.back(); }
+
+  static std::string fieldLabel(const TemplateElement& element, const std::string& path) {
+    std::string label = element.attribute("bezeichnung");
+    if (!label.empty()) return label;
+    const auto step = path.find_last_of('/');
+    return step == std::string::npos ? path : path.substr(step + 1);
   }
 
   void announceChanges(const DataField& field, int& usb, int& mzi) {
@@ -241,6 +274,10 @@ class Rendering {
   SimplyTypedMap exports_;
   std::vector<BaseIntrusivePtr<IteratorAttendant>> attendants_;
   std::string output_;
+  // Only for a PDF: what goes on its pages.
+  bool paging_;
+  PrintedPages pages_;
+  std::vector<std::string> headerExports_;
 };
 
 }  // namespace
@@ -250,21 +287,41 @@ int TemplateRenderer::render(vimo::plugin2::iface::IProcessingRequest& /*request
                              const ProcessingInfoList& /*processingInfo*/, const std::string& pageDescription,
                              bool /*sammeldaten*/, IRenderMonitor* /*monitor*/, bool appendToPrevious) {
   ++renderCount_;
-  TemplateElement root;
-  std::string error;
-  if (!vimo::util::xml::parseXmlElementTree(pageDescription, root, error, kMaxTemplateDepth)) {
-    return kRenderPageDescriptionInvalid;
+  if (!parsedRoot_ || parsedText_ != pageDescription) {
+    parsedRoot_.reset();
+    auto root = std::make_shared<TemplateElement>();
+    std::string error;
+    ++parseCount_;
+    if (!vimo::util::xml::parseXmlElementTree(pageDescription, *root, error, kMaxTemplateDepth)) {
+      return kRenderPageDescriptionInvalid;
+    }
+    parsedText_ = pageDescription;
+    parsedRoot_ = std::move(root);
   }
 
   Rendering rendering(settings_, printDaten, factory);
-  const int code = rendering.run(root);
+  const int code = rendering.run(*parsedRoot_);
   if (code != 0) return code;
 
   const std::string path = outputPath(settings_.outputDirectory, printDaten == nullptr ? "" : printDaten->getPdfName());
-  std::ofstream out(path, appendToPrevious ? std::ios::app : std::ios::trunc);
-  out << rendering.output();
-  out.close();
-  if (!out) return kRenderOutputFailed;
+  if (settings_.output == RenderOutput::walkOnly) {
+    records_.push_back({path, rendering.output()});
+    return 0;
+  }
+  std::string bytes;
+  std::string error;
+  if (settings_.output == RenderOutput::pdf) {
+    if (!writePdfDocument(rendering.pages(), rendering.headerTexts(), bytes, error)) {
+      lastOutputError_ = path + ": " + error;
+      return kRenderOutputFailed;
+    }
+  } else {
+    bytes = rendering.output();
+  }
+  if (!writeOutputFile(path, bytes, appendToPrevious && settings_.output == RenderOutput::textTrace, error)) {
+    lastOutputError_ = path + ": " + error;
+    return kRenderOutputFailed;
+  }
   writtenFiles_.push_back(path);
   return 0;
 }

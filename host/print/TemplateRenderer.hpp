@@ -1,14 +1,19 @@
 // The host's renderer as this stand-in offers it: it walks the page
 // description over the print data of a block, drives the print classes it
-// names and writes a plain-text stand-in of the PDF.
+// names and writes the block's PDF.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/print/IPdfRenderer.hpp"
 #include "host/print/PrintVariableNames.hpp"
+
+namespace vimo::util::xml {
+struct XmlElement;
+}
 
 namespace vimo::print2 {
 
@@ -16,6 +21,17 @@ namespace vimo::print2 {
 inline constexpr int kRenderPageDescriptionInvalid = 620000001;  // not a readable page description
 inline constexpr int kRenderClassUnknown = 620000002;            // a class the factory cannot make as needed
 inline constexpr int kRenderOutputFailed = 620000003;            // the output file cannot be written
+
+// What a render call makes of its walk.
+enum class RenderOutput {
+  // The block's PDF, under its file name.
+  pdf,
+  // The walk's lines (see below) as a text file under the PDF's file name.
+  textTrace,
+  // The walk's lines kept in memory (getRecords), no file written: the print
+  // classes' work without the engine's output.
+  walkOnly,
+};
 
 struct TemplateRendererSettings {
   // Where the output files go, named by the last component of the print
@@ -28,6 +44,15 @@ struct TemplateRendererSettings {
   // ("vimo.betriebsmodus", "vimo.print.vimoPrintVersion", ...); the
   // template's "globalevariablen" replace them.
   std::map<std::string, std::string> globals;
+  RenderOutput output = RenderOutput::pdf;
+};
+
+// One render call's walk in memory (RenderOutput::walkOnly).
+struct RenderRecord {
+  // The file it would have been written to.
+  std::string path;
+  // The walk's lines, each ended by "\n".
+  std::string lines;
 };
 
 // The page description is an XML document:
@@ -59,13 +84,26 @@ struct TemplateRendererSettings {
 // occurrence of that path in identifier order (beginUntersachbereich and
 // beginMzi where Usb or MZI change within the block, then handleDataField),
 // handleMissingField for a path without occurrence, endBlock, endVordruck.
-// The output file holds one line per exported variable ("export
-// name=value"), per condition ("bedingung vorlage klasse=ja|nein"), per
-// printed field ("feld id=value|sb|kz|kzvalue" of the field output
-// variables) and per static text ("text …").
+//
+// The walk's lines: one per exported variable ("export name=value"), per
+// condition ("bedingung vorlage klasse=ja|nein"), per printed field ("feld
+// id=value|sb|kz|kzvalue" of the field output variables) and per static text
+// ("text …").
+//
+// The PDF: one page or more per Vordruck, its name as title; in the header
+// the values of the exports the fixation classes name in "exportvariablen"
+// (tax number, period, sender, ...); per block its static texts as headings
+// and per printed field a row of its form line, label (the "feld" element's
+// optional "bezeichnung", else the last step of its path), Kennzahl and
+// value. A PDF is always written whole; appendToPrevious applies to the text
+// trace only.
+//
+// A page description is parsed once and kept while the following calls pass
+// the same text, as every call of one print request does.
 //
 // Exceptions of the print classes pass to the caller; nothing is written
-// then. The parser must have been initialised by the host.
+// then. The parser must have been initialised by the host. One renderer
+// serves one thread at a time.
 class TemplateRenderer : public IPdfRenderer {
  public:
   explicit TemplateRenderer(TemplateRendererSettings settings = {}) : settings_(std::move(settings)) {}
@@ -77,11 +115,24 @@ class TemplateRenderer : public IPdfRenderer {
   // The files written, in order, and the number of render calls.
   const std::vector<std::string>& getWrittenFiles() const { return writtenFiles_; }
   int getRenderCount() const { return renderCount_; }
+  // The walks of RenderOutput::walkOnly, in order.
+  const std::vector<RenderRecord>& getRecords() const { return records_; }
+  // How often a page description was parsed.
+  int getParseCount() const { return parseCount_; }
+  // Why the last call that answered kRenderOutputFailed failed: the file and
+  // the reason.
+  const std::string& getLastOutputError() const { return lastOutputError_; }
 
  private:
   TemplateRendererSettings settings_;
   std::vector<std::string> writtenFiles_;
+  std::vector<RenderRecord> records_;
   int renderCount_ = 0;
+  int parseCount_ = 0;
+  std::string lastOutputError_;
+  // The page description parsed last, and its text.
+  std::string parsedText_;
+  std::shared_ptr<const vimo::util::xml::XmlElement> parsedRoot_;
 };
 
 }  // namespace vimo::print2

@@ -54,6 +54,7 @@ class KamsoPrintClassesTest : public ::testing::Test {
   std::string render(int printMode) {
     vimo::print2::TemplateRendererSettings settings;
     settings.outputDirectory = folder_.path().string();
+    settings.output = vimo::print2::RenderOutput::textTrace;
     settings.printMode = printMode;
     settings.globals = {{"vimo.betriebsmodus", "2"}};
     request_.parameters.headerVersionInfo.signedTransmission = true;

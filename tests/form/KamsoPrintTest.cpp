@@ -131,6 +131,7 @@ class KamsoPrintTest : public ::testing::Test {
   int print(WatchedRenderer::Hook hook = {}, const PackedTemplate& packed = builtInTemplate()) {
     vimo::print2::TemplateRendererSettings rendererSettings;
     rendererSettings.outputDirectory = folder_.path().string();
+    rendererSettings.output = vimo::print2::RenderOutput::textTrace;
     rendererSettings.globals = {{"vimo.betriebsmodus", "2"}};
     renderer_ = std::make_unique<WatchedRenderer>(rendererSettings, std::move(hook));
     return printRequest(context_, packed, request_, nullptr, *renderer_, {{"allowMultipleData", "12"}},
@@ -369,6 +370,7 @@ TEST_F(KamsoPrintTest, AnUnreadableSettingIsLoggedAndTheBuiltInTemplateUsed) {
   addBlocks(1);
   vimo::print2::TemplateRendererSettings rendererSettings;
   rendererSettings.outputDirectory = folder_.path().string();
+  rendererSettings.output = vimo::print2::RenderOutput::textTrace;
   WatchedRenderer renderer(rendererSettings, {});
   EXPECT_EQ(printRequest(withoutSettings, builtInTemplate(), request_, nullptr, renderer, {}, validatorInstance()), 0);
   EXPECT_THAT(logger_.lines(), Contains(HostLogger::Line{vimo::zym2::kLogError,
@@ -396,6 +398,7 @@ TEST_F(KamsoPrintTest, TheExportedServicePrintsEveryBlockWithTheBuiltInTemplate)
   addBlocks(2);
   vimo::print2::TemplateRendererSettings rendererSettings;
   rendererSettings.outputDirectory = folder_.path().string();
+  rendererSettings.output = vimo::print2::RenderOutput::textTrace;
   const testsupport::HostMasterData masterData;
   const vimo::plugin2::iface::IDefdatenService* handed = nullptr;
   WatchedRenderer renderer(rendererSettings, {});
@@ -422,6 +425,7 @@ TEST_F(KamsoPrintTest, TheBlocksOfAReadDocumentArePrintedEachToItsFile) {
   ASSERT_EQ(service->read(host.request), util::VIMO_OK);
   vimo::print2::TemplateRendererSettings rendererSettings;
   rendererSettings.outputDirectory = folder_.path().string();
+  rendererSettings.output = vimo::print2::RenderOutput::textTrace;
   vimo::print2::TemplateRenderer renderer(rendererSettings);
 
   ASSERT_EQ(service->print(host.request, host.master, renderer), 0) << ::testing::PrintToString(logTexts());

@@ -1,11 +1,11 @@
 // The plug-in library's dynamic symbol table holds exactly the functions the
 // host calls by name, and they work across the library boundary.
-#include <cstdio>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <boost/any.hpp>
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
 #include "tests/host/PluginTesting.hpp"
+#include "tests/support/ExternalTools.hpp"
 #include "tests/support/HostMasterData.hpp"
 
 namespace kamso::host {
@@ -31,18 +32,13 @@ namespace {
 // The names of the defined functions and objects in the library's dynamic
 // symbol table, as nm lists them.
 std::set<std::string> definedDynamicSymbols(const std::string& library) {
-  const std::string command = "nm -D --defined-only '" + library + "'";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), &::pclose);
-  if (!pipe) {
-    throw std::runtime_error("cannot run " + command);
-  }
-  std::string listing;
-  char buffer[4096];
-  while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe.get())) {
-    listing.append(buffer, read);
+  const ::kamso::testing::CommandResult listing =
+      ::kamso::testing::runCommand("nm -D --defined-only '" + library + "'");
+  if (listing.exitCode != 0) {
+    throw std::runtime_error("cannot list the symbols of " + library);
   }
   std::set<std::string> names;
-  std::istringstream lines(listing);
+  std::istringstream lines(listing.output);
   std::string address;
   std::string kind;
   std::string name;
@@ -65,6 +61,24 @@ TEST(PluginExports, DynamicSymbolTableHoldsExactlyTheExports) {
       "ReleaseTQValidator_vimo_kamso_2026",
   };
   EXPECT_EQ(definedDynamicSymbols(KAMSO_PLUGIN_PATH), exports);
+}
+
+// The host's print engine lives in a library the plug-in links for the print
+// classes' bases; its PDF libraries must not become the plug-in's.
+TEST(PluginExports, NeedsNoneOfTheHostsPdfLibraries) {
+  const ::kamso::testing::CommandResult headers = ::kamso::testing::runCommand("objdump -p '" KAMSO_PLUGIN_PATH "'");
+  ASSERT_EQ(headers.exitCode, 0);
+  std::istringstream lines(headers.output);
+  std::vector<std::string> needed;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("NEEDED") != std::string::npos) needed.push_back(line);
+  }
+  EXPECT_FALSE(needed.empty());
+  for (const std::string& line : needed) {
+    for (const char* library : {"cairo", "pango", "fontconfig", "freetype"}) {
+      EXPECT_EQ(line.find(library), std::string::npos) << line;
+    }
+  }
 }
 
 TEST(PluginExports, ValidatorsOfTheExportAnswerAcrossTheBoundary) {

@@ -1,6 +1,7 @@
 // The stand-in renderer driving print classes over the print data of a block.
 #include "host/print/TemplateRenderer.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "host/print/IteratorAttendant.hpp"
 #include "host/print/PrintException.hpp"
 #include "tests/comp/vimozym2/print/PrintDatenTesting.hpp"
+#include "tests/support/ExternalTools.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
 namespace vimo::print2 {
@@ -85,7 +87,8 @@ std::string page(const std::string& fixation, const std::string& components, con
          "</konfiguration></konfigurationen>"
          "<fixierungen><fixierungsklasse klasse=\"" +
          fixation +
-         "\"><variable name=\"feld\" wert=\"/A/G/Betrag\"/></fixierungsklasse></fixierungen>"
+         "\" exportvariablen=\"export.feld,export.fehlt\"><variable name=\"feld\" "
+         "wert=\"/A/G/Betrag\"/></fixierungsklasse></fixierungen>"
          "<globalevariablen><variable name=\"layout\" wert=\"2\"/></globalevariablen>"
          "<laufdaten><vordruck name=\"Bogen\"><block><statischerinhalt>Kopf</statischerinhalt>"
          "<feld pfad=\"/A/G/Betrag\" zeile=\"3\"/><feld pfad=\"/A/G/Fehlt\" "
@@ -104,12 +107,18 @@ class TemplateRendererTest : public ::testing::Test {
     factory_.registerClass<ModeCondition>("ModeCondition");
   }
 
-  int render(const std::string& pageDescription) {
+  int render(const std::string& pageDescription, RenderOutput output = RenderOutput::textTrace) {
     TemplateRendererSettings settings;
     settings.outputDirectory = folder_.path().string();
+    settings.output = output;
     settings.globals = {{"vimo.betriebsmodus", "1"}};
     renderer_ = TemplateRenderer(settings);
-    const zym2::PrintDaten printDaten(block_, 0, 1, &validator_, nullptr, "D:\\pdf\\Block.pdf", nullptr);
+    return renderAgain(pageDescription);
+  }
+
+  // Another block of the same request, through the same renderer.
+  int renderAgain(const std::string& pageDescription, const std::string& pdfName = "D:\\pdf\\Block.pdf") {
+    const zym2::PrintDaten printDaten(block_, 0, 1, &validator_, nullptr, pdfName, nullptr);
     return renderer_.render(request_, const_cast<zym2::PrintDaten*>(&printDaten), factory_, {}, pageDescription, false,
                             nullptr, false);
   }
@@ -167,6 +176,57 @@ TEST_F(TemplateRendererTest, WalksOnlyTheVordruckeWhoseFieldsTheBlockHolds) {
             "feld /A/G/Betrag=12@Bogen/1||Zahl|\n"
             "feld /A/G/Betrag=34@Bogen/1||Zahl|\n"
             "text Ohne Felder\n");
+}
+
+const std::string kWalkLines =
+    "export export.feld=Wert: 12\n"
+    "export export.modus=1\n"
+    "bedingung kopie ModeCondition=ja\n"
+    "text Kopf\n"
+    "feld /A/G/Betrag==12@Bogen/1||Zahl|\n"
+    "feld /A/G/Betrag==34@Bogen/1||Zahl|\n";
+
+const std::string kModeOne =
+    "<bedingung auswerten=\"ModeCondition\"><parameter name=\"modus\" wert=\"1\"/></bedingung>";
+
+TEST_F(TemplateRendererTest, WalkOnlyKeepsTheLinesInMemoryAndWritesNoFile) {
+  ASSERT_EQ(render(page("EchoFixation", "Haupt", kModeOne), RenderOutput::walkOnly), 0);
+  ASSERT_EQ(renderer_.getRecords().size(), 1u);
+  EXPECT_EQ(renderer_.getRecords()[0].lines, kWalkLines);
+  EXPECT_EQ(renderer_.getRecords()[0].path, (folder_.path() / "Block.pdf").string());
+  EXPECT_TRUE(renderer_.getWrittenFiles().empty());
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+}
+
+TEST_F(TemplateRendererTest, ParsesAPageDescriptionOncePerRequest) {
+  const std::string description = page("EchoFixation", "Haupt", kModeOne);
+  ASSERT_EQ(render(description, RenderOutput::walkOnly), 0);
+  ASSERT_EQ(renderAgain(description, "D:\\pdf\\Zwei.pdf"), 0);
+  ASSERT_EQ(renderAgain(description, "D:\\pdf\\Drei.pdf"), 0);
+  EXPECT_EQ(renderer_.getParseCount(), 1);
+  ASSERT_EQ(renderer_.getRecords().size(), 3u);
+  EXPECT_EQ(renderer_.getRecords()[2].lines, kWalkLines);
+  // Another description is parsed anew, and a refused one is not kept.
+  ASSERT_EQ(renderAgain(page("EchoFixation", "Haupt", "")), 0);
+  EXPECT_EQ(renderer_.getParseCount(), 2);
+  EXPECT_EQ(renderAgain("kein XML"), kRenderPageDescriptionInvalid);
+  EXPECT_EQ(renderAgain("kein XML"), kRenderPageDescriptionInvalid);
+  EXPECT_EQ(renderer_.getParseCount(), 4);
+}
+
+TEST_F(TemplateRendererTest, PdfHoldsTitleHeaderTextsLabelsAndValues) {
+  zym2::testing::fill(block_, {{"/A/G/Betrag", {1, 3, 1}, "Größe 5 €"}});
+  ASSERT_EQ(render(page("EchoFixation", "Haupt", kModeOne), RenderOutput::pdf), 0);
+  const std::string pdf = (folder_.path() / "Block.pdf").string();
+  EXPECT_EQ(renderer_.getWrittenFiles(), std::vector<std::string>{pdf});
+  EXPECT_EQ(kamso::testing::qpdfCheck(pdf), 0);
+  const std::string text = kamso::testing::pdfText(pdf);
+  for (const char* expected :
+       {"Bogen", "Wert: 12", "Kopf", "Betrag", "=12@Bogen/1", "=34@Bogen/1", "=Größe 5 €@Bogen/1", "Zahl", "Seite 1"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+  }
+  // The walk's lines are not what a PDF holds.
+  EXPECT_EQ(text.find("export.modus"), std::string::npos);
 }
 
 struct FailureCase {

@@ -1,0 +1,111 @@
+// The program's other subcommands, its help, and documents from standard
+// input and on a terminal.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "cli/ExitCodes.hpp"
+#include "tests/cli/KamsoProgram.hpp"
+
+namespace kamso::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::examplesDir;
+using ::testing::HasSubstr;
+using testing::runKamso;
+using ::testing::StartsWith;
+
+TEST(KamsoCommands, SchemaListsTheBuiltInSchemasAndWritesOne) {
+  const testing::ProgramRun list = runKamso("schema", examplesDir());
+  EXPECT_EQ(list.exitCode, kExitNoErrors) << list.err;
+  EXPECT_EQ(list.out,
+            "vimo://Kamso-2026-Nutzdaten.xsd\n"
+            "vimo://Kamso-2026.xsd\n"
+            "vimo://th11/kelbon11_Kamso_2026_extern.xsd\n"
+            "vimo://th12/kelbon12_Kamso_2026_extern.xsd\n");
+  const testing::ProgramRun one = runKamso("schema vimo://Kamso-2026.xsd", examplesDir());
+  EXPECT_EQ(one.exitCode, kExitNoErrors);
+  EXPECT_EQ(one.out, testing::readText(testing::sourceDir() / "resources" / "Kamso-2026.xsd"));
+  const testing::ProgramRun unknown = runKamso("schema vimo://Fehlt.xsd", examplesDir());
+  EXPECT_EQ(unknown.exitCode, kExitUsage);
+  EXPECT_THAT(unknown.err, HasSubstr("vimo://Fehlt.xsd: no built-in schema"));
+}
+
+TEST(KamsoCommands, InfoShowsVersionsLabelsAndProcessingInformation) {
+  const testing::ProgramRun run = runKamso("info", examplesDir());
+  EXPECT_EQ(run.exitCode, kExitNoErrors) << run.err;
+  for (const char* expected :
+       {"plug-in: 2026;Kamso;4.0;;;6.0;;\n", "product version: 43, 4, 4, 0\n",
+        "service 2 vimo_plugin_get_dataprocessing_service_kamso\n", "  Datenart = Kamso\n",
+        "  Druckvorlage-Information = 2026_kamso.xml*6.0\n", "  allowMultipleData = 4294967295\n"}) {
+    EXPECT_THAT(run.out, HasSubstr(expected));
+  }
+}
+
+TEST(KamsoCommands, SelectListAnswersWithTheDocumentOrTheCode) {
+  const testing::ProgramRun run = runKamso("select-list", examplesDir());
+  if (run.exitCode == kExitNoErrors) {
+    EXPECT_THAT(run.out, StartsWith("<"));
+  } else {
+    EXPECT_EQ(run.exitCode, kExitNotProcessed);
+    EXPECT_THAT(run.err, HasSubstr("kamso: select list: 610001008 VIMO_GLOBAL_KEINE_DATEN_VORHANDEN"));
+  }
+}
+
+TEST(KamsoCommands, HelpOnEveryLevelNamesTheExitCodes) {
+  for (const char* args : {"--help", "check --help", "print --help"}) {
+    const testing::ProgramRun run = runKamso(args, examplesDir());
+    EXPECT_EQ(run.exitCode, kExitNoErrors) << args;
+    EXPECT_THAT(run.out, HasSubstr("64  usage error")) << args;
+  }
+  for (const char* args : {"schema --help", "select-list --help", "info --help"}) {
+    const testing::ProgramRun run = runKamso(args, examplesDir());
+    EXPECT_EQ(run.exitCode, kExitNoErrors) << args;
+    EXPECT_THAT(run.out, HasSubstr("Usage:")) << args;
+  }
+  const testing::ProgramRun version = runKamso("--version", examplesDir());
+  EXPECT_EQ(version.exitCode, kExitNoErrors);
+  EXPECT_EQ(version.out, "kamso " KAMSO_VERSION_TEXT "\n");
+}
+
+TEST(KamsoCommands, StandardInputIsADocument) {
+  const testing::ProgramRun run =
+      runKamso("check --quiet --test-date 2026-06-01 -", examplesDir(), (examplesDir() / "errors.xml").string());
+  EXPECT_EQ(run.exitCode, kExitErrorsFound) << run.err;
+  EXPECT_THAT(run.out, StartsWith("-: 1 block, "));
+}
+
+TEST(KamsoCommands, TraceWritesTheRuleTraceToStderr) {
+  const testing::ProgramRun run = runKamso("check --quiet --trace --test-date 2026-06-01 valid.xml", examplesDir());
+  EXPECT_EQ(run.exitCode, kExitNoErrors);
+  EXPECT_THAT(run.err, HasSubstr("trace: "));
+  const testing::ProgramRun quiet = runKamso("check --quiet --test-date 2026-06-01 valid.xml", examplesDir());
+  EXPECT_EQ(quiet.err, "");
+}
+
+// A document of more than 100 blocks shows its progress on stderr when that
+// is a terminal, and nothing in a pipe.
+TEST(KamsoCommands, AProgressLineOnATerminalOnly) {
+  const ::kamso::testing::TemporaryFolder folder;
+  const std::string document = (folder.path() / "150.xml").string();
+  ASSERT_EQ(std::system(("python3 -B " + (testing::sourceDir() / "tools" / "gen_examples.py").string() +
+                         " --blocks 150 --out " + document)
+                            .c_str()),
+            0);
+  const std::string check = KAMSO_PROGRAM_PATH " check --quiet --test-date 2026-06-01 " + document;
+  const ::kamso::testing::CommandResult terminal =
+      ::kamso::testing::runCommand("script -qec " + ::kamso::testing::quoted(check) + " /dev/null");
+  EXPECT_EQ(terminal.exitCode, kExitNoErrors) << terminal.output;
+  EXPECT_THAT(terminal.output, HasSubstr(": block 150 of 150"));
+  EXPECT_THAT(terminal.output, HasSubstr("150 blocks, 0 errors, 0 hints: 0 VIMO_OK"));
+  const testing::ProgramRun piped = runKamso("check --quiet --test-date 2026-06-01 " + document, examplesDir());
+  EXPECT_EQ(piped.exitCode, kExitNoErrors);
+  EXPECT_EQ(piped.err, "");
+}
+
+}  // namespace
+}  // namespace kamso::cli
