@@ -21,8 +21,8 @@
 namespace {
 
 using kamso::bench::nanosPerCall;
-using kamso::bench::timeLoop;
 using kamso::bench::runAgainst;
+using kamso::bench::timeLoop;
 using kelbonrules_54_0::compileCachedPattern;
 using kelbonrules_54_0::compilePattern;
 using kelbonrules_54_0::Pattern;

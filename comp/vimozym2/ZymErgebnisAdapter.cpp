@@ -83,7 +83,8 @@ class IndexFieldWalk {
     const auto& path = boost::any_cast<const std::string&>(field.getWert("PfadName"));
     const auto levels = static_cast<std::size_t>(std::count(path.begin(), path.end(), '/'));
     const std::vector<int>& indices = identifier_.getIndices();
-    std::vector<int> own(indices.begin(), indices.begin() + std::min(levels, indices.size()));
+    std::vector<int> own(indices.begin(),
+                         indices.begin() + static_cast<std::ptrdiff_t>(std::min(levels, indices.size())));
     if (!own.empty()) {
       own.back() = 1;
     }

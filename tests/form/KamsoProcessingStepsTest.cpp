@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenModelCase{"noDatenart", std::string("2026"), boost::any(), &isA<boost::bad_any_cast>},
         BrokenModelCase{"vzWithoutDigit", std::string("Jahr"), std::string("Kamso"), &isA<std::invalid_argument>},
         BrokenModelCase{"vzBeyondInt", std::string("99999999999"), std::string("Kamso"), &isA<std::out_of_range>}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vimo::kamso

@@ -100,7 +100,8 @@ std::string PrintDaten::sbKz(const IPrintIdentifier* occurrence, bool kennzahl) 
   if (indexField != nullptr && *indexField != nullptr) {
     const std::string path = detail::textProperty(**indexField, "PfadName").value_or("");
     const auto depth = static_cast<std::size_t>(std::max<std::int64_t>(detail::pathDepth(path), 1));
-    std::vector<int> fieldIndices(indices.begin(), indices.begin() + std::min(depth - 1, indices.size()));
+    std::vector<int> fieldIndices(indices.begin(),
+                                  indices.begin() + static_cast<std::ptrdiff_t>(std::min(depth - 1, indices.size())));
     fieldIndices.push_back(1);
     const ZYMIdentifier identifier(path, std::move(fieldIndices));
     referenzWert = block_->getWert(&identifier);

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"TestIdSecondHintInTestCase", Operation::hinweisZusatz, kTestIdNummerKey, true, true},
                       CountCase{"KeyDifferingInCase", Operation::fehler, "testIdNummer", true, true},
                       CountCase{"OtherErrorInTestCase", Operation::fehler, "110085047", true, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(ZymErgebnisAdapterTest, InfosReachNeitherSinkNorCounters) {
   ZymErgebnisAdapter result = adapter();
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OccurrenceCase{"ShownAsZeroOnly", {kIndexShownAsZero}, kNoUsb, "12", "0", "-5", "", "12"},
                       OccurrenceCase{"SmallestUsb", {3, 4}, INT_MIN, "0", "3", "4", "-2", ""},
                       OccurrenceCase{"PlainUsb", {1, 1}, 0, "", "1", "1", "0", ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace vimo::zym2

@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
             false},
         MemoryCase{"CharacterData", [] { return repeated(kLarge, 'x', "<r>", "</r>"); }, true},
         MemoryCase{"TransferDocument", [] { return testsupport::makeTransferDocument(10000); }, true}),
-    [](const ::testing::TestParamInfo<MemoryCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MemoryCase>& test) { return std::string(test.param.name); });
 
 // A refused document finishes its context: the parser and its memory go at
 // once, and the next call gives the refusal again.

@@ -156,7 +156,8 @@ std::vector<const Indextabelle*> tablesAlong(const Tables& tables, const std::st
 // the container's indices, then 1 down to the index field's depth.
 ZYMIdentifier indexFieldIdentifier(const Indextabelle& table, const std::vector<int>& indices) {
   const auto containerDepth = static_cast<std::size_t>(table.containerDepth);
-  std::vector<int> fieldIndices(indices.begin(), indices.begin() + std::min(containerDepth, indices.size()));
+  std::vector<int> fieldIndices(
+      indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(std::min(containerDepth, indices.size())));
   fieldIndices.resize(std::max<std::size_t>(static_cast<std::size_t>(table.indexFieldDepth), fieldIndices.size()), 1);
   if (fieldIndices.empty()) fieldIndices.push_back(1);
   return ZYMIdentifier(table.indexFieldPath, std::move(fieldIndices));
