@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "comp/vimozym2/ZYMDaten.hpp"
+#include "comp/vimozym2/model/ZYMDaten.hpp"
 #include "host/IDefdatenService.hpp"
 #include "host/IPrintDaten.hpp"
 #include "host/IProcessingParameters.hpp"
