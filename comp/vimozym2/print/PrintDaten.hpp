@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "comp/vimozym2/model/ZYMDaten.hpp"
 #include "host/IDefdatenService.hpp"
@@ -98,7 +99,7 @@ class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
  private:
   const kelbonrules_54_0::IMetaFeld* metaFeld(const std::string& name, bool logMissing) const;
   std::string sbKz(const IPrintIdentifier* occurrence, bool kennzahl) const;
-  std::string textProperty(const IPrintIdentifier* occurrence, const char* key) const;
+  std::string textProperty(const IPrintIdentifier* occurrence, std::string_view key) const;
   ZYMIdentifier firstOccurrence(const std::string& path) const;
 
   ZYMDaten* block_;
