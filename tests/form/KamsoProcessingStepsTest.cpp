@@ -130,7 +130,8 @@ TEST_P(NutzdatenChecksOfTheYear, AdmitTheVersionOfTheYearAndCheckTheArtOnlyBefor
   ::kamso::host::HostContext context(&host.settings, &host.record);
   const kelbonrules_54_0::QXMLReader reader(true);
   ASSERT_EQ(vimo::zym2::readNutzdaten(&context, host.request, &reader, false), util::VIMO_OK);
-  pipeline.execute(host.request, vimo::zym2::ProcessingContext(context, host.master), host.sink);
+  // Only the check messages count here, not the merged code.
+  (void)pipeline.execute(host.request, vimo::zym2::ProcessingContext(context, host.master), host.sink);
   EXPECT_EQ(host.sink.checkMessages, c.messages);
 }
 
