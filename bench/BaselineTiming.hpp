@@ -62,7 +62,7 @@ void timeAgainstBaseline(benchmark::State& state, std::size_t bytes, const std::
   state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / iterations;
   state.counters[measuredName + "_us"] = std::chrono::duration<double, std::micro>(timed).count() / iterations;
   state.counters["ratio"] = std::chrono::duration<double>(timed).count() / std::chrono::duration<double>(bare).count();
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  state.SetBytesProcessed(static_cast<std::int64_t>(static_cast<std::size_t>(state.iterations()) * bytes));
 }
 
 // Wall-clock nanoseconds that loop takes on this thread.

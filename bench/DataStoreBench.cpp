@@ -85,7 +85,7 @@ void mapHas() {
 
 void storeHas() {
   std::size_t found = 0;
-  for (const RtInternalIdentifier& probe : fixture().probes) found += fixture().store->hasValue(probe) ? 1 : 0;
+  for (const RtInternalIdentifier& probe : fixture().probes) found += fixture().store->hasValue(probe) ? 1u : 0u;
   benchmark::DoNotOptimize(found);
 }
 

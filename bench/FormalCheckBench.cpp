@@ -49,7 +49,9 @@ std::string validValue(const MetaFeldDaten& feld) {
   const FormatDefinitionDaten& format = *feld.format;
   switch (feld.typCode) {
     case typCode::ZAHL:
-      return format.zahl.nachkommastellen > 0 ? "1234." + std::string(format.zahl.nachkommastellen, '5') : "1234";
+      return format.zahl.nachkommastellen > 0
+                 ? "1234." + std::string(static_cast<std::size_t>(format.zahl.nachkommastellen), '5')
+                 : "1234";
     case typCode::STRING:
       return std::string(format.string.muster).empty() ? "Abc" : "12345";
     case typCode::JA:
@@ -119,7 +121,7 @@ std::size_t checkFormats() {
   for (const auto& [occurrence, format] : f.entries) {
     FormatCheckContext context(f.daten.getWert(occurrence), occurrence, &ergebnis, false, &konverter, nullptr, &logger,
                                &f.daten);
-    valid += format->check(context, f.model.getValidierung()) == kelbonrules_54_0::formatCheckResult::VALID ? 1 : 0;
+    valid += format->check(context, f.model.getValidierung()) == kelbonrules_54_0::formatCheckResult::VALID ? 1u : 0u;
   }
   return valid + ergebnis.findings.size();
 }

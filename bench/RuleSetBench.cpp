@@ -140,7 +140,7 @@ ThreadTimes timesOnThreads(const std::vector<std::unique_ptr<Runner>>& runners, 
   const double wall = elapsedNanos([&] {
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
-      workers.emplace_back([&runner = *runners[t], regelart] {
+      workers.emplace_back([&runner = *runners[static_cast<std::size_t>(t)], regelart] {
         for (int i = 0; i < kRunsPerThread; ++i) runner.run(regelart);
       });
     }

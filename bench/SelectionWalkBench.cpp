@@ -82,7 +82,7 @@ Block& block(int rowStep) {
 void walk(const FieldSelection& selection, const RuntimeDataStore& store) {
   std::size_t filled = 0;
   for (FieldSelectionIterator it = selection.iterator(); it.hasNext();) {
-    filled += store.hasValue(it.nextIdentifier()) ? 1 : 0;
+    filled += store.hasValue(it.nextIdentifier()) ? 1u : 0u;
   }
   benchmark::DoNotOptimize(filled);
 }

@@ -91,7 +91,7 @@ void kennzahl09Check(benchmark::State& state, bool tail) {
   testing::CheckBench bench({}, "Kz09_0");
   std::vector<FormatCheckContext> checks = contexts(bench, {kennzahl09Value(length, tail)});
   for (auto _ : state) benchmark::DoNotOptimize(format.check(checks[0], bench.view));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * length));
+  state.SetBytesProcessed(static_cast<std::int64_t>(static_cast<std::size_t>(state.iterations()) * length));
 }
 
 void BM_Kennzahl09Check_Asterisks(benchmark::State& state) { kennzahl09Check(state, false); }

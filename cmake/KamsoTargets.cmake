@@ -3,8 +3,14 @@
 
 # Warnings for our own code only; dependencies come in as system headers
 # through their imported targets.
+# KAMSO_STRICT_WARNINGS (the ci preset) adds the conversion and shadowing
+# warnings and turns every warning into an error.
+option(KAMSO_STRICT_WARNINGS "Warn on shadowing and conversions and fail on any warning" OFF)
 add_library(kamso_warnings INTERFACE)
 target_compile_options(kamso_warnings INTERFACE -Wall -Wextra)
+if(KAMSO_STRICT_WARNINGS)
+  target_compile_options(kamso_warnings INTERFACE -Wshadow -Wconversion -Wsign-conversion -Werror)
+endif()
 
 # kamso_folder_library(<target> [PUBLIC <deps>...] [PRIVATE <deps>...])
 # Builds the sources of the calling folder (and its detail/ and generated/

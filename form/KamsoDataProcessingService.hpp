@@ -23,22 +23,25 @@ class KamsoDataProcessingService : public vimo::zym2::KelbonDataProcessingServic
 
   // readNutzdaten of the request's document with a fresh reader; see
   // NutzdatenReader.hpp for the codes.
-  int read(vimo::plugin2::iface::IProcessingRequest& request) override;
+  [[nodiscard]] int read(vimo::plugin2::iface::IProcessingRequest& request) override;
   // Not offered: VIMO_GLOBAL_FUNKTION_NICHT_ERLAUBT, whatever the arguments.
-  int readSection(vimo::plugin2::iface::IProcessingRequest& request, std::size_t position, std::size_t length) override;
-  int checkOnly(vimo::plugin2::iface::IProcessingRequest& request,
-                const vimo::plugin2::iface::IDefdatenService& defdaten,
-                vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int readSection(vimo::plugin2::iface::IProcessingRequest& request, std::size_t position,
+                                std::size_t length) override;
+  [[nodiscard]] int checkOnly(vimo::plugin2::iface::IProcessingRequest& request,
+                              const vimo::plugin2::iface::IDefdatenService& defdaten,
+                              vimo::plugin2::iface::IHostErgebnis& sink) override;
   // Runs the form's pipeline, named after the transfer header's Datenart,
   // over the blocks of the last read and returns its merged code
   // (VIMO_GLOBAL_ILLEGAL_STATE when the request holds no blocks of this
   // plug-in). Exceptions of the pipeline's construction and run pass.
-  int process(vimo::plugin2::iface::IProcessingRequest& request, const vimo::plugin2::iface::IDefdatenService& defdaten,
-              vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int process(vimo::plugin2::iface::IProcessingRequest& request,
+                            const vimo::plugin2::iface::IDefdatenService& defdaten,
+                            vimo::plugin2::iface::IHostErgebnis& sink) override;
   // Prints every block of the last read into its PDF (printRequest of
   // KamsoPrint.hpp, with the held template, list and validator).
-  int print(vimo::plugin2::iface::IProcessingRequest& request, const vimo::plugin2::iface::IDefdatenService& defdaten,
-            vimo::print2::IPdfRenderer& renderer) override;
+  [[nodiscard]] int print(vimo::plugin2::iface::IProcessingRequest& request,
+                          const vimo::plugin2::iface::IDefdatenService& defdaten,
+                          vimo::print2::IPdfRenderer& renderer) override;
 
   // The packed built-in print template and its two sizes, as given.
   const unsigned char* printTemplate() const { return printTemplate_; }

@@ -38,10 +38,11 @@ struct PackedTemplate {
 // PrintUtils::createPdfs answers, and VIMO_GLOBAL_UNKNOWN before any block when
 // the built-in template cannot be inflated (logged at level 4). Throws as
 // PrintUtils::getPageDescription and createPdfs do. Everything borrowed.
-int printRequest(vimo::plugin2::iface::IPluginContext& context, const PackedTemplate& builtIn,
-                 vimo::plugin2::iface::IProcessingRequest& request,
-                 const vimo::plugin2::iface::IDefdatenService* defdaten, vimo::print2::IPdfRenderer& renderer,
-                 const vimo::print2::ProcessingInfoList& processingInfo,
-                 const kelbonrules_54_0::ITQValidator* validator);
+[[nodiscard]] int printRequest(vimo::plugin2::iface::IPluginContext& context, const PackedTemplate& builtIn,
+                               vimo::plugin2::iface::IProcessingRequest& request,
+                               const vimo::plugin2::iface::IDefdatenService* defdaten,
+                               vimo::print2::IPdfRenderer& renderer,
+                               const vimo::print2::ProcessingInfoList& processingInfo,
+                               const kelbonrules_54_0::ITQValidator* validator);
 
 }  // namespace vimo::kamso

@@ -21,6 +21,7 @@
 #include "comp/vimozym2/model/ZYMIdentifier.hpp"
 #include "comp/vimozym2/steps/LoopNutzdaten.hpp"
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"
+#include "rules-runtime/core/MetaKeys.hpp"
 #include "util/ResultCodes.hpp"
 #include "util/Utf8String.hpp"
 
@@ -29,6 +30,7 @@ namespace vimo::kamso {
 namespace {
 
 using namespace vimo::zym2;
+using ModelKeys = kelbonrules_54_0::MetaDatenartVZAppKeys;
 
 ZYMIdentifier blockIdentifier(const char* path) { return ZYMIdentifier(path, std::vector<int>{1, 1, 1, 1}); }
 
@@ -43,8 +45,9 @@ std::unique_ptr<NutzdatenComparisons> sammeldatenComparisons() {
 std::unique_ptr<NutzdatenProcessingSteps> blockSteps(const kelbonrules_54_0::ITQValidator& validator,
                                                      const DataProcessingInfo& information) {
   const kelbonrules_54_0::IMetaDatenartVZApp& meta = *validator.getMeta();
-  const std::string vz = util::utf8str::digitsOnly(boost::any_cast<std::string>(meta.getWert("VZ")));
-  const std::string datenart = boost::any_cast<std::string>(meta.getWert("Datenart"));
+  const std::string vz =
+      util::utf8str::digitsOnly(boost::any_cast<std::string>(meta.getWert(std::string(ModelKeys::KEY_VZ))));
+  const std::string datenart = boost::any_cast<std::string>(meta.getWert(std::string(ModelKeys::KEY_Datenart)));
   const int year = std::stoi(vz);
 
   auto steps = std::make_unique<NutzdatenProcessingSteps>("");

@@ -46,8 +46,9 @@ class KamsoProcessingSteps : public vimo::zym2::IProcessingStep {
                        const vimo::zym2::DataProcessingInfo& information);
 
   // The steps' merged code; what a step throws passes.
-  int execute(vimo::plugin2::iface::IProcessingRequest& request, const vimo::zym2::ProcessingContext& context,
-              vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingRequest& request,
+                            const vimo::zym2::ProcessingContext& context,
+                            vimo::plugin2::iface::IHostErgebnis& sink) override;
 
   // countByClassName is the plain step's: 1 for this class only, the steps
   // inside are not counted.

@@ -32,16 +32,18 @@ class IKelbonDataProcessingService {
 
   // Reads the request's document into payload blocks and hands them to the
   // request.
-  virtual int read(IProcessingRequest& request) = 0;
+  [[nodiscard]] virtual int read(IProcessingRequest& request) = 0;
   // Reading only a section of the document, and checking without the form's
   // pipeline: operations a plug-in may decline.
-  virtual int readSection(IProcessingRequest& request, std::size_t position, std::size_t length) = 0;
-  virtual int checkOnly(IProcessingRequest& request, const IDefdatenService& defdaten, IHostErgebnis& sink) = 0;
+  [[nodiscard]] virtual int readSection(IProcessingRequest& request, std::size_t position, std::size_t length) = 0;
+  [[nodiscard]] virtual int checkOnly(IProcessingRequest& request, const IDefdatenService& defdaten,
+                                      IHostErgebnis& sink) = 0;
   // Processes the blocks read before; findings go to the sink.
-  virtual int process(IProcessingRequest& request, const IDefdatenService& defdaten, IHostErgebnis& sink) = 0;
+  [[nodiscard]] virtual int process(IProcessingRequest& request, const IDefdatenService& defdaten,
+                                    IHostErgebnis& sink) = 0;
   // Prints every block read before through the renderer.
-  virtual int print(IProcessingRequest& request, const IDefdatenService& defdaten,
-                    vimo::print2::IPdfRenderer& renderer) = 0;
+  [[nodiscard]] virtual int print(IProcessingRequest& request, const IDefdatenService& defdaten,
+                                  vimo::print2::IPdfRenderer& renderer) = 0;
 
   // The context the service was created with; it stays the service's.
   virtual IPluginContext* getContext() = 0;

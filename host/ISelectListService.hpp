@@ -15,7 +15,7 @@ class ISelectListService {
   virtual ~ISelectListService() = default;
   // Appends the select-list document of one field (fieldId not empty) or of
   // every field to out; answers a result code.
-  virtual int getSelectList(const std::string& fieldId, std::string& out) const = 0;
+  [[nodiscard]] virtual int getSelectList(const std::string& fieldId, std::string& out) const = 0;
   // The context the service was created with; ownership stays with the service.
   virtual IPluginContext* getContext() = 0;
   virtual const IPluginContext* getContext() const = 0;

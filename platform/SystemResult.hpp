@@ -11,7 +11,7 @@ namespace kamso::platform {
 // errno of the call that failed (never 0 then). Callers that put the number
 // into a message write it as an unsigned decimal.
 template <typename T>
-struct SystemResult {
+struct [[nodiscard]] SystemResult {
   std::optional<T> value;
   std::uint32_t error = 0;
 

@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "platform/Clock.hpp"
+#include "platform/GregorianCalendar.hpp"
 #include "platform/LocalTime.hpp"
 #include "util/detail/OnceInitialisation.hpp"
 
 namespace vimo::util {
 
 namespace {
-
-// Common years first, then leap years.
-constexpr int kMonthLengths[24] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31,
-                                   31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 constexpr std::int64_t kFileTimeUnitsPerSecond = 10000000;
 
@@ -25,16 +22,17 @@ detail::OnceInitialisation& timeZoneSetup() {
 
 }  // namespace
 
-bool isLeapYear(int year) { return year >= 1 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+// The calendar of this library begins with year 1: earlier years are common years.
+bool isLeapYear(int year) { return year >= 1 && kamso::platform::isLeapYear(year); }
 
 int daysBeforeMonth(int month, int year) {
-  const int* lengths = kMonthLengths + (isLeapYear(year) ? 12 : 0);
-  // Months beyond December are not in the table: they count the whole year.
+  const bool leap = isLeapYear(year);
+  // Months beyond December count the twelve months of the year only.
   // Clamped before the subtraction, which would overflow for the lowest int.
   const int before = month <= 1 ? 0 : std::min(month, 13) - 1;
   int days = 0;
   for (int i = 0; i < before; ++i) {
-    days += lengths[i];
+    days += kamso::platform::monthLength(i + 1, leap);
   }
   return days;
 }

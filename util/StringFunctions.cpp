@@ -39,17 +39,6 @@ std::uint8_t exchanged(std::uint8_t own, std::uint8_t mirror, std::uint8_t lengt
 
 }  // namespace
 
-std::string replaceAll(std::string_view text, std::string_view search, std::string_view replacement) {
-  std::string out(text);
-  if (search.empty()) {
-    return out;
-  }
-  for (std::size_t p = out.find(search); p != std::string::npos; p = out.find(search, p + replacement.size())) {
-    out.replace(p, search.size(), replacement);
-  }
-  return out;
-}
-
 std::string eraseAll(std::string_view text, std::string_view part) {
   std::string out(text);
   if (part.empty()) {
@@ -95,10 +84,6 @@ void splitAt(std::string_view delimiter, std::string_view text, std::string& hea
 }
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-bool startsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
-
-bool endsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
 
 bool endsWithOccurrence(std::string_view text, std::string_view suffix) {
   if (text.size() <= suffix.size()) {

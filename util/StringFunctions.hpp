@@ -12,13 +12,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/TextPrimitives.hpp"
 #include "util/Utf8String.hpp"
 
 namespace vimo::util {
 
 // Every occurrence of `search` replaced, left to right; the inserted text is not
 // searched again. An empty `search` leaves the text unchanged.
-std::string replaceAll(std::string_view text, std::string_view search, std::string_view replacement);
+using kamso::platform::replaceAll;
 // `part` erased again and again until it no longer occurs, so occurrences that an
 // erasure creates go too. An empty `part` leaves the text unchanged.
 std::string eraseAll(std::string_view text, std::string_view part);
@@ -41,8 +42,9 @@ void splitAt(std::string_view delimiter, std::string_view text, std::string& hea
 
 // True when `part` occurs (an empty part always does).
 bool contains(std::string_view text, std::string_view part);
-bool startsWith(std::string_view text, std::string_view prefix);
-bool endsWith(std::string_view text, std::string_view suffix);
+// Bytewise; the rules runtime shares the same functions.
+using kamso::platform::endsWith;
+using kamso::platform::startsWith;
 // False when the text is not longer than the suffix; otherwise true when the last
 // of the non-overlapping occurrences found from the left ends the text.
 bool endsWithOccurrence(std::string_view text, std::string_view suffix);

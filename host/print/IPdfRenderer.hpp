@@ -36,10 +36,10 @@ class IPdfRenderer {
   // pass to the caller. `sammeldaten`: more than one block is printed in this
   // call. `monitor` may be null. `appendToPrevious`: write into the PDF of
   // the previous call instead of a new one.
-  virtual int render(vimo::plugin2::iface::IProcessingRequest& request, vimo::plugin2::iface::IPrintDaten* printDaten,
-                     ObjectFactory& factory, const ProcessingInfoList& processingInfo,
-                     const std::string& pageDescription, bool sammeldaten, IRenderMonitor* monitor,
-                     bool appendToPrevious) = 0;
+  [[nodiscard]] virtual int render(vimo::plugin2::iface::IProcessingRequest& request,
+                                   vimo::plugin2::iface::IPrintDaten* printDaten, ObjectFactory& factory,
+                                   const ProcessingInfoList& processingInfo, const std::string& pageDescription,
+                                   bool sammeldaten, IRenderMonitor* monitor, bool appendToPrevious) = 0;
 };
 
 }  // namespace vimo::print2

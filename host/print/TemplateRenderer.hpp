@@ -108,9 +108,10 @@ class TemplateRenderer : public IPdfRenderer {
  public:
   explicit TemplateRenderer(TemplateRendererSettings settings = {}) : settings_(std::move(settings)) {}
 
-  int render(vimo::plugin2::iface::IProcessingRequest& request, vimo::plugin2::iface::IPrintDaten* printDaten,
-             ObjectFactory& factory, const ProcessingInfoList& processingInfo, const std::string& pageDescription,
-             bool sammeldaten, IRenderMonitor* monitor, bool appendToPrevious) override;
+  [[nodiscard]] int render(vimo::plugin2::iface::IProcessingRequest& request,
+                           vimo::plugin2::iface::IPrintDaten* printDaten, ObjectFactory& factory,
+                           const ProcessingInfoList& processingInfo, const std::string& pageDescription,
+                           bool sammeldaten, IRenderMonitor* monitor, bool appendToPrevious) override;
 
   // The files written, in order, and the number of render calls.
   const std::vector<std::string>& getWrittenFiles() const { return writtenFiles_; }

@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "rules-runtime/values/RuntimeConstants.hpp"
+
 namespace kelbonrules_54_0 {
 
 // The substitutes the generated model and rules use.
 inline const std::string EBILANZ_POINT = ".";
-inline const std::string EBILANZ_POINT_SUBSTITUTE = "__pt";
+inline const std::string& EBILANZ_POINT_SUBSTITUTE = XML_NAME_DOT_REPLACEMENT;
 inline const std::string EBILANZ_COLON = ":";
-inline const std::string EBILANZ_COLON_SUBSTITUTE = "__co";
+inline const std::string& EBILANZ_COLON_SUBSTITUTE = XML_NAME_COLON_REPLACEMENT;
 
 // The runtime form of an external name: every ':' becomes "__co", then
 // every '.' becomes "__pt".

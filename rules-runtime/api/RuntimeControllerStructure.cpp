@@ -140,8 +140,8 @@ RepetitionSpace RuntimeController::uniquenessSpace(const std::vector<int>& indic
   std::vector<int> ends = indices;
   for (const int position : positions) {
     requirePosition(indices, position, 1, "RuntimeController::rowNotUnique");
-    starts[position] = 1;
-    ends[position] = store_->levelMaximum(position - 1);
+    starts[static_cast<std::size_t>(position)] = 1;
+    ends[static_cast<std::size_t>(position)] = store_->levelMaximum(position - 1);
   }
   starts.back() = 1;
   ends.back() = store_->getMaxLastIndex();

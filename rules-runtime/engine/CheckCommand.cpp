@@ -28,6 +28,7 @@
 #include "rules-runtime/meta/FieldRecordLookup.hpp"
 #include "rules-runtime/values/FieldPaths.hpp"
 #include "rules-runtime/values/LegalTime.hpp"
+#include "rules-runtime/values/RuntimeConstants.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
 #include "rules-runtime/values/Utf8.hpp"
 
@@ -43,7 +44,7 @@ constexpr std::size_t kValuesStart = 64;
 
 // The value of a container that is present only because a value lies below
 // it, and of an unchecked text.
-const std::string PRESENT = "X";
+const std::string& PRESENT = UNCHECKED_STRING_VALUE;
 
 Kontrolldaten defaultKontrolldaten() {
   Kontrolldaten kontrolldaten;

@@ -14,15 +14,11 @@
 #include "rules-runtime/engine/detail/Positions.hpp"
 #include "rules-runtime/meta/FieldRecordLookup.hpp"
 #include "rules-runtime/values/FieldPaths.hpp"
+#include "rules-runtime/values/RuntimeConstants.hpp"
 
 namespace kelbonrules_54_0 {
 
 namespace {
-
-const std::string& emptyText() {
-  static const std::string empty;
-  return empty;
-}
 
 std::size_t semanticPosition(const RtInternalIdentifier& identifier) {
   const std::vector<int>& indices = identifier.getIndices();
@@ -132,12 +128,12 @@ bool RuntimeDataStore::hasValue(const RtInternalIdentifier& identifier) const {
 
 const std::string& RuntimeDataStore::getDeliveredText(const RtInternalIdentifier& identifier) const {
   const Texts* texts = findTexts(identifier);
-  return texts == nullptr ? emptyText() : texts->first;
+  return texts == nullptr ? TEXT_OF_FIELD_WITHOUT_ENTRY : texts->first;
 }
 
 const std::string& RuntimeDataStore::getInternalText(const RtInternalIdentifier& identifier) const {
   const Texts* texts = findTexts(identifier);
-  return texts == nullptr ? emptyText() : applyEnumerationColumn(identifier, texts->second);
+  return texts == nullptr ? TEXT_OF_FIELD_WITHOUT_ENTRY : applyEnumerationColumn(identifier, texts->second);
 }
 
 const std::string& RuntimeDataStore::applyEnumerationColumn(const RtInternalIdentifier& identifier,

@@ -12,6 +12,7 @@
 #include "rules-runtime/formats/detail/CheckedAccess.hpp"
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "rules-runtime/values/ErrorKeys.hpp"
+#include "rules-runtime/values/RuntimeConstants.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
 #include "rules-runtime/values/Utf8.hpp"
 
@@ -19,7 +20,8 @@ namespace kelbonrules_54_0 {
 
 namespace {
 
-const std::string kLeer;
+// What the table lookup answers when no entry matches.
+const std::string& kLeer = NO_ENUMERATION_ENTRY;
 
 std::vector<std::string> textListe(TextListe liste) {
   std::vector<std::string> texte;

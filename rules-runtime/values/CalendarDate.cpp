@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/GregorianCalendar.hpp"
 #include "rules-runtime/values/LegalTime.hpp"
 #include "rules-runtime/values/detail/Calendar.hpp"
 
@@ -71,7 +72,7 @@ int expandTwoDigitYear(int twoDigitYear) {
   return candidate > current ? candidate - 100 : candidate;
 }
 
-int leapDay(int year) { return (year % 4 == 0 ? 1 : 0) - (year % 100 == 0 ? 1 : 0) + (year % 400 == 0 ? 1 : 0); }
+int leapDay(int year) { return kamso::platform::isLeapYear(year) ? 1 : 0; }
 
 int currentYear() { return static_cast<int>(currentLocalDate().year()); }
 

@@ -21,14 +21,6 @@ std::string trimByte(const std::string& text, char c) {
 
 }  // namespace
 
-bool startsWith(const std::string& text, const std::string& prefix) {
-  return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-}
-
-bool endsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 bool startsWithBlank(const std::string& text) { return !text.empty() && isBlankByte(text.front()); }
 
 bool endsWithBlank(const std::string& text) { return !text.empty() && isBlankByte(text.back()); }
@@ -101,16 +93,6 @@ std::string join(const std::vector<std::string>& parts, const std::string& separ
 
 std::string join(const std::vector<std::string>& parts, char separator) {
   return join(parts, std::string(1, separator));
-}
-
-std::string replaceAll(std::string text, const std::string& search, const std::string& replacement) {
-  if (search.empty()) return text;
-  std::string::size_type pos = 0;
-  while ((pos = text.find(search, pos)) != std::string::npos) {
-    text.replace(pos, search.size(), replacement);
-    pos += replacement.size();
-  }
-  return text;
 }
 
 std::string replaceChar(const std::string& text, char from, char to) {

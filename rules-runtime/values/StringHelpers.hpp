@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/TextPrimitives.hpp"
+
 namespace kelbonrules_54_0 {
 
 // All functions work on bytes; case mapping and the blank tests touch ASCII
 // only. None of them throws except through allocation (std::bad_alloc).
 
-// True when text begins with prefix; an empty prefix always matches.
-bool startsWith(const std::string& text, const std::string& prefix);
-// True when text ends with suffix; an empty suffix always matches.
-bool endsWith(const std::string& text, const std::string& suffix);
+// True when text begins with prefix (ends with suffix); an empty prefix or
+// suffix always matches. The utility library shares the same functions.
+using kamso::platform::endsWith;
+using kamso::platform::startsWith;
 // True when the first byte is ' ' or '\t'; false for "".
 bool startsWithBlank(const std::string& text);
 // True when the last byte is ' ' or '\t'. Callers test emptiness first; ""
@@ -54,7 +56,7 @@ std::string join(const std::vector<std::string>& parts, const std::string& separ
 std::string join(const std::vector<std::string>& parts, char separator);
 // Replaces every occurrence of search, left to right without overlap; the
 // inserted text is not searched again. An empty search leaves text as it is.
-std::string replaceAll(std::string text, const std::string& search, const std::string& replacement);
+using kamso::platform::replaceAll;
 // Every byte equal to from becomes to.
 std::string replaceChar(const std::string& text, char from, char to);
 // Every byte that occurs in set is replaced by the whole replacement text.

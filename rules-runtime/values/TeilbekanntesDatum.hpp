@@ -25,7 +25,7 @@ inline constexpr int JAHR_OPTIONAL = 3;   // as MONAT_OPTIONAL, or year, month a
 // MONAT_0_JAHR_UNBEKANNT, DatumFehlerIds.hpp). A one-letter day or month
 // written "0" is always an error. Throws std::runtime_error "Unbekannte Art
 // der Teilbekanntheit: '<kind>" for a kind other than 0 to 3.
-int checkTeilbekanntheit(const DatumMitFormat& datum, int kind);
+[[nodiscard]] int checkTeilbekanntheit(const DatumMitFormat& datum, int kind);
 
 // The time point that stands for the date: the last moment of the latest day
 // it may mean, later the more parts are unknown. A known date is its day at

@@ -15,7 +15,7 @@ class BICVerifier : public IFeldtypVordefiniert {
   // 0 valid; 101 malformed (four letters bank, two letters country, two letters
   // or digits location, optional three letters or digits branch); 102 the
   // country code is not one a BIC may carry. The definition data is not used.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
  private:
   BICVerifier() = default;

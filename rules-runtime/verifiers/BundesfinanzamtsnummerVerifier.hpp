@@ -13,7 +13,7 @@ class BundesfinanzamtsnummerVerifier : public IFeldtypVordefiniert {
 
   // Without definition data 0 for any value; otherwise 201 not four digits,
   // 202 tax office unknown, else 0.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
  private:
   BundesfinanzamtsnummerVerifier() = default;

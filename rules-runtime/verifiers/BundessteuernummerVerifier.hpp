@@ -14,7 +14,7 @@ class BundessteuernummerVerifier : public IFeldtypVordefiniert {
   // Without definition data 0 for any value; otherwise 301 for any fault of the
   // shared tax-number check (state code 91, tax office taken as known), else 0.
   // Exceptions of that check pass.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
  private:
   BundessteuernummerVerifier() = default;

@@ -12,7 +12,7 @@ class DatumMMJJVerifier : public IFeldtypVordefiniert {
 
   // 0 for month 01 to 12 and any two-digit year, otherwise 401. The definition
   // data is not used.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
  private:
   DatumMMJJVerifier() = default;

@@ -1,5 +1,6 @@
 #include "rules-runtime/verifiers/DatumTTMMJJVerifier.hpp"
 
+#include "platform/GregorianCalendar.hpp"
 #include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
@@ -19,7 +20,8 @@ bool isValidDay(const std::string& day, const std::string& month, const std::str
     if (day[0] > '2') {
       return false;
     }
-    const bool leapYear = ((year[0] - '0') * 10 + (year[1] - '0')) % 4 == 0;
+    // A two-digit year is read as 20JJ, so "00" counts as a leap year.
+    const bool leapYear = kamso::platform::isLeapYear(2000 + (year[0] - '0') * 10 + (year[1] - '0'));
     return !(day[0] == '2' && day[1] > '8' && !leapYear);
   }
   const char lastDay = monthsOf30Days.find(month) != std::string::npos ? '0' : '1';

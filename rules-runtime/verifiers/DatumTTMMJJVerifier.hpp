@@ -13,7 +13,7 @@ class DatumTTMMJJVerifier : public IFeldtypVordefiniert {
   // 0 for an existing day of month 01 to 12, with 29 February in years
   // divisible by 4 ("00" included), otherwise 401. The definition data is not
   // used.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
  private:
   DatumTTMMJJVerifier() = default;

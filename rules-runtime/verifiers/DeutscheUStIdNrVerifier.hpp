@@ -17,7 +17,7 @@ class DeutscheUStIdNrVerifier final : public IFeldtypVordefiniert {
   // digits with the first not 0, 1103 wrong check digit. The definition data
   // is not used and may be null. Throws nothing but std::bad_alloc while its
   // pattern or the registry are first built.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
  private:
   DeutscheUStIdNrVerifier() = default;

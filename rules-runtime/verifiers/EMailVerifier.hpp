@@ -16,7 +16,7 @@ class EMailVerifier : public IFeldtypVordefiniert {
   // is in the list, compared without regard to the case of ASCII letters;
   // otherwise 501. A single domain label must itself be a top-level domain.
   // The definition data is not used.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
  private:
   EMailVerifier() = default;

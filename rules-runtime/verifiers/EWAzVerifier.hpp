@@ -28,7 +28,7 @@ class EWAzVerifier : public IFeldtypVordefiniert {
   // 1602 tax office not admitted; 1606 wrong kind digit; 1603 wrong check
   // digit, or for the city states any fault of the tax-number check, whose
   // exceptions pass; otherwise 0.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
   // (internal value, "") or (value, "Sie haben ein ungültiges Aktenzeichen
   // angegeben.").
@@ -56,8 +56,8 @@ class EWAzVerifier : public IFeldtypVordefiniert {
   // first two, read as a leading decimal number; none when nothing is read.
   static std::optional<int> stateNumberOf(const std::string& value);
 
-  int checkInternalForm(const std::string& value, const IDefdatenSteuernummer& defdaten,
-                        const detail::EWAzLand& land) const;
+  [[nodiscard]] int checkInternalForm(const std::string& value, const IDefdatenSteuernummer& defdaten,
+                                      const detail::EWAzLand& land) const;
 };
 
 }  // namespace kelbonrules_54_0

@@ -15,7 +15,7 @@ class IBANVerifier : public IFeldtypVordefiniert {
   // 0 valid; 601 malformed; 602 country not in the payments area (a lower-case
   // code never is); 603 not the form of its country, or a German account number
   // of zeros; 604 wrong check digits. The definition data is not used.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
  private:
   IBANVerifier() = default;

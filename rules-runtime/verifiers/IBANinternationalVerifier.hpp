@@ -16,7 +16,7 @@ class IBANinternationalVerifier : public IFeldtypVordefiniert {
   // of its country, or a German account number of zeros (a country without a
   // known form skips this test); 2003 wrong check digits. The definition data
   // is not used.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
  private:
   IBANinternationalVerifier() = default;

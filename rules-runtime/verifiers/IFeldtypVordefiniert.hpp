@@ -26,7 +26,7 @@ class IFeldtypVordefiniert {
 
   // 0 for a valid value, otherwise the verifier's code of the first fault
   // found (each type has its own block of codes).
-  virtual int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const = 0;
+  [[nodiscard]] virtual int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const = 0;
 
   // Displayed form to internal form. Verifiers that do not convert return
   // (value, "").

@@ -16,7 +16,7 @@ class IdNrVerifier : public IFeldtypVordefiniert {
   // repeated three times in a row; 704 wrong check digit (ISO/IEC 7064
   // MOD 11,10); 705 valid but a test number (first digit "0"); otherwise 0.
   // The definition data is not used.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
  private:
   IdNrVerifier() = default;

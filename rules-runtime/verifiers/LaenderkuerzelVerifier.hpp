@@ -13,7 +13,7 @@ class LaenderkuerzelVerifier : public IFeldtypVordefiniert {
 
   // Without definition data 0; otherwise 801 when the definition data does not
   // know the value as it stands, else 0.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
  private:
   LaenderkuerzelVerifier() = default;

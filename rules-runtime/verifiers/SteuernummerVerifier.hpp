@@ -25,7 +25,7 @@ class SteuernummerVerifier : public IFeldtypVordefiniert {
   // 1001 not 13 digits with "0" as fifth; then, with definition data, the codes
   // of checkInternalForm. Without definition data only the form is tested.
   // Exceptions of checkInternalForm and of the definition data pass.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
   // Displayed form to internal form: (internal value, "") or (value, the
   // message "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer
@@ -48,8 +48,8 @@ class SteuernummerVerifier : public IFeldtypVordefiniert {
   // form the tax-office number. Throws std::runtime_error for a negative
   // pattern that does not compile, for a factor list whose length is not 12 and
   // for a "2er-Verfahren" with more summands than factors.
-  int checkInternalForm(const std::string& value, const IDefdatenSteuernummer* defdaten, const Pattern& expression,
-                        bool finanzamtBekannt) const;
+  [[nodiscard]] int checkInternalForm(const std::string& value, const IDefdatenSteuernummer* defdaten,
+                                      const Pattern& expression, bool finanzamtBekannt) const;
 
   // The compiled expression of the displayed form of a display format, compiled
   // once per expression text and kept, at the same address, until unload; a

@@ -16,7 +16,7 @@ class StrafAzVerifier : public IFeldtypVordefiniert {
   // check digit; otherwise 0. Throws std::invalid_argument "Der Parameter
   // IDefdatenSteuernummer ist nullptr." for a well-formed value without
   // definition data.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
  private:
   StrafAzVerifier() = default;

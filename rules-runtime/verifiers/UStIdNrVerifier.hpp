@@ -20,7 +20,7 @@ class UStIdNrVerifier final : public IFeldtypVordefiniert {
   // the prefix, '+' or '*' outside the Netherlands, or a failed country
   // check. The definition data is not used and may be null. Throws nothing
   // but std::bad_alloc while its patterns or the registry are first built.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
  private:
   UStIdNrVerifier() = default;

@@ -19,7 +19,7 @@ class WIdNrUVerifier final : public IFeldtypVordefiniert {
   // business identification number. The definition data is not used and may
   // be null. Throws nothing but std::bad_alloc while its pattern or the
   // registry are first built.
-  int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
+  [[nodiscard]] int check(const std::string& value, const IDefdatenSteuernummer* defdaten) const override;
 
  private:
   WIdNrUVerifier() = default;

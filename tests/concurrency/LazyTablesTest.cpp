@@ -163,25 +163,25 @@ const std::vector<Probe>& probes() {
 }
 
 TEST(LazyTablesTest, SixteenThreadsFirstUseEveryTableAtOnce) {
-  constexpr int kThreads = 16;
+  constexpr std::size_t kThreads = 16;
   constexpr int kRounds = 20;
   const boost::posix_time::ptime summer = boost::posix_time::time_from_string("2026-07-01 22:30:00");
   ScopedUtcTimeOverride clock(summer);
   const std::size_t count = probes().size();
 
   std::latch start(kThreads + 1);
-  std::atomic<int> running{kThreads};
+  std::atomic<std::size_t> running{kThreads};
   std::vector<std::vector<std::string>> answers(kThreads, std::vector<std::string>(count));
   std::vector<int> changedAnswers(kThreads, 0);
   std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
+  for (std::size_t t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
       start.arrive_and_wait();
       for (int round = 0; round < kRounds; ++round) {
         // Threads start at different tables, so that every table has
         // several first users at once.
         for (std::size_t i = 0; i < count; ++i) {
-          const std::size_t probe = (i + static_cast<std::size_t>(t)) % count;
+          const std::size_t probe = (i + t) % count;
           std::string given = probes()[probe].answers();
           if (round == 0) {
             answers[t][probe] = std::move(given);
@@ -205,7 +205,7 @@ TEST(LazyTablesTest, SixteenThreadsFirstUseEveryTableAtOnce) {
   EXPECT_EQ(changedAnswers, std::vector<int>(kThreads, 0));
   for (std::size_t probe = 0; probe < count; ++probe) {
     const std::string expected = probes()[probe].answers();
-    for (int t = 0; t < kThreads; ++t) {
+    for (std::size_t t = 0; t < kThreads; ++t) {
       EXPECT_EQ(answers[t][probe], expected) << probes()[probe].table << ", thread " << t;
     }
   }

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"1:ungueltigeSteuernummer"},
                                   0,
                                   {kVersionRefusedInBlock2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KamsoDataProcessingServiceTest, RefusedNutzdatenVersionIsAnErrorWithItsMessage) {
   KamsoRequest host(withNutzdatenVersion(testing::transferDocumentOf({blocks::validAdvanceReturn()}), "202601"));

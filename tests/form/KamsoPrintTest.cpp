@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, KamsoPrintBlocksTest,
                                                       3,
                                                       {"Anmeldung_T1.pdf", "Anmeldung_T2.pdf", "Anmeldung_T3.pdf"},
                                                       true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(KamsoPrintTest, TheMonthOfEachBlockReachesItsOwnFile) {
   addBlocks(2);
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                     vimo::util::VIMO_GLOBAL_UNKNOWN,
                     {"Anmeldung_T1.pdf"},
                     "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: Feld fehlt"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // --- The page description ---------------------------------------------------
 
@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"PathOfNoFile", Setting::missingPath, vimo::print2::kRenderPageDescriptionInvalid, "", true},
         TemplateCase{"PathOfADirectory", Setting::directory, vimo::print2::kRenderPageDescriptionInvalid, "", true},
         TemplateCase{"HostilePath", Setting::hostilePath, vimo::print2::kRenderPageDescriptionInvalid, "", true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(KamsoPrintTest, AnUnreadableSettingIsLoggedAndTheBuiltInTemplateUsed) {
   ::kamso::host::HostContext withoutSettings;

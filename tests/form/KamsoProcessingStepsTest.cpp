@@ -130,7 +130,8 @@ TEST_P(NutzdatenChecksOfTheYear, AdmitTheVersionOfTheYearAndCheckTheArtOnlyBefor
   ::kamso::host::HostContext context(&host.settings, &host.record);
   const kelbonrules_54_0::QXMLReader reader(/*rootInPath=*/true);
   ASSERT_EQ(vimo::zym2::readNutzdaten(&context, host.request, &reader, false), util::VIMO_OK);
-  pipeline.execute(host.request, vimo::zym2::ProcessingContext(context, host.master), host.sink);
+  // Only the check messages count here, not the merged code.
+  (void)pipeline.execute(host.request, vimo::zym2::ProcessingContext(context, host.master), host.sink);
   EXPECT_EQ(host.sink.checkMessages, c.messages);
 }
 
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenModelCase{"noDatenart", std::string("2026"), boost::any(), &isA<boost::bad_any_cast>},
         BrokenModelCase{"vzWithoutDigit", std::string("Jahr"), std::string("Kamso"), &isA<std::invalid_argument>},
         BrokenModelCase{"vzBeyondInt", std::string("99999999999"), std::string("Kamso"), &isA<std::out_of_range>}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vimo::kamso

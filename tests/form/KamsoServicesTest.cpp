@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuiltInCase{"BareWrapperName12", 12, "Kamso-2026-Nutzdaten.xsd", nullptr},
         BuiltInCase{"BareEnvelope12Name12", 12, "kelbon12_Kamso_2026_extern.xsd", nullptr},
         BuiltInCase{"HeaderSchemaIsNotBuiltIn", 11, "vimo://th11/th000011_extern.xsd", nullptr}),
-    [](const ::testing::TestParamInfo<BuiltInCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BuiltInCase>& test) { return std::string(test.param.name); });
 
 std::unique_ptr<iface::ISelectListService> selectLists() {
   return std::unique_ptr<iface::ISelectListService>(vimo_plugin_get_selectlistservice_kamso(new HostContext()));

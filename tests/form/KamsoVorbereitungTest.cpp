@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Umsatzsteuersondervorauszahlung", "Dauerfristverlaengerung"},
                                   "57",
                                   "Januar 2026"}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& test) { return test.param.label; });
 
 TEST_F(KamsoVorbereitungTest, SectionFieldsWithAnIndexPerLevel) {
   for (const auto& [feld, wert] : {std::pair<std::string, std::string>{"Jahr", "2026"}, {"Zeitraum", "44"}}) {

@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
             AddressCase{"DomesticWithoutPostcode", "Name Str Hausnummer Ort", "PLZ"},
             AddressCase{"TownOnly", "Name Ort", "PLZ Str_Hausnummer"},
             AddressCase{"SupplementOnly", "Name AnschriftenZusatz", "Ort PLZ Str_Hausnummer"})),
-    [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
+    [](const auto& test) { return std::string(std::get<0>(test.param).name) + std::get<1>(test.param).name; });
 
 class RejectedOnlyTest : public ::testing::TestWithParam<Person> {};
 
@@ -204,7 +204,7 @@ TEST_P(RejectedOnlyTest, AContainerWithOnlyARefusedValueIsAbsent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPersons, RejectedOnlyTest, ::testing::Values(BERATER_PERSON, UNTERNEHMER_PERSON),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(AddressRules, BothPersonsReportApartTheAdvisersErrorsFirstAndTheHintsLast) {
   const FieldValues values =

@@ -249,7 +249,7 @@ TEST_P(AllRulesFireTest, ReportsTheBlocksWholeListOfFindings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, AllRulesFireTest, ::testing::ValuesIn(firingBlocks()),
-                         [](const ::testing::TestParamInfo<FiringBlock>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<FiringBlock>& test) { return test.param.name; });
 
 TEST(AllRulesFireTest, TheBlocksTogetherFireEveryRule) {
   std::set<std::string> fired;

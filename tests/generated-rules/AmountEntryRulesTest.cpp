@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, AmountPairTest,
                                            AmountPair{"mvk_Kamso_Kz84_85_Gemeinsam", "Kz84", "Kz85"},
                                            AmountPair{"mvk_Kamso_Kz95_98_Gemeinsam", "Kz95", "Kz98"},
                                            AmountPair{"mvk_Kamso_Kz94_96_Gemeinsam", "Kz94", "Kz96"}),
-                         [](const ::testing::TestParamInfo<AmountPair>& info) {
-                           return info.param.first + "_" + info.param.second;
+                         [](const ::testing::TestParamInfo<AmountPair>& test) {
+                           return test.param.first + "_" + test.param.second;
                          });
 
 }  // namespace

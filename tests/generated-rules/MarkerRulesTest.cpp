@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetOffTest,
                                            SetOffCase{"Kz10Only", {{SONDERVORAUSZAHLUNG + "/Kz10", "1"}}, false},
                                            // The advance return's Kz29 is none of this rule's business.
                                            SetOffCase{"Kz29OfTheAdvanceReturn", {{BOGEN + "/Kz29", "1"}}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vimo_kamso_2026::testing

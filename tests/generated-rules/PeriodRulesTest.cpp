@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         SameYearCase{"EndOfJune",   LAST_MINUTE_OF_JUNE,          "-----RFFFFFF" "-RFF"},
         SameYearCase{"FirstOfJuly", ptime(date(2026, 7, 1)),      "------RFFFFF" "--RF"},
         SameYearCase{"December",    ptime(date(2026, 12, 1)),     "-----------R" "---R"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 // clang-format on
 
 struct PeriodCase {
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OtherPeriodTest,
                                            PeriodCase{"LastYearDecember", "2025", "12", '-'},
                                            PeriodCase{"NoYear", nullptr, "06", '-'},
                                            PeriodCase{"NoPeriod", "2027", nullptr, '-'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PeriodRules, WithoutTheAdvanceReturnNeitherHints) {
   EXPECT_EQ(periodFindings(REFERENCE_TIME, completeExtension()), std::vector<CopiedFinding>{});
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     Formal, RefusedPeriodTest,
     ::testing::Values(RefusedCase{"PeriodWithoutLeadingZero", "2026", "5", BOGEN + "/Zeitraum", "stringFalschesMuster"},
                       RefusedCase{"YearZeroOfAFuturePeriod", "0000", "06", BOGEN + "/Jahr", "datumFormatFalsch"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vimo_kamso_2026::testing

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RatioMember{KZ84_85, "Kz84", "Kz85", "200.01", "-10.01"},
                       RatioMember{KZ94_96, "Kz94", "Kz96", "200.01", "149.99"},
                       RatioMember{"mvk_Kamso_Kz95_und_98_Verhaeltnis_Hinweis", "Kz95", "Kz98", "200.01", "39.99"}),
-    [](const ::testing::TestParamInfo<RatioMember>& info) { return info.param.base + "_" + info.param.tax; });
+    [](const ::testing::TestParamInfo<RatioMember>& test) { return test.param.base + "_" + test.param.tax; });
 
 }  // namespace
 }  // namespace vimo_kamso_2026::testing

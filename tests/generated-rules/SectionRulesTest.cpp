@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"SvzKz09", SONDERVORAUSZAHLUNG + "/Kz09", NO_SVZ_KZ09},
                       MissingCase{"SvzKz38", SONDERVORAUSZAHLUNG + "/Kz38", NO_SVZ_KZ38},
                       MissingCase{"SvzJahr", SONDERVORAUSZAHLUNG + "/Jahr", NO_SVZ_JAHR}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SectionRules, AnAdvanceReturnWithoutPeriodYearAndTaxNumberReportsInListOrder) {
   const FieldValues values = {{BOGEN + "/Kz09", "74931"}};
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"Kz09OfFourDigits", DAUERFRIST + "/Kz09", "1234", "stringFalschesMuster"},
                       RefusedCase{"Kz38WithASign", SONDERVORAUSZAHLUNG + "/Kz38", "-5", "zahlMitVorzeichen"},
                       RefusedCase{"YearZero", SONDERVORAUSZAHLUNG + "/Jahr", "0000", "datumFormatFalsch"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vimo_kamso_2026::testing

@@ -151,7 +151,7 @@ TEST(ValidatorTest, ServesConcurrentRunsFromItsFirstUse) {
   };
   std::vector<std::future<std::size_t>> runs;
   for (int i = 0; i < 8; ++i) runs.push_back(std::async(std::launch::async, runOnce, i % 2 == 1));
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(runs[i].get(), i % 2 == 1 ? 36u : 0u) << i;
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(runs[i].get(), i % 2 == 1 ? 36u : 0u) << i;
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       YearCase{"TwoWrongYears",
                                {{SONDERVORAUSZAHLUNG + "/Jahr", "2027"}, {BOGEN + "/Jahr", "2025"}},
                                {KAMSO_YEAR_ERROR, SVZ_YEAR_ERROR}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(YearRules, AnEmptyYearIsLeftToTheMandatoryFieldRule) {
   EXPECT_EQ(findingsOf(without(completeAdvanceReturn(), {BOGEN + "/Jahr"})),
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Formal, RefusedYearTest,
                          ::testing::Values(RefusedYearCase{"NoDate", "20x6", "datumFormatFalsch"},
                                            RefusedYearCase{"YearZero", "0000", "datumFormatFalsch"},
                                            RefusedYearCase{"Before1900", "1899", "datumFalsch"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The three persons whose data make the length rules look at Kennzahl 09.
 const std::vector<std::string> PERSON_NAMES = {BERATER + "/Name", MANDANT + "/Name", UNTERNEHMER + "/Name"};
@@ -130,7 +130,7 @@ TEST_P(Kz09PersonTest, OnlyTheManufacturerIdPassesWhenAPersonIsGiven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPerson, Kz09PersonTest, ::testing::ValuesIn(PERSON_NAMES),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST(Kz09LengthRules, WithoutAPersonAnyKz09Passes) {
   EXPECT_EQ(findingsOf(with(allThreeSections(), {{BOGEN + "/Kz09", "12345*a*b*c*d*e"}})), std::vector<CopiedFinding>{});

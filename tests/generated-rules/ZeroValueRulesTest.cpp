@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Members, ZeroValueSingleTest,
                                            SingleMember{"mvk_Kamso_Kz89_Nullwertangabe_Hinweis", "Kz89", WHOLE_EUROS},
                                            SingleMember{"mvk_Kamso_Kz91_Nullwertangabe_Hinweis", "Kz91", WHOLE_EUROS},
                                            SingleMember{"mvk_Kamso_Kz93_Nullwertangabe_Hinweis", "Kz93", WHOLE_EUROS}),
-                         [](const ::testing::TestParamInfo<SingleMember>& info) { return info.param.field; });
+                         [](const ::testing::TestParamInfo<SingleMember>& test) { return test.param.field; });
 
 struct PairMember {
   std::string function;
@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Members, ZeroValuePairTest,
                                            PairMember{"mvk_Kamso_Kz84_Nullwertangabe_Hinweis", "Kz84", "Kz85"},
                                            PairMember{"mvk_Kamso_Kz94_Nullwertangabe_Hinweis", "Kz94", "Kz96"},
                                            PairMember{"mvk_Kamso_Kz95_Nullwertangabe_Hinweis", "Kz95", "Kz98"}),
-                         [](const ::testing::TestParamInfo<PairMember>& info) {
-                           return info.param.base + "_" + info.param.tax;
+                         [](const ::testing::TestParamInfo<PairMember>& test) {
+                           return test.param.base + "_" + test.param.tax;
                          });
 
 // The hints of the many-hints block that are no zero-value hints.

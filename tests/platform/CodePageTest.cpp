@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(CodePage, Utf8Utf16RoundTrip,
                                            Utf8Case{"umlauts", "M\xC3\xBCller \xE2\x82\xAC", u"M\u00FCller \u20AC"},
                                            Utf8Case{"beyondBmp", "\xF0\x9F\x98\x80", u"\U0001F600"},
                                            Utf8Case{"embeddedNul", std::string("a\0b", 3), std::u16string(u"a\0b", 3)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CodePage, Utf8ToUtf16ReplacesEachUndecodableByte) {
   struct {

@@ -388,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenBlock{"NameOverItsLength", MANDANT + "/Name", std::string(61, 'x')},
                       BrokenBlock{"CharacterOutsideTheSet", MANDANT + "/Name", "Petersen \xE2\x84\xA2"},
                       BrokenBlock{"ReasonOutsideTheEnumeration", BOGEN + "/Kz500", "5"}),
-    [](const ::testing::TestParamInfo<BrokenBlock>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BrokenBlock>& test) { return std::string(test.param.name); });
 
 class PayloadSchemaRefusesTheRoot : public ::testing::TestWithParam<const char*> {};
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "rules-runtime/core/IDaten.hpp"
-#include "rules-runtime/core/ILogger.hpp"
+#include "rules-runtime/core/LoggerImpl.hpp"
 #include "rules-runtime/core/ISteuerungsInformation.hpp"
 
 namespace vimo::testsupport {
@@ -37,22 +37,8 @@ class CountingDaten : public kelbonrules_54_0::IDaten {
   };
 };
 
-// Every level off.
-class SilentLogger : public kelbonrules_54_0::ILogger {
- public:
-  void info(const std::string&) override {}
-  void debug(const std::string&) override {}
-  void trace(const std::string&) override {}
-  void warn(const std::string&) override {}
-  void error(const std::string&) override {}
-  void fatal(const std::string&) override {}
-  bool isInfoEnabled() const override { return false; }
-  bool isDebugEnabled() const override { return false; }
-  bool isTraceEnabled() const override { return false; }
-  bool isWarnEnabled() const override { return false; }
-  bool isErrorEnabled() const override { return false; }
-  bool isFatalEnabled() const override { return false; }
-};
+// Every level off: the runtime's own silent logger.
+using SilentLogger = kelbonrules_54_0::LoggerImpl;
 
 // Keeps what was set; a text never set stays absent.
 class ControlInfo : public kelbonrules_54_0::ISteuerungsInformation {

@@ -180,7 +180,7 @@ const ExtremeCase kExtremeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryField, CalendarExtremesTest, ::testing::ValuesIn(kExtremeCases),
-                         [](const ::testing::TestParamInfo<ExtremeCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ExtremeCase>& test) { return test.param.name; });
 
 TEST(CalendarSaturationTest, ResultsBeyondTheirTypeStopAtItsLimits) {
   EXPECT_EQ(SimpleDate(INT_MAX, 12, 31).toMilliseconds(), kInt64Max);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.hpp"
+#include "platform/GregorianCalendar.hpp"
 #include "platform/LocalTime.hpp"
 #include "tests/support/ScopedProcessState.hpp"
 #include "util/SimpleDate.hpp"
@@ -27,6 +28,16 @@ TEST(CalendarTest, LeapYears) {
                {2100, false}, {0, false},    {-4, false},  {4, true}};
   for (const auto& c : cases) {
     EXPECT_EQ(isLeapYear(c.year), c.leap) << c.year;
+  }
+}
+
+// The library's calendar begins with year 1; from there on it follows the one
+// rule of leap years, in the test and in the length of February.
+TEST(CalendarTest, LeapYearsFollowTheOneRuleFromYearOne) {
+  for (int year = -400; year <= 2400; ++year) {
+    const bool leap = year >= 1 && kamso::platform::isLeapYear(year);
+    EXPECT_EQ(isLeapYear(year), leap) << year;
+    EXPECT_EQ(daysBeforeMonth(3, year), leap ? 60 : 59) << year;
   }
 }
 

@@ -301,7 +301,7 @@ TEST(CharacterTableTest, DumpCharacterIndexWritesRowNumbers) {
             "0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, "
             "0xffff, 0x0009, 0x000a, 0xffff, 0xffff, 0x000d, 0xffff, 0xffff, ");
   EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 0x20AD / 16);
-  const std::size_t euroRow = &characterInfo(0x20AC) - rows();
+  const auto euroRow = static_cast<std::size_t>(&characterInfo(0x20AC) - rows());
   char euro[16];
   std::snprintf(euro, sizeof euro, "0x%04zx, ", euroRow);
   EXPECT_EQ(dump.substr(dump.size() - 8), euro);

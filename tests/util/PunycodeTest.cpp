@@ -106,7 +106,7 @@ TEST_P(RfcSampleTest, DecodesAndEncodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rfc3492, RfcSampleTest, ::testing::ValuesIn(kRfcSamples),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PunycodeTest, LabelsWithAndWithoutThePrefix) {
   EXPECT_EQ(labelToUnicode("xn--mller-kva"), "m\xC3\xBCller");

@@ -8,7 +8,7 @@ namespace vimo::zym2 {
 // outrank hints found (VIMO_GLOBAL_HINWEISE), any other non-zero code outranks
 // both, and the first such code stays. Start the running code at 0. Never
 // fails.
-int mergeResultCode(int previous, int latest) noexcept;
+[[nodiscard]] int mergeResultCode(int previous, int latest) noexcept;
 
 // True for 0, VIMO_GLOBAL_PRUEF_FEHLER and VIMO_GLOBAL_HINWEISE, the codes
 // after which the next step still runs; false for every other code.

@@ -29,8 +29,8 @@ class CheckContent : public INutzdatenProcessingStep {
   // 0 for an allowed value; otherwise a level-4 line naming the check and the
   // allowed values (never the refused value), the check message as above and
   // the result code.
-  int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
-              const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
+                            const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
 
  private:
   std::string name_;

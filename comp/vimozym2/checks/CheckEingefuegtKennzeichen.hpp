@@ -24,8 +24,8 @@ class CheckEingefuegtKennzeichen : public INutzdatenProcessingStep {
   // iterator and a std::runtime_error of the model end the step with a
   // level-4 line and VIMO_GLOBAL_INTERNER_FEHLER. Other exceptions of the
   // model (boost::bad_any_cast for an answer of another type) pass.
-  int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
-              const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
+                            const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
 
  private:
   const kelbonrules_54_0::IMetaDatenartVZApp* meta_;

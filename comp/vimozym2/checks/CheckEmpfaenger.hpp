@@ -28,8 +28,8 @@ class CheckEmpfaenger : public INutzdatenProcessingStep {
 
   // check with the block's Empfaenger and Empfaenger id, both trimmed of
   // " \t\r\n", and the context's master data.
-  int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
-              const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
+                            const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
 
   // 0 when recipient and id fit the prescribed kind; otherwise a level-4
   // line and VIMO_GLOBAL_NUTZDATENHEADER_EMPFAENGER_NICHT_KORREKT for an id
@@ -39,8 +39,8 @@ class CheckEmpfaenger : public INutzdatenProcessingStep {
   // they do not know. Kind 'X' answers 0 with a level-1 line, an unknown kind
   // 0 with a level-3 line. The master data are asked only once the id fits
   // (and, for a tax office, the number reads as an int).
-  virtual int check(const std::string& empfaenger, const std::string& empfaengerId,
-                    const vimo::plugin2::iface::IDefdatenService& master) const;
+  [[nodiscard]] virtual int check(const std::string& empfaenger, const std::string& empfaengerId,
+                                  const vimo::plugin2::iface::IDefdatenService& master) const;
 
  private:
   std::string receiverType_;

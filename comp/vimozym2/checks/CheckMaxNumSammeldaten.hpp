@@ -25,8 +25,8 @@ class CheckMaxNumSammeldaten : public IProcessingStep {
   CheckMaxNumSammeldaten(const DataProcessingInfo& information, int messageNumber)
       : maximum_(information.getAllowMultipleData()), messageNumber_(messageNumber) {}
 
-  int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
-              vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+                            vimo::plugin2::iface::IHostErgebnis& sink) override;
 
  private:
   std::uint32_t maximum_;

@@ -13,12 +13,12 @@ class CheckNdhZusatzInfo : public INutzdatenProcessingStep {
  public:
   // 0 for header version "12" (IHeaderVersionInfo::getVersion, exactly),
   // otherwise check(block).
-  int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
-              const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
+                            const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
 
   // VIMO_IO_PARSE_FEHLER with a level-4 line at the first Zusatz/Info text
   // (in document order) that begins with "#!"; 0 when none does.
-  int check(const ZYMDaten& block) const;
+  [[nodiscard]] int check(const ZYMDaten& block) const;
 };
 
 }  // namespace vimo::zym2

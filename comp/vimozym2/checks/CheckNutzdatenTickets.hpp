@@ -24,8 +24,8 @@ inline constexpr const char kTicketZeichenUnzulaessig[] = "<>?\":|\\/*";
 // its level-4 line; else 0. The first offending block decides.
 class CheckNutzdatenTickets : public IProcessingStep {
  public:
-  int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
-              vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+                            vimo::plugin2::iface::IHostErgebnis& sink) override;
 };
 
 }  // namespace vimo::zym2

@@ -24,22 +24,22 @@ bool isPdfFileWanted(const vimo::plugin2::iface::IProcessingParameters& paramete
 // file-system factory or object or for an empty file name,
 // VIMO_PRINT_UNGUELTIGER_DATEI_PFAD for a file that cannot be written or
 // created. Files created before a failure stay.
-int checkPdfWriteAccess(vimo::plugin2::iface::IPluginContext& context,
-                        const vimo::plugin2::iface::IProcessingParameters& parameters,
-                        const std::vector<std::string>& tickets);
+[[nodiscard]] int checkPdfWriteAccess(vimo::plugin2::iface::IPluginContext& context,
+                                      const vimo::plugin2::iface::IProcessingParameters& parameters,
+                                      const std::vector<std::string>& tickets);
 
 // checkPdfWriteAccess when isPdfFileWanted holds, else 0.
-int checkPdfWriteAccessIfWanted(vimo::plugin2::iface::IPluginContext& context,
-                                const vimo::plugin2::iface::IProcessingParameters& parameters,
-                                const std::vector<std::string>& tickets);
+[[nodiscard]] int checkPdfWriteAccessIfWanted(vimo::plugin2::iface::IPluginContext& context,
+                                              const vimo::plugin2::iface::IProcessingParameters& parameters,
+                                              const std::vector<std::string>& tickets);
 
 // execute answers 0 at once unless isPdfFileWanted; then
 // VIMO_GLOBAL_ILLEGAL_STATE (kNutzdatenNichtImFormat logged) for a foreign or
 // missing list; else checkPdfWriteAccess over the tickets of all blocks.
 class CheckPrintWriteAccess : public IProcessingStep {
  public:
-  int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
-              vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+                            vimo::plugin2::iface::IHostErgebnis& sink) override;
 };
 
 }  // namespace vimo::zym2

@@ -43,8 +43,8 @@ class CheckRabeDaten : public INutzdatenProcessingStep {
   // ticket; VIMO_GLOBAL_INTERNER_FEHLER with a level-4 line when the
   // model has no container or field for a ReferenzId's path, or answers one
   // of another type. Other exceptions of the model and the host pass.
-  int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
-              const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
+                            const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
 
  private:
   const kelbonrules_54_0::IMetaDatenartVZApp* meta_;

@@ -21,8 +21,8 @@ class CheckSammeldaten : public IProcessingStep {
  public:
   explicit CheckSammeldaten(std::unique_ptr<NutzdatenComparisons> comparisons) : comparisons_(std::move(comparisons)) {}
 
-  int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
-              vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+                            vimo::plugin2::iface::IHostErgebnis& sink) override;
 
   // The comparisons' answer, plus 1 for the step's own class.
   int countByClassName(const std::string& name) const override;
@@ -41,7 +41,7 @@ class CompareContent : public INutzdatenComparison {
   CompareContent(std::string name, Getter getter, int errorCode)
       : name_(std::move(name)), getter_(getter), errorCode_(errorCode) {}
 
-  int compare(const ProcessingContext& context, const ZYMDaten& first, const ZYMDaten& other) override;
+  [[nodiscard]] int compare(const ProcessingContext& context, const ZYMDaten& first, const ZYMDaten& other) override;
 
  private:
   std::string name_;
@@ -59,7 +59,7 @@ class CompareBundesland : public INutzdatenComparison {
  public:
   explicit CompareBundesland(int errorCode) : errorCode_(errorCode) {}
 
-  int compare(const ProcessingContext& context, const ZYMDaten& first, const ZYMDaten& other) override;
+  [[nodiscard]] int compare(const ProcessingContext& context, const ZYMDaten& first, const ZYMDaten& other) override;
 
  private:
   int errorCode_;

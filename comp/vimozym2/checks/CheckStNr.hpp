@@ -26,8 +26,8 @@ class CheckStNr : public INutzdatenProcessingStep {
   // number (all of a shorter one) equal the recipient. Otherwise a level-4
   // line, the check message above and VIMO_GLOBAL_PRUEF_FEHLER. Header
   // values are trimmed before they are compared.
-  int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
-              const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
+                            const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
 
  private:
   ZYMIdentifier identifier_;

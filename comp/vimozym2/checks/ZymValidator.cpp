@@ -21,6 +21,8 @@
 #include "rules-runtime/core/IMetaContainer.hpp"
 #include "rules-runtime/core/KelbonRulesException.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
+#include "rules-runtime/core/MetaAccessors.hpp"
+#include "rules-runtime/core/MetaKeys.hpp"
 #include "rules-runtime/values/LegalTime.hpp"
 #include "util/ResultCodes.hpp"
 #include "util/StringFunctions.hpp"
@@ -37,7 +39,8 @@ namespace {
 const char* const kAddWertRefused = "Die Methode 'addWert()' wird vom ZYMDatenWrapper nicht unterstuetzt";
 
 bool isGroup(const IMetaDatenartVZApp& meta, const IIdentifier& identifier) {
-  const boost::any answer = meta.getWertParams("MetaContainer", {boost::any(identifier.getName())});
+  const boost::any answer = meta.getWertParams(std::string(kelbonrules_54_0::MetaDatenartVZAppKeys::KEY_MetaContainer),
+                                               {boost::any(identifier.getName())});
   const auto* container = boost::any_cast<const kelbonrules_54_0::IMetaContainer*>(&answer);
   return container != nullptr && *container != nullptr;
 }
@@ -160,7 +163,7 @@ int reportEmptyGroups(const ZYMDaten& block, const IMetaDatenartVZApp& meta, ifa
 bool emptyContextCheckForModel(const IMetaDatenartVZApp& meta) {
   std::string version;
   try {
-    version = boost::any_cast<std::string>(meta.getWert("qXMLSchemaSpecificationVersion"));
+    version = kelbonrules_54_0::getQXMLSchemaSpecificationVersion(meta);
   } catch (const boost::bad_any_cast&) {
     hostLog(kLogDetail, "Keine Q-XML Schemaversion angegeben, Pruefung auf leere Kontexte inaktiv");
     return false;

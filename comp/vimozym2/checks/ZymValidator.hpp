@@ -47,8 +47,8 @@ class ZymValidator : public INutzdatenProcessingStep {
   explicit ZymValidator(const kelbonrules_54_0::ITQValidator& validator);
   ~ZymValidator() override;
 
-  int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
-              const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
+                            const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
 
  private:
   ApplikationsbedingungRegistry registry_;

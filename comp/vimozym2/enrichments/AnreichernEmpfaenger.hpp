@@ -23,8 +23,8 @@ inline constexpr const char* kEsLiegenKeineNutzdatenVor = "Es liegen keine Nutzd
 // id, and answers 0. Only block 0 is looked at.
 class AnreichernEmpfaenger : public IProcessingStep {
  public:
-  int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
-              vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+                            vimo::plugin2::iface::IHostErgebnis& sink) override;
 };
 
 // The same enrichment for a recipient and id given as texts, which are updated:
@@ -32,8 +32,8 @@ class AnreichernEmpfaenger : public IProcessingStep {
 // cleared and the answer is VIMO_GLOBAL_BUFANR_UNBEKANNT with the transfer
 // header left alone. Otherwise the id becomes "L", the transfer header receives
 // the recipient and then the id, and the answer is 0.
-int enrichEmpfaenger(vimo::plugin2::iface::IProcessingRequest& request, std::string& empfaenger,
-                     std::string& empfaengerId, const vimo::plugin2::iface::IDefdatenService& defdaten);
+[[nodiscard]] int enrichEmpfaenger(vimo::plugin2::iface::IProcessingRequest& request, std::string& empfaenger,
+                                   std::string& empfaengerId, const vimo::plugin2::iface::IDefdatenService& defdaten);
 
 // A random code of three characters (vimo::util::randomCode) holding none of
 // the forbidden texts, over a freshly seeded engine.

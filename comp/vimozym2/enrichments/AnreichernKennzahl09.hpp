@@ -29,8 +29,8 @@ class AnreichernKennzahl09 : public INutzdatenProcessingStep {
  public:
   explicit AnreichernKennzahl09(const ZYMIdentifier& kennzahl09) : kennzahl09_(kennzahl09) {}
 
-  int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
-              const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
+                            const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
 
  private:
   ZYMIdentifier kennzahl09_;

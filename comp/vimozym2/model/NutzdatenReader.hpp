@@ -36,8 +36,9 @@ inline constexpr int kProgressPhaseLesen = 10;
 // ZYMEErklDaten that also take the RABE data and the private Kennnummern of
 // the read. The host must have initialised the XML parser. `context` is only
 // passed on to the host's factories.
-int readNutzdaten(vimo::plugin2::iface::IPluginContext* context, vimo::plugin2::iface::IProcessingRequest& request,
-                  const kelbonrules_54_0::IXMLReader* reader, bool qxml);
+[[nodiscard]] int readNutzdaten(vimo::plugin2::iface::IPluginContext* context,
+                                vimo::plugin2::iface::IProcessingRequest& request,
+                                const kelbonrules_54_0::IXMLReader* reader, bool qxml);
 
 // Reads the Nutzdaten text of block n (from 1) at [position, position +
 // length) with `reader` into `block`, then sets the block's reader map, its
@@ -47,7 +48,7 @@ int readNutzdaten(vimo::plugin2::iface::IPluginContext* context, vimo::plugin2::
 // per error); VIMO_GLOBAL_UNKNOWN for any other std::runtime_error (an empty
 // text). Values read before a failure stay in the block. std::bad_alloc and
 // exceptions of other kinds pass through.
-int readXml(vimo::plugin2::iface::IPluginContext* context, const char* position, std::size_t length, std::size_t n,
-            const kelbonrules_54_0::IXMLReader& reader, ZYMDaten& block, bool qxml);
+[[nodiscard]] int readXml(vimo::plugin2::iface::IPluginContext* context, const char* position, std::size_t length,
+                          std::size_t n, const kelbonrules_54_0::IXMLReader& reader, ZYMDaten& block, bool qxml);
 
 }  // namespace vimo::zym2

@@ -73,7 +73,7 @@ std::uint64_t estimateBase64DecodedSize(const char* data, std::size_t length) {
   }
   std::uint64_t letters = 0;
   for (std::size_t i = 0; i < length; ++i) {
-    letters += isBase64Letter(data[i]) ? 1 : 0;
+    letters += isBase64Letter(data[i]) ? 1u : 0u;
   }
   return letters * 3 / 4;
 }

@@ -9,6 +9,7 @@
 
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
+#include "rules-runtime/core/MetaKeys.hpp"
 #include "util/TextConversion.hpp"
 
 namespace vimo::zym2 {
@@ -141,12 +142,13 @@ std::string firstPathElement(const kelbonrules_54_0::IIdentifier& identifier) {
 
 std::string fieldPathOfName(const std::string& name, const kelbonrules_54_0::IMetaDatenartVZApp& meta) {
   try {
-    const boost::any answer = meta.getWertParams("MetaFeld", {boost::any(name)});
+    const boost::any answer =
+        meta.getWertParams(std::string(kelbonrules_54_0::MetaDatenartVZAppKeys::KEY_MetaFeld), {boost::any(name)});
     const auto* field = boost::any_cast<const kelbonrules_54_0::IMetaFeld*>(&answer);
     if (field == nullptr || *field == nullptr) {
       throw std::runtime_error("Meta-Informationen zum Feld " + quoted(name) + " koennen nicht geladen werden");
     }
-    return boost::any_cast<std::string>((*field)->getWert("PfadName"));
+    return boost::any_cast<std::string>((*field)->getWert(std::string(kelbonrules_54_0::MetaFeldKeys::KEY_PfadName)));
   } catch (const boost::bad_any_cast& error) {
     throw std::runtime_error("Meta-Informationen zum Feld " + quoted(name) +
                              " liegen nicht im richtigen Format vor: " + error.what());

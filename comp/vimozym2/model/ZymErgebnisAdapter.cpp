@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <boost/any.hpp>
@@ -13,6 +15,7 @@
 #include "comp/vimozym2/model/ZYMIdentifier.hpp"
 #include "rules-runtime/core/IMetaContainer.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
+#include "rules-runtime/core/MetaKeys.hpp"
 #include "util/TextConversion.hpp"
 
 namespace vimo::zym2 {
@@ -26,14 +29,22 @@ namespace {
 
 using Containers = std::vector<const IMetaContainer*>;
 using IndexFields = const std::vector<const IMetaFeld*>*;
+using FieldKeys = kelbonrules_54_0::MetaFeldKeys;
+using ContainerKeys = kelbonrules_54_0::MetaContainerKeys;
+using ModelKeys = kelbonrules_54_0::MetaDatenartVZAppKeys;
 
 std::string decimal(int value) { return util::toString<long>(value); }
 
 // A property that may be unset; one of another type throws boost::bad_any_cast.
 template <typename Value>
-const Value* optionalWert(const kelbonrules_54_0::IMetaEntity& entity, const std::string& key) {
-  const boost::any& value = entity.getWert(key);
+const Value* optionalWert(const kelbonrules_54_0::IMetaEntity& entity, std::string_view key) {
+  const boost::any& value = entity.getWert(std::string(key));
   return value.empty() ? nullptr : &boost::any_cast<const Value&>(value);
+}
+
+template <typename Value>
+const Value& wert(const kelbonrules_54_0::IMetaEntity& entity, std::string_view key) {
+  return boost::any_cast<const Value&>(entity.getWert(std::string(key)));
 }
 
 std::vector<std::string> pathPieces(const std::string& path) {
@@ -49,12 +60,12 @@ std::vector<std::string> pathPieces(const std::string& path) {
   return pieces;
 }
 
-// Walks the groups of the model along the occurrence's path, down to the
-// group that holds the field, and collects the values of their index fields.
+// Walks the groups of the model along a path, down to the group that holds
+// the field, and collects their index fields.
+template <typename IndexField>
 class IndexFieldWalk {
  public:
-  IndexFieldWalk(const IIdentifier& identifier, const ZYMDaten& daten, iface::IndexFelder& out)
-      : identifier_(identifier), pieces_(pathPieces(identifier.getName())), daten_(daten), out_(out) {}
+  IndexFieldWalk(const std::string& path, std::vector<IndexField>& out) : pieces_(pathPieces(path)), out_(out) {}
 
   void operator()(const Containers& containers, std::size_t depth) {
     // The last piece is the field itself, never a group.
@@ -66,41 +77,23 @@ class IndexFieldWalk {
     if (found == containers.end()) {
       return;
     }
-    if (const IndexFields* fields = optionalWert<IndexFields>(**found, "IndexFields"); fields != nullptr && *fields) {
+    if (const IndexFields* fields = optionalWert<IndexFields>(**found, ContainerKeys::KEY_IndexFields);
+        fields != nullptr && *fields) {
       for (const IMetaFeld* field : **fields) {
-        collect(*field);
+        const auto& path = wert<std::string>(*field, FieldKeys::KEY_PfadName);
+        const auto levels = static_cast<std::size_t>(std::count(path.begin(), path.end(), '/'));
+        out_.push_back(IndexField{field, path, levels, wert<std::string>(*field, FieldKeys::KEY_Name)});
       }
     }
-    if (const Containers* inner = optionalWert<Containers>(**found, "ContainerListe"); inner != nullptr) {
+    if (const Containers* inner = optionalWert<Containers>(**found, ContainerKeys::KEY_ContainerListe);
+        inner != nullptr) {
       (*this)(*inner, depth + 1);
     }
   }
 
  private:
-  // The index field's value at the repetition of its group: the occurrence's
-  // indices of the levels of its path, the last of them 1.
-  void collect(const IMetaFeld& field) {
-    const auto& path = boost::any_cast<const std::string&>(field.getWert("PfadName"));
-    const auto levels = static_cast<std::size_t>(std::count(path.begin(), path.end(), '/'));
-    const std::vector<int>& indices = identifier_.getIndices();
-    std::vector<int> own(indices.begin(), indices.begin() + std::min(levels, indices.size()));
-    if (!own.empty()) {
-      own.back() = 1;
-    }
-    const ZYMIdentifier indexField(path, std::move(own));
-    const std::string value = daten_.getWert(&indexField);
-    const auto& name = boost::any_cast<const std::string&>(field.getWert("Name"));
-    if (!value.empty()) {
-      out_.emplace_back(name, value);
-    } else if (const std::string* sValue = optionalWert<std::string>(field, "SValue"); sValue != nullptr) {
-      out_.emplace_back(name, *sValue);
-    }
-  }
-
-  const IIdentifier& identifier_;
   const std::vector<std::string> pieces_;
-  const ZYMDaten& daten_;
-  iface::IndexFelder& out_;
+  std::vector<IndexField>& out_;
 };
 
 }  // namespace
@@ -108,7 +101,7 @@ class IndexFieldWalk {
 ZymErgebnisAdapter::ZymErgebnisAdapter(const iface::IProcessingParameters& parameters, const ZYMDaten& daten,
                                        const kelbonrules_54_0::IMetaDatenartVZApp& meta, iface::IHostErgebnis& sink)
     : indexedPaths_([&meta] {
-        const bool* q77dv = boost::any_cast<bool>(&meta.getWert("Q77DV"));
+        const bool* q77dv = boost::any_cast<bool>(&meta.getWert(std::string(ModelKeys::KEY_Q77DV)));
         return q77dv != nullptr && *q77dv;
       }()),
       testCase_(parameters.isTestCase()),
@@ -181,23 +174,54 @@ void ZymErgebnisAdapter::fillEintrag(iface::IHostErgebnisEintrag& entry, const s
   if (const auto* erklaerung = dynamic_cast<const ZYMErklDaten*>(&daten_); erklaerung != nullptr) {
     entry.setPrivateNumber(erklaerung->getPrivateKennnummer(identifier));
   }
-  const boost::any answer = meta_.getWertParams("MetaFeld", {boost::any(identifier.getName())});
-  if (const auto* field = boost::any_cast<const IMetaFeld*>(&answer); field != nullptr && *field != nullptr) {
-    const std::string* line = optionalWert<std::string>(**field, "VordruckZeilennummer");
-    if (line != nullptr && !line->empty() && *line != "0") {
-      entry.setFormLine(*line);
-    }
+  const PathFacts& facts = factsOf(identifier.getName());
+  if (!facts.formLine.empty()) {
+    entry.setFormLine(facts.formLine);
   }
-  entry.setIndexFields(collectIndexFieldValues(identifier));
+  entry.setIndexFields(collectIndexFieldValues(identifier, facts));
   entry.setRuleName(name);
   entry.setKey(key);
   entry.setText(text);
 }
 
-iface::IndexFelder ZymErgebnisAdapter::collectIndexFieldValues(const IIdentifier& identifier) const {
+const ZymErgebnisAdapter::PathFacts& ZymErgebnisAdapter::factsOf(const std::string& path) const {
+  if (const auto known = pathFacts_.find(path); known != pathFacts_.end()) {
+    return known->second;
+  }
+  PathFacts facts;
+  const boost::any answer = meta_.getWertParams(std::string(ModelKeys::KEY_MetaFeld), {boost::any(path)});
+  if (const auto* field = boost::any_cast<const IMetaFeld*>(&answer); field != nullptr && *field != nullptr) {
+    const std::string* line = optionalWert<std::string>(**field, FieldKeys::KEY_VordruckZeilennummer);
+    if (line != nullptr && *line != "0") {
+      facts.formLine = *line;
+    }
+  }
+  if (const Containers* top = optionalWert<Containers>(meta_, ModelKeys::KEY_ContainerListe); top != nullptr) {
+    IndexFieldWalk<IndexField>(path, facts.indexFields)(*top, 0);
+  }
+  return pathFacts_.emplace(path, std::move(facts)).first->second;
+}
+
+iface::IndexFelder ZymErgebnisAdapter::collectIndexFieldValues(const IIdentifier& identifier,
+                                                               const PathFacts& facts) const {
+  // Each index field's value at the repetition of its group: the
+  // occurrence's indices of the levels of its path, the last of them 1.
   iface::IndexFelder out;
-  if (const Containers* top = optionalWert<Containers>(meta_, "ContainerListe"); top != nullptr) {
-    IndexFieldWalk(identifier, daten_, out)(*top, 0);
+  const std::vector<int>& indices = identifier.getIndices();
+  for (const IndexField& indexField : facts.indexFields) {
+    std::vector<int> own(indices.begin(),
+                         indices.begin() + static_cast<std::ptrdiff_t>(std::min(indexField.levels, indices.size())));
+    if (!own.empty()) {
+      own.back() = 1;
+    }
+    const ZYMIdentifier occurrence(indexField.path, std::move(own));
+    const std::string value = daten_.getWert(&occurrence);
+    if (!value.empty()) {
+      out.emplace_back(indexField.name, value);
+    } else if (const std::string* sValue = optionalWert<std::string>(*indexField.field, FieldKeys::KEY_SValue);
+               sValue != nullptr) {
+      out.emplace_back(indexField.name, *sValue);
+    }
   }
   return out;
 }

@@ -2,8 +2,11 @@
 // every error and hint of a validation run becomes a filled host entry.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "comp/vimozym2/model/ZYMDaten.hpp"
 #include "host/IHostErgebnis.hpp"
@@ -11,6 +14,7 @@
 #include "rules-runtime/core/IErgebnis.hpp"
 #include "rules-runtime/core/IIdentifier.hpp"
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"
+#include "rules-runtime/core/IMetaFeld.hpp"
 
 namespace vimo::zym2 {
 
@@ -28,7 +32,9 @@ inline constexpr const char* kTestIdNummerKey = "testIDNummer";
 // one run on one thread; borrows everything it is given, which must outlive
 // it. Catches nothing: exceptions of the model (a property of an unexpected
 // type, boost::bad_any_cast), the data or the sink reach the runtime. Logs
-// nothing.
+// nothing. What a finding's path alone decides (its form line, the index
+// fields of the groups along it) is looked up in the model once per path
+// and kept for the run.
 class ZymErgebnisAdapter : public kelbonrules_54_0::IErgebnis {
  public:
   // Reads "Q77DV" of the model and the test-case answer of the parameters
@@ -60,11 +66,31 @@ class ZymErgebnisAdapter : public kelbonrules_54_0::IErgebnis {
   int getAnzahlHinweise() const { return hinweise_; }
 
  private:
+  // An index field of a group along a finding's path.
+  struct IndexField {
+    const kelbonrules_54_0::IMetaFeld* field;
+    std::string path;
+    // The number of levels of `path`: how many of the occurrence's indices
+    // locate the field's value.
+    std::size_t levels;
+    std::string name;
+  };
+  // What the model says about a finding's path.
+  struct PathFacts {
+    // "VordruckZeilennummer" of the field; empty when it has none or "0".
+    std::string formLine;
+    // Outermost group first.
+    std::vector<IndexField> indexFields;
+  };
+
+  // The facts of the path, looked up on its first finding.
+  const PathFacts& factsOf(const std::string& path) const;
   void fillEintrag(vimo::plugin2::iface::IHostErgebnisEintrag& entry, const std::string& name, const std::string& key,
                    const kelbonrules_54_0::IIdentifier& identifier, const std::string& text) const;
   // The (name, value) of the index fields of the groups around the
   // occurrence, outermost first.
-  vimo::plugin2::iface::IndexFelder collectIndexFieldValues(const kelbonrules_54_0::IIdentifier& identifier) const;
+  vimo::plugin2::iface::IndexFelder collectIndexFieldValues(const kelbonrules_54_0::IIdentifier& identifier,
+                                                            const PathFacts& facts) const;
   // Passes a new filled entry to the sink as an error or a hint.
   void report(bool error, const std::string& name, const std::string& key,
               const kelbonrules_54_0::IIdentifier* identifier, const std::string& text);
@@ -76,6 +102,7 @@ class ZymErgebnisAdapter : public kelbonrules_54_0::IErgebnis {
   std::int32_t hinweise_ = 0;
   std::int32_t fehler_ = 0;
   const kelbonrules_54_0::IMetaDatenartVZApp& meta_;
+  mutable std::unordered_map<std::string, PathFacts> pathFacts_;
 };
 
 }  // namespace vimo::zym2

@@ -12,11 +12,14 @@
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
 #include "rules-runtime/core/ITQValidator.hpp"
+#include "rules-runtime/core/MetaKeys.hpp"
 #include "rules-runtime/meta/MetaFeld.hpp"
 
 namespace vimo::zym2 {
 
 namespace {
+
+using FieldKeys = kelbonrules_54_0::MetaFeldKeys;
 
 const kelbonrules_54_0::IIdentifier* asIdentifier(const vimo::plugin2::iface::IPrintIdentifier* occurrence) {
   return dynamic_cast<const kelbonrules_54_0::IIdentifier*>(occurrence);
@@ -64,27 +67,27 @@ const kelbonrules_54_0::IMetaFeld* PrintDaten::metaFeld(const std::string& name,
   return nullptr;
 }
 
-std::string PrintDaten::textProperty(const IPrintIdentifier* occurrence, const char* key) const {
+std::string PrintDaten::textProperty(const IPrintIdentifier* occurrence, std::string_view key) const {
   const kelbonrules_54_0::IMetaFeld* field = metaFeld(getName(occurrence), /*logMissing=*/true);
   return field == nullptr ? std::string() : detail::textProperty(*field, key).value_or("");
 }
 
 std::string PrintDaten::getFeldtyp(const IPrintIdentifier* occurrence) const {
-  return textProperty(occurrence, "Feldtyp");
+  return textProperty(occurrence, FieldKeys::KEY_Feldtyp);
 }
 
 std::string PrintDaten::getSonderdruck(const IPrintIdentifier* occurrence) const {
-  return textProperty(occurrence, "Sonderdruck");
+  return textProperty(occurrence, FieldKeys::KEY_Sonderdruck);
 }
 
 std::string PrintDaten::getFormat(const IPrintIdentifier* occurrence) const {
-  return textProperty(occurrence, "Format");
+  return textProperty(occurrence, FieldKeys::KEY_Format);
 }
 
 int PrintDaten::getNachkommastellen(const IPrintIdentifier* occurrence) const {
   const kelbonrules_54_0::IMetaFeld* field = metaFeld(getName(occurrence), /*logMissing=*/true);
   if (field == nullptr) return 0;
-  return detail::intProperty(*field, "Nachkommastellen").value_or(-1);
+  return detail::intProperty(*field, FieldKeys::KEY_Nachkommastellen).value_or(-1);
 }
 
 std::string PrintDaten::sbKz(const IPrintIdentifier* occurrence, bool kennzahl) const {
@@ -95,12 +98,13 @@ std::string PrintDaten::sbKz(const IPrintIdentifier* occurrence, bool kennzahl) 
   const std::vector<int>& indices = occurrence == nullptr ? none : occurrence->getIndices();
 
   std::string referenzWert;
-  const boost::any& reference = field->getWert("IndexFieldRequired4SbKzQuery");
+  const boost::any& reference = field->getWert(std::string(FieldKeys::KEY_IndexFieldRequired4SbKzQuery));
   const auto* indexField = boost::any_cast<const kelbonrules_54_0::IMetaFeld*>(&reference);
   if (indexField != nullptr && *indexField != nullptr) {
-    const std::string path = detail::textProperty(**indexField, "PfadName").value_or("");
+    const std::string path = detail::textProperty(**indexField, FieldKeys::KEY_PfadName).value_or("");
     const auto depth = static_cast<std::size_t>(std::max<std::int64_t>(detail::pathDepth(path), 1));
-    std::vector<int> fieldIndices(indices.begin(), indices.begin() + std::min(depth - 1, indices.size()));
+    std::vector<int> fieldIndices(indices.begin(),
+                                  indices.begin() + static_cast<std::ptrdiff_t>(std::min(depth - 1, indices.size())));
     fieldIndices.push_back(1);
     const ZYMIdentifier identifier(path, std::move(fieldIndices));
     referenzWert = block_->getWert(&identifier);
@@ -117,7 +121,7 @@ std::string PrintDaten::getSachbereich(const IPrintIdentifier* occurrence) const
 std::string PrintDaten::getOberflaechenwert(const std::string& fieldName, const std::string& value) const {
   const kelbonrules_54_0::IMetaFeld* field = metaFeld(fieldName, /*logMissing=*/true);
   if (field == nullptr) return value;
-  if (detail::textProperty(*field, "Feldtyp").value_or("") != "Enumeration") {
+  if (detail::textProperty(*field, FieldKeys::KEY_Feldtyp).value_or("") != "Enumeration") {
     hostLog(kLogInfo, classicText("Oberflaechenwert konnte nicht bestimmt werden, Feldname: ", fieldName));
     return value;
   }
@@ -135,7 +139,8 @@ std::string PrintDaten::getReferenzId(const IPrintIdentifier* occurrence) const 
 
 bool PrintDaten::isQ77DV() const {
   if (validator_ == nullptr) return false;
-  return boost::any_cast<bool>(validator_->getMeta()->getWert("Q77DV"));
+  return boost::any_cast<bool>(
+      validator_->getMeta()->getWert(std::string(kelbonrules_54_0::MetaDatenartVZAppKeys::KEY_Q77DV)));
 }
 
 bool PrintDaten::hasRabeDaten() const { return block_->getRabeDaten().getReferenzIdCount() > 0; }

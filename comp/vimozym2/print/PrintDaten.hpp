@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "comp/vimozym2/model/ZYMDaten.hpp"
 #include "host/IDefdatenService.hpp"
@@ -100,7 +101,7 @@ class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
  private:
   const kelbonrules_54_0::IMetaFeld* metaFeld(const std::string& name, bool logMissing) const;
   std::string sbKz(const IPrintIdentifier* occurrence, bool kennzahl) const;
-  std::string textProperty(const IPrintIdentifier* occurrence, const char* key) const;
+  std::string textProperty(const IPrintIdentifier* occurrence, std::string_view key) const;
   // The identifier of the path's first occurrence when the block holds it.
   std::optional<ZYMIdentifier> firstOccurrence(const std::string& path) const;
 

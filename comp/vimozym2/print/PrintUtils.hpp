@@ -51,11 +51,12 @@ bool getPageDescription(vimo::plugin2::iface::IPluginContext& context, const uns
 // with its text). Exceptions while the PDF name or a block's print data are
 // made pass to the caller. Everything borrowed; the validator gives the print
 // data the form's model.
-int createPdfs(vimo::plugin2::iface::IPluginContext& context, vimo::plugin2::iface::IProcessingRequest& request,
-               vimo::print2::IPdfRenderer& renderer, vimo::print2::ObjectFactory& factory,
-               const vimo::plugin2::iface::IDefdatenService* defdaten,
-               const vimo::print2::ProcessingInfoList& processingInfo, const std::string& pageDescription,
-               const kelbonrules_54_0::ITQValidator* validator);
+[[nodiscard]] int createPdfs(vimo::plugin2::iface::IPluginContext& context,
+                             vimo::plugin2::iface::IProcessingRequest& request, vimo::print2::IPdfRenderer& renderer,
+                             vimo::print2::ObjectFactory& factory,
+                             const vimo::plugin2::iface::IDefdatenService* defdaten,
+                             const vimo::print2::ProcessingInfoList& processingInfo, const std::string& pageDescription,
+                             const kelbonrules_54_0::ITQValidator* validator);
 
 // The label of a print template: its file name, "*" and its version.
 std::string druckvorlageInformation(const std::string& fileName, const std::string& version);

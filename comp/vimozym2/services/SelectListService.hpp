@@ -53,7 +53,7 @@ class SelectListService : public BasePluginService<vimo::plugin2::iface::ISelect
   //   level 4); the lists gathered before it are written.
   // A model answer of an unexpected type throws boost::bad_any_cast after
   // the lists gathered so far are written. Catches nothing.
-  int getSelectList(const std::string& fieldId, std::string& out) const override;
+  [[nodiscard]] int getSelectList(const std::string& fieldId, std::string& out) const override;
 
  private:
   const kelbonrules_54_0::IMetaDatenartVZApp* meta_;

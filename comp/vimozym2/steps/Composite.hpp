@@ -62,7 +62,7 @@ class Composite : public I {
 
   // The children run in order under the merge and go-on rules.
   template <typename Run>
-  int runChildren(Run&& run) const {
+  [[nodiscard]] int runChildren(Run&& run) const {
     return runSequence(children_.size(), [&](std::size_t i) { return run(*children_[i], i); });
   }
 

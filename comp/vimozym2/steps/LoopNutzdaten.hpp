@@ -25,8 +25,8 @@ class LoopNutzdaten : public IProcessingStep {
  public:
   explicit LoopNutzdaten(std::unique_ptr<NutzdatenProcessingSteps> steps) : steps_(std::move(steps)) {}
 
-  int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
-              vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+                            vimo::plugin2::iface::IHostErgebnis& sink) override;
 
   // The block steps' answer, plus 1 for the loop's own class.
   int countByClassName(const std::string& name) const override;

@@ -30,23 +30,23 @@ inline int countIfClassName(const std::type_info& type, const std::string& name)
 class IProcessingStep {
  public:
   virtual ~IProcessingStep() = default;
-  virtual int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
-                      vimo::plugin2::iface::IHostErgebnis& sink) = 0;
+  [[nodiscard]] virtual int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+                                    vimo::plugin2::iface::IHostErgebnis& sink) = 0;
   virtual int countByClassName(const std::string& name) const { return countIfClassName(typeid(*this), name); }
 };
 
 class INutzdatenProcessingStep {
  public:
   virtual ~INutzdatenProcessingStep() = default;
-  virtual int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
-                      const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) = 0;
+  [[nodiscard]] virtual int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
+                                    const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) = 0;
   virtual int countByClassName(const std::string& name) const { return countIfClassName(typeid(*this), name); }
 };
 
 class INutzdatenComparison {
  public:
   virtual ~INutzdatenComparison() = default;
-  virtual int compare(const ProcessingContext& context, const ZYMDaten& first, const ZYMDaten& other) = 0;
+  [[nodiscard]] virtual int compare(const ProcessingContext& context, const ZYMDaten& first, const ZYMDaten& other) = 0;
   virtual int countByClassName(const std::string& name) const { return countIfClassName(typeid(*this), name); }
 };
 

@@ -18,8 +18,8 @@ class ProcessingSteps : public Composite<IProcessingStep> {
  public:
   explicit ProcessingSteps(std::string name) : name_(std::move(name)) {}
 
-  int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
-              vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+                            vimo::plugin2::iface::IHostErgebnis& sink) override;
 
   const std::string& getName() const { return name_; }
 
@@ -34,8 +34,8 @@ class NutzdatenProcessingSteps : public Composite<INutzdatenProcessingStep> {
  public:
   explicit NutzdatenProcessingSteps(std::string name = "") : name_(std::move(name)) {}
 
-  int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
-              const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
+  [[nodiscard]] int execute(vimo::plugin2::iface::IProcessingParameters& parameters, ZYMDaten& block,
+                            const ProcessingContext& context, vimo::plugin2::iface::IHostErgebnis& sink) override;
 
   const std::string& getName() const { return name_; }
 
@@ -50,7 +50,7 @@ class NutzdatenComparisons : public Composite<INutzdatenComparison> {
  public:
   explicit NutzdatenComparisons(std::string name) : name_(std::move(name)) {}
 
-  int compare(const ProcessingContext& context, const ZYMDaten& first, const ZYMDaten& other) override;
+  [[nodiscard]] int compare(const ProcessingContext& context, const ZYMDaten& first, const ZYMDaten& other) override;
 
   const std::string& getName() const { return name_; }
 

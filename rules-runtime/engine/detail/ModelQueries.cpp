@@ -10,6 +10,7 @@
 #include "rules-runtime/core/IMetaFeld.hpp"
 #include "rules-runtime/formats/FormatDefinitionZahl.hpp"
 #include "rules-runtime/values/FieldPaths.hpp"
+#include "rules-runtime/values/RuntimeConstants.hpp"
 
 namespace kelbonrules_54_0::detail {
 
@@ -30,9 +31,8 @@ std::string formatText(const IFormatDefinition* format, const std::string& key) 
 
 const std::string& enumerationTableText(const IMetaDataValidierung& meta, const std::string& uniqueName,
                                         const std::string& value, const std::string& column) {
-  static const std::string none;
   const IFormatDefinition* format = meta.getFormatDefinition(uniqueName);
-  return format == nullptr ? none : format->getTabellenText(value, column);
+  return format == nullptr ? NO_ENUMERATION_ENTRY : format->getTabellenText(value, column);
 }
 
 std::string fieldText(const IMetaFeld& field, const std::string& key) {

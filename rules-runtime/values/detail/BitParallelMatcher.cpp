@@ -83,9 +83,7 @@ const std::uint64_t* BitParallelMatcher::maskOf(std::uint32_t codePoint, std::ui
   return scratch;
 }
 
-std::uint64_t BitParallelMatcher::closeOverOptional(std::uint64_t* state) const {
-  return advance(state, nullptr);
-}
+std::uint64_t BitParallelMatcher::closeOverOptional(std::uint64_t* state) const { return advance(state, nullptr); }
 
 std::uint64_t BitParallelMatcher::advance(std::uint64_t* state, const std::uint64_t* mask) const {
   // One pass from the lowest word: the shift carries the top bit of each

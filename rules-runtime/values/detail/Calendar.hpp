@@ -4,16 +4,12 @@
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
+#include "platform/GregorianCalendar.hpp"
+
 namespace kelbonrules_54_0::detail {
 
-// Gregorian leap year: divisible by 400, or by 4 and not by 100.
-constexpr bool isLeapYear(long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 // Days of the month (1..12) in the year; February has 29 in leap years.
-constexpr int daysInMonth(long year, int month) {
-  constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && isLeapYear(year) ? 29 : lengths[month - 1];
-}
+using kamso::platform::daysInMonth;
 
 // The date of year, month and day. The parts are checked in this order, so
 // that the exception does not depend on evaluation order: month (bad_month),

@@ -8,6 +8,7 @@
 #include "rules-runtime/core/ILogger.hpp"
 #include "rules-runtime/core/IRabeDaten.hpp"
 #include "rules-runtime/core/ISteuerungsInformation.hpp"
+#include "rules-runtime/values/RuntimeConstants.hpp"
 #include "rules-runtime/xml/QXMLIdentifierImpl.hpp"
 #include "rules-runtime/xml/QXMLReader.hpp"
 #include "util/xml/DocumentTypeRefusal.hpp"
@@ -25,7 +26,7 @@ constexpr const XMLCh* kVerifikationsId = u"verifikationsId";
 constexpr const XMLCh* kAlias = u"alias";
 constexpr const XMLCh* kReferenzId = u"referenzId";
 // The attachments version whose leaves keep their paths.
-constexpr const char* kPlainAnhaengeVersion = "1";
+const std::string& kPlainAnhaengeVersion = XML_READER_ONE;
 
 bool isHighSurrogate(XMLCh unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
@@ -122,7 +123,7 @@ void QXMLNutzdatenHandler::readFirstElement(const xercesc::Attributes& attribute
   }
   const XMLCh* const rabeId = attributes.getValue(kRabeId);
   const XMLCh* const verifikationsId = attributes.getValue(kVerifikationsId);
-  known += (rabeId != nullptr ? 1 : 0) + (verifikationsId != nullptr ? 1 : 0);
+  known += (rabeId != nullptr ? 1u : 0u) + (verifikationsId != nullptr ? 1u : 0u);
   if (settings_.readRabeDaten && rabeDaten_ != nullptr) {
     if (isPresentAndNotEmpty(rabeId)) {
       rabeDaten_->setRabeId(utf8(rabeId));

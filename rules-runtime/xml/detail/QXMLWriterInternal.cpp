@@ -54,10 +54,11 @@ bool isAttachments(const std::string& fullName) {
 bool numberedOneToN(const std::vector<int>& numbers) {
   std::vector<bool> seen(numbers.size(), false);
   for (const int number : numbers) {
-    if (number < 1 || static_cast<std::size_t>(number) > numbers.size() || seen[number - 1]) {
+    const auto at = static_cast<std::size_t>(number) - 1;
+    if (number < 1 || at >= numbers.size() || seen[at]) {
       return false;
     }
-    seen[number - 1] = true;
+    seen[at] = true;
   }
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "rules-runtime/core/IDaten.hpp"
 #include "rules-runtime/core/ISteuerungsInformation.hpp"
+#include "rules-runtime/values/RuntimeConstants.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
 #include "rules-runtime/xml/QXMLIdentifierImpl.hpp"
 
@@ -24,14 +25,14 @@ void appendStep(std::string& text, const std::string& segment, const std::string
 }
 
 std::string traceDocument(const std::string& art, const std::string& version, const IDaten& daten) {
-  std::string document = "<Testfall aktiv=\"ja\" nr=\"0\" beschreibung=\"Datenartversion laut qXML-Reader: " + art +
-                         "-" + version + "\" methodName=\"checkAll\"><Daten>";
+  std::string document =
+      DEBUG_TESTFALL_BEGIN + art + "-" + version + "\" " + DEBUG_METHOD_CHECK_ALL + DEBUG_DATEN_BEGIN;
   const std::unique_ptr<IDatenIterator> entries(daten.createIterator());
   while (entries->hasNext()) {
-    document += "<Feld name=\"" + traceIdentifierText(*entries->getIdentifier()) + "\"/>";
+    document += DEBUG_FELD_BEGIN + traceIdentifierText(*entries->getIdentifier()) + DEBUG_EMPTY_ELEMENT_END;
     entries->next();
   }
-  document += "</Daten><Ergebnis></Ergebnis></Testfall>";
+  document += DEBUG_DATEN_END + DEBUG_ERGEBNIS_BEGIN + DEBUG_ERGEBNIS_END + DEBUG_TESTFALL_END;
   return document;
 }
 
@@ -67,11 +68,11 @@ std::string traceIdentifierText(const IIdentifier& identifier) {
 std::string readTraceLine(const ISteuerungsInformation& steuerungsInformation, const IDaten& daten) {
   const std::string art = steuerungsInformation.getArt();
   const std::string version = steuerungsInformation.getVersion();
-  const std::string head = "Ergebnis des qXML-Readers (" + art + "_" + version + "): ";
+  const std::string head = DEBUG_READER_RESULT_BEGIN + art + "_" + version + "): ";
   try {
     return head + traceDocument(art, version, daten);
   } catch (const std::exception& e) {
-    return head + "Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: " + e.what();
+    return head + DEBUG_OUTPUT_FAILED + e.what();
   }
 }
 

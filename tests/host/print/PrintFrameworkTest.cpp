@@ -46,7 +46,7 @@ TEST(BaseIntrusivePtr, CastSharesTheObject) {
 }
 
 TEST(FormatStateVariables, ReadsAreTypedAndReachTheParent) {
-  auto global = makeIntrusive<FormatStateVariables>(1);
+  auto global = makeIntrusive<FormatStateVariables>(1u);
   global->setStringVariable("g", "global");
   global->setIntVariable("mode", 2);
   FormatStateVariables local(2, global);
@@ -73,7 +73,7 @@ TEST(FormatState, AnswersStoresAndServicesItHolds) {
   FormatState state;
   BaseIntrusivePtr<FormatStateVariables> store;
   EXPECT_FALSE(state.findVariables(store, kScopeLocal));
-  state.setVariables(kScopeLocal, makeIntrusive<FormatStateVariables>(5));
+  state.setVariables(kScopeLocal, makeIntrusive<FormatStateVariables>(5u));
   ASSERT_TRUE(state.findVariables(store, kScopeLocal));
   EXPECT_EQ(store->getContextId(), 5u);
 

@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"UnknownFixation", page("Fehlt", "Haupt", ""), kRenderClassUnknown},
                       FailureCase{"FixationOfAnotherKind", page("EchoAttendant", "Haupt", ""), kRenderClassUnknown},
                       FailureCase{"UnknownComponent", page("EchoFixation", "Haupt,Neben", ""), kRenderClassUnknown}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(TemplateRendererTest, ExceptionsOfThePrintClassesPass) {
   EXPECT_THROW(

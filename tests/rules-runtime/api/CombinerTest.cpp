@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       [](const RuntimeController& c) { return describe(c.firstNumber(ruleState(), rows(table::NR))); },
                       "0 N"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, AggregateTest,
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       return describe(c.countDifferentDates(ruleState(), rows(table::TAG, 6)));
                                     },
                                     "1 G"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Dates, ranges and texts: flags E empty, N not evaluable.
 INSTANTIATE_TEST_SUITE_P(
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
             },
             [](const RuntimeController& c) { return describe(c.firstString(ruleState(), rows(table::NAME))); },
             "'' N"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Without selectors every aggregate is its combiner's fresh result.
 INSTANTIATE_TEST_SUITE_P(
@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
         AggregateCase{"CountDifferentStrings", [](TableFixture&) {},
                       [](const RuntimeController& c) { return describe(c.countDifferentStrings(ruleState(), {})); },
                       "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(AggregateOfValues, FoldsTheGivenValuesWithTheirOwnFlags) {
   const ZYMDate march(day(2026, 3, 1), false, false);

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"MissingTimePointFailsEveryCode", UNGLEICH, ZYMDate::INVALID, EARLY, VALIDATION_FALSE},
                       DateCase{"EmptyDateWithoutTimePointFails", KLEINER_GLEICH, ZYMDate::EMPTY, EARLY,
                                VALIDATION_FALSE}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CompareDatesCodes, ToleranceCodesAreRefusedEvenForANotEvaluableOperand) {
   for (const Vergleichsoperator op : {TOLERANZ_10, TOLERANZ_5, TOLERANZ_2, TOLERANZ_1}) {
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"EmptyLiteralFails", UNGLEICH, ZYMString("x", false, false), "", VALIDATION_FALSE},
                       // The emptiness test comes first: no operator error.
                       TextCase{"EmptyFieldBeforeBadCode", GROESSER, ZYMString::EMPTY, "x", VALIDATION_FALSE}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CompareStringCodes, OrderingAndToleranceCodesAreFaultsOfTheGeneratedRule) {
   const ZYMString text("x", false, false);
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"Date", &EARLY, VALIDATION_TRUE, VALIDATION_FALSE},
                       ValueCase{"EmptyDate", &ZYMDate::EMPTY, VALIDATION_FALSE, VALIDATION_UNKNOWN},
                       ValueCase{"InvalidDate", &ZYMDate::INVALID, VALIDATION_FALSE, VALIDATION_TRUE}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kelbonrules_54_0

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ZYMDate(day(2026, 5, 1), false, false)},
         DateCase{"UnknownYearIsNotEvaluable", form::BEGINN, Data::FILLED, "00000515", ZYMDate::NOT_EVALUABLE},
         DateCase{"NoDateFormat", form::UMSATZ_0, Data::FILLED, "20260515", ZYMDate::INVALID}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CompareDates, AFieldThatDoesNotParseOrHasNoYearFailsEveryCode) {
   ControllerFixture fixture;

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Months, QuarterOfTest,
                                            QuarterCase{"NoTimePoint", ZYMDate::INVALID, number("0")},
                                            QuarterCase{"EmptyDate", ZYMDate::EMPTY, number("0", "GL")},
                                            QuarterCase{"NotEvaluableDate", ZYMDate::NOT_EVALUABLE, number("0", "N")}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DateParts, YearAndMonthWithTheSlotForm) {
   ZYMRationalNumber slot = ZYMRationalNumber::NAN_VALUE;
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ZYMDate::NOT_EVALUABLE},
         BuildCase{"AddMonthsClamps", RC::addMonths(date(2026, 1, 31), number("1")), date(2026, 2, 28)},
         BuildCase{"AddDaysBackwards", RC::addDays(date(2026, 3, 1), number("-1")), date(2026, 2, 28)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DateParts, ANaNPartIsAnErrorOfTheRule) {
   EXPECT_THROW(RC::dateFromParts(ZYMRationalNumber::NAN_VALUE, number("1"), number("2026")), std::runtime_error);
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{"KeepsMayFlagsClearsNoValue", RC::floorNumber(number("0", "GLV"), 0),
                                 number("0", "GL")},
                       RoundCase{"AbsOfMayBeLess", RC::absNumber(number("-3", "L")), number("3", "G")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RuleTimer, ZeroAndSilentWithoutTracing) {
   StorelessController silent(at(2026, 6, 1));

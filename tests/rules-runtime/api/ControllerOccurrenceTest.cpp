@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OccurrenceCase{"RowsPartlyFilled", twoRows, fiveRows, {F, T, F, U, U, T, T}},
                       OccurrenceCase{"RowsAbsent", nothing, fiveRows, {F, F, U, U, F, F, U}},
                       OccurrenceCase{"RowsThroughFilter", twoRows, twoRowsFiltered, {U, U, F, F, F, U, U}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(OccurrenceStatus, AncestorsOnlyWithQ77DV) {
   for (const bool q77dv : {true, false}) {
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Repetitions, GroupExistsTest,
                                            GroupCase{"SheetOne", 1, 1, T, F}, GroupCase{"SheetTwo", 1, 2, F, U},
                                            GroupCase{"AnyRepetitionOfSheetOne", 0, 1, T, F},
                                            GroupCase{"AnyRepetitionOfSheetThree", 0, 3, F, U}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GroupExists, AGroupWithoutDataAndAMissingGroupAboveARejectedValue) {
   ControllerFixture fixture;

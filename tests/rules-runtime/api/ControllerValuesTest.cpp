@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         GetterCase{"TextInCodePoints", form::VERMERK, Data::FILLED, "Grüße", ZYMString("Grüße", false, false), nullptr,
                    "", 5, ""},
         GetterCase{"RejectedText", form::VERMERK, Data::REJECTED, "", ZYMString::NOT_EVALUABLE, nullptr, "", 0, "N"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GetNumber, AStoredTextThatIsNoNumberIsAnErrorOfTheRule) {
   ControllerFixture fixture;
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(EveryCode, NumberCodesTest,
                                            CodeCase{"DifferenceAbove5", TOLERANZ_5, T, F, F, F},
                                            CodeCase{"DifferenceAbove2", TOLERANZ_2, T, F, F, F},
                                            CodeCase{"DifferenceAbove1", TOLERANZ_1, T, F, F, F}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(NumberCodes, CodesOutsideTheSetAreErrorsOfTheRule) {
   const ZYMRationalNumber one("1");
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Selections, CountFilledTest,
                                            CountCase{"GroupAboveRejected", umsatzRejected, bogen, "0", "N"},
                                            CountCase{"ThreeOfFiveRows", threeRows, fiveRows, "3", "G"},
                                            CountCase{"ThroughFilter", threeRows, filteredRows, "3", "GL"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CountEqual, TextsAndNumbersOverTheNarrowedRows) {
   ControllerFixture fixture;
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SubstringCase{"EndBelowStart", Data::FILLED, 3, 2, ZYMString("", false, false), "0", ""},
                       SubstringCase{"EmptyField", Data::ABSENT, 0, 2, ZYMString::EMPTY, "0", "G"},
                       SubstringCase{"RejectedField", Data::REJECTED, 0, 2, ZYMString::NOT_EVALUABLE, "0", "N"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Repetitions, TopRepetitionOfAFilledOccurrenceAndCountsOfGroupsAndSheets) {
   ControllerFixture fixture;

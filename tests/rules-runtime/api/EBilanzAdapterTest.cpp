@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NameConversionTest,
                                            // One pass, left to right: "___pt" holds "__pt" once, after a '_'.
                                            NameCase{"UnderscoreBeforeASubstitute", "/A_.", "/A___pt", "/A_."},
                                            NameCase{"Empty", "", "", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(IdentifierTranslation, OneEntryPerOccurrenceWhicheverFormAsksForIt) {
   EBilanzIdentifierMap map;

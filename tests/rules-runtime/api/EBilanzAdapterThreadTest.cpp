@@ -20,7 +20,7 @@ namespace {
 
 using namespace testing;
 
-constexpr int THREADS = 12;
+constexpr std::size_t THREADS = 12;
 constexpr int ROUNDS = 40;
 
 // What one thread found through its adapters in the last round.
@@ -58,7 +58,7 @@ TEST(EBilanzAdapterThreadTest, ConcurrentAdaptersOfTwoModelsShareOneAdapterPerOb
   std::vector<Seen> seen(THREADS);
   std::latch start(THREADS);
   std::vector<std::thread> threads;
-  for (int t = 0; t < THREADS; ++t) {
+  for (std::size_t t = 0; t < THREADS; ++t) {
     threads.emplace_back([&, t] {
       start.arrive_and_wait();
       for (int round = 0; round < ROUNDS; ++round) seen[t] = walk(*models[t % 2]);
@@ -66,7 +66,7 @@ TEST(EBilanzAdapterThreadTest, ConcurrentAdaptersOfTwoModelsShareOneAdapterPerOb
   }
   for (std::thread& thread : threads) thread.join();
 
-  for (int t = 0; t < THREADS; ++t) {
+  for (std::size_t t = 0; t < THREADS; ++t) {
     const Seen& first = seen[t % 2];
     EXPECT_EQ(seen[t].wert, first.wert) << t;
     EXPECT_EQ(seen[t].anteil, first.anteil) << t;
@@ -76,7 +76,7 @@ TEST(EBilanzAdapterThreadTest, ConcurrentAdaptersOfTwoModelsShareOneAdapterPerOb
     EXPECT_TRUE(seen[t].listsAgree) << t;
   }
   EXPECT_NE(seen[0].wert, seen[1].wert);
-  for (int m = 0; m < 2; ++m) {
+  for (std::size_t m = 0; m < 2; ++m) {
     const auto* wrapped = boost::any_cast<const IMetaFeld*>(
         models[m]->getWertParams("MetaFeld", {boost::any(std::string(substituted::WERT))}));
     EXPECT_EQ(&dynamic_cast<const EBilanzMetaFeld&>(*seen[m].wert).getWrapped(), wrapped);

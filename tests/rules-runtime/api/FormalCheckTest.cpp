@@ -164,7 +164,7 @@ TEST_P(FormalCheckFindings, ReportsEachEntryAsTheTableSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, FormalCheckFindings, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 struct TextCase {
   std::string name;
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {at("/Meldung/Fremd", {1, 4}), "a"},
                  "Das Feld '$/Meldung/Fremd[0,0]$' wird im angegebenen Veranlagungszeitraum bzw. bei der angegebenen "
                  "Veranlagungsart nicht unterstützt."}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace kelbonrules_54_0::testing

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpansionCase{"IndexValueForDisplay", "$index(Art).Wert$", ruleState(), "A"},
         ExpansionCase{"IndexValueAsStored", "$index(Art)$", ruleState(), "A"},
         ExpansionCase{"IndexValueOfNoOccurrence", "[$index(Steuer).Wert$]", ruleState(), "[]"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct BadParameterCase {
   const char* name;
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Parameters, BadParameterTest,
                                                             IterationState({-2}, "")},
                                            BadParameterCase{"SelectorThatDoesNotParse", "$Umsatz_0@x$", ruleState()},
                                            BadParameterCase{"SelectorWithoutUsb", "$Umsatz_0$", ruleState()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MessageExpansion, AnOffsetBeyondThirtyTwoBitsIsReportedNotFatal) {
   ControllerFixture fixture;
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Severities, SeverityTest,
                                            SeverityCase{"Hinweis", SEVERITY_HINWEIS, "Hinweis", "Fuege Hinweis ein"},
                                            SeverityCase{"Info", SEVERITY_INFO, "Info", "Fuege Info ein"},
                                            SeverityCase{"AnyOther", 7, "Info", "Fuege Info ein"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Report, TheUsbOfTheStateUnlessTheRuleKeepsTheStoredOne) {
   for (const int keep : {0, 1}) {

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                         f.rows(table::NAME, {"A", "A"});
                       },
                       [] { return std::vector<FieldSelector>{}; }, F}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Rows of (Name, Nr): 1 and 3 are equal by value, 2 is unique, 4 and 6 are
 // equal where both are filled, 5 is all empty.
@@ -153,7 +153,7 @@ TEST_P(RowNotUniqueTest, AgainstEveryOtherRowOfTheTable) {
 INSTANTIATE_TEST_SUITE_P(Rows, RowNotUniqueTest,
                          ::testing::Values(RowCase{1, T}, RowCase{2, F}, RowCase{3, T}, RowCase{4, T}, RowCase{5, F},
                                            RowCase{6, T}),
-                         [](const auto& info) { return "Row" + std::to_string(info.param.row); });
+                         [](const auto& test) { return "Row" + std::to_string(test.param.row); });
 
 TEST(RowNotUnique, TheFirstCallRecordsEveryPairLaterCallsOnlyLookUp) {
   TableFixture fixture;
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, BadPositionTest,
                                            BadPositionCase{"Negative", {-2, 1, 1}, {-1}},
                                            BadPositionCase{"TheUsb", {-2, 1, 1}, {0}},
                                            BadPositionCase{"EmptyState", {}, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StatePositions, TheRowTestsCheckThePositionsTheyRead) {
   TableFixture fixture;
@@ -243,7 +243,7 @@ TEST_P(RowsNotAscendingTest, AFilledRowAfterAnEmptyOne) {
 INSTANTIATE_TEST_SUITE_P(Rows, RowsNotAscendingTest,
                          ::testing::Values(AscendingCase{1, F}, AscendingCase{2, F}, AscendingCase{3, U},
                                            AscendingCase{4, F}, AscendingCase{5, F}),
-                         [](const auto& info) { return "Row" + std::to_string(info.param.row); });
+                         [](const auto& test) { return "Row" + std::to_string(test.param.row); });
 
 TEST(RowsNotAscending, WritesNoInfoLineWhenInfoIsOff) {
   TableFixture fixture;
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, GapTest,
                                                      f.value(form::WERT, {1, 1}, "4", 3);
                                                    },
                                                    U, F}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RepetitionsHaveGap, AUsbNumberWithoutRepetitionsHasNoGap) {
   TableFixture fixture;
@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       return std::vector<FieldSelector>{nameRows()[0], tableRows(table::ALIAS, 1, 3)};
                                     },
                                     CONTIGUOUS}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct OverlapCase {
   const char* name;
@@ -408,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
                     T},
         OverlapCase{"ThroughFilter", {"20260101-20260131", "20260131-20260228"}, "20260201-20260201", true, U, U},
         OverlapCase{"ReferenceRejected", {"20260101-20260131"}, REJECTED, false, F, F}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RangeOverlapsReference, AReferenceWithoutOccurrenceIsAnErrorOfTheRule) {
   TableFixture fixture;

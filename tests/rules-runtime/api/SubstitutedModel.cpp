@@ -2,6 +2,7 @@
 
 #include "rules-runtime/meta/MetaDatenartVZAppDaten.hpp"
 #include "rules-runtime/meta/MetaFeldDaten.hpp"
+#include "tests/support/FieldRecords.hpp"
 
 namespace kelbonrules_54_0::testing {
 
@@ -45,28 +46,11 @@ constexpr MetaDatenartVZAppDaten datenart(const AnnotationDaten* annotationen) {
                                 .annotationen = annotationen};
 }
 
+// An amount field of the shared field-record builder.
 constexpr MetaFeldDaten feld(int nr, const char* uniqueName, const char* path, bool indexField = false) {
-  return MetaFeldDaten{.validierung = nr,
-                       .uniqueName = uniqueName,
-                       .pfadName = path,
-                       .maxZeile = 1,
-                       .typCode = formatTypCode::ZAHL,
-                       .format = &BETRAG_FORMAT,
-                       .formatKennzeichen = "",
-                       .sonderdruck = "",
-                       .eingefuegtKennzeichen = "",
-                       .vordruckZeilennummer = "",
-                       .transientField = false,
-                       .explicitlyMandatory = false,
-                       .indexFieldRequired4SbKzQuery = nullptr,
-                       .indexField = indexField,
-                       .hierarchyLevel4UsbMapping = -1,
-                       .sbKzRepetition1Anzahl = 0,
-                       .sbKzRepetition1 = nullptr,
-                       .sbKzZuordnungAnzahl = 0,
-                       .sbKzZuordnung = nullptr,
-                       .customErrorMessageForRequired = "",
-                       .annotationen = nullptr};
+  MetaFeldDaten daten = testing::feld(nr, uniqueName, path, formatTypCode::ZAHL, &BETRAG_FORMAT);
+  daten.indexField = indexField;
+  return daten;
 }
 
 constexpr MetaDatenartVZAppDaten SUBSTITUTED_DATENART = datenart(SUBSTITUTE);

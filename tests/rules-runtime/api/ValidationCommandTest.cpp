@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
             "WithoutErrorsOneError", PRUEFMODUS_REGELN_OHNE_FORMALE_FEHLER, {{EMPTY_NAME, ""}}, false, FORMAL_ERRORS},
         GateCase{"FormalAndRulesWithErrors", PRUEFMODUS_FORMAL_UND_REGELN, {{EMPTY_NAME, ""}}, true, ""},
         GateCase{"AnyOtherModeWithErrors", 7, {{EMPTY_NAME, ""}}, true, ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // Counts errors the run did not add, as a sink shared with earlier checks
 // does.

@@ -213,7 +213,7 @@ TEST_P(ValidationRun, ReportsTheFindingsOfTheFormalCheckAndOfEveryRuleInListOrde
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, ValidationRun, ::testing::ValuesIn(kRunCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(ValidationRunFailure, ARuleKindTheRuleSetDoesNotKnowLeavesTheRun) {
   RunFixture fixture;

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, TwoListTest,
                                                          f.rows(table::ALIAS, {"C", "D"});
                                                        },
                                                        names, threeAliases, U, F, U}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct LiteralCase {
   const char* name;
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   T},
                       LiteralCase{
                           "SingleField", [](TableFixture& f) { vermerk(f, "X"); }, vermerkField, {"X"}, F, T, F}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct GivenSetsCase {
   const char* name;
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, GivenSetsTest,
                                            GivenSetsCase{"NumbersUnusable", true, false, true, F, T, F},
                                            GivenSetsCase{"Texts", false, false, false, T, F, T},
                                            GivenSetsCase{"TextsUncertain", false, true, false, U, F, U}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ValueLists, ALiteralThatIsNoNumberFailsTheRuleWhenNumbersCompare) {
   TableFixture fixture;

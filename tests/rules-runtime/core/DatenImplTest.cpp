@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The longest numbers in every bracket, the shortest parts around them.
                       TextCase{"longest_numbers", external("A/B/C", {kMinInt, kMinInt, kMinInt}, kMinInt),
                                "/[-2147483648]/A[-2147483648]/B[-2147483648]/C[-2147483648]"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(DatenImplTest, NullIdentifierGivesEmptyTexts) {
   DatenImpl data;

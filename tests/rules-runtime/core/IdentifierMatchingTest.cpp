@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"fewer_levels", external("Kz09", {0}, 0), internal("Kz09", {1, 2}, 3), false},
                       MatchCase{"more_levels", external("Kz09", {0, 0, 0}, 0), internal("Kz09", {1, 2}, 3), false},
                       MatchCase{"no_levels", external("Kz09", {}, INDEX_NONE), internal("Kz09", {}), true}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 // Kz09 repeats only on its middle level; Kz10's limits cover one of its two
 // levels; Kz99 is no field of the model.
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"level_within_limits", external("Kz10", {1, 1}), internal("Kz10", {0, 1}), true},
         MatchCase{"level_beyond_limits", external("Kz10", {1, 1}), internal("Kz10", {1, 0}), false},
         MatchCase{"unknown_field_never_asked", external("Kz99", {1}), internal("Kz99", {1}), true}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(MatchesWithSingleRowsTest, AsksTheModelOnlyForAWildcardMetByRowOne) {
   EXPECT_TRUE(matchesWithSingleRows(external("Kz09", {0, 2, 1}), internal("Kz09", {1, 2, 1}), view_));

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 1, 2, 4},
                    internal("/Anmeldungssteuern/Steuerfall/Kamsobogen", {1, 1, 2}, 3)},
         ParentCase{"no_slash_keeps_the_text", "Kz09", {1, 2}, internal("Kz09", {1}, 3)}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(ParentIdentifierTest, AnOccurrenceWithoutIndexHasNoParentToBuild) {
   EXPECT_THROW(parentIdentifier(internal("Kz09", {}), "/Anmeldungssteuern/Steuerfall"), std::invalid_argument);
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"other_has_more_levels", internal("Kz09", {0}), internal("Kz10", {4, 7}), internal("Kz09", {4})},
         FillCase{"zeros_in_other_keep_mine", internal("Kz09", {3, 0}, 3), internal("Kz09", {0, 0}, 0),
                  internal("Kz09", {3, 0}, 3)}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(FillWildcardsTest, KeepsNameSpecAndValueColumnOfTheFirst) {
   const std::optional<RtInternalIdentifier> filled =

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextAccessorCase{"RootElementName", &getQXMLRootElementName, "qXMLRootElementName"},
                       TextAccessorCase{"SchemaSpecificationVersion", &getQXMLSchemaSpecificationVersion,
                                        "qXMLSchemaSpecificationVersion"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FlagAccessorTest, ModelRootFlagIsReadAsBoolOnly) {
   MetaEntity model(MetaDatenartVZAppKeys::ACCEPTED);

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnnotationCase{"CharPointerParameter", SOME, {"aktiv"}, std::nullopt, WRONG_TYPE},
         // The parameters are checked before the stored value is looked at.
         AnnotationCase{"WrongCountWithoutAnnotations", {}, {}, std::nullopt, WRONG_COUNT}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kelbonrules_54_0

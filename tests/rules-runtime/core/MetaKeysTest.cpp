@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(MetaKinds, KeyTableTest,
                                                          "Q77DV",
                                                          "Annotation",
                                                          "ALL_AnnotatedEntities"}}),
-                         [](const auto& info) { return std::string(info.param.kind); });
+                         [](const auto& test) { return std::string(test.param.kind); });
 
 bool contains(std::span<const std::string_view> keys, std::string_view key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();

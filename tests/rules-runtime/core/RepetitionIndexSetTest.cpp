@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RepetitionIndexSetTest,
                                            QueryCase{"any_inner_level_longer_path", {5, 1, 2, 9, 4}, 2, true},
                                            QueryCase{"any_inner_level_other_prefix", {5, 2, 9, 3}, 1, false},
                                            QueryCase{"level_beyond_every_path", {5, 1, 2}, 40, true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST(RepetitionIndexSetLifecycleTest, PreparesAWildcardLevelOnceOverThePathsThenPresent) {
   RepetitionIndexSet set;

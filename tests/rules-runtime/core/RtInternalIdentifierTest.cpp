@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                                internal("Kz09", {-9, -8, 503, 504, 100000, std::numeric_limits<int>::min()},
                                         std::numeric_limits<int>::max()),
                                0x1aeee76e5b8beaf7ULL}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 struct FullIndicesCase {
   std::vector<int> full;

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SpecialIndicesTest,
                                            SpecialCase{"semantic", INDEX_SEMANTIC, -4, false, false, false},
                                            SpecialCase{"unresolved", INDEX_UNRESOLVED, -5, false, false, false},
                                            SpecialCase{"iterated", INDEX_ITERATED, -6, false, false, false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace kelbonrules_54_0

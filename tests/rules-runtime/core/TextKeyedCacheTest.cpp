@@ -92,21 +92,21 @@ TEST(TextKeyedCacheTest, NewCacheAtAnOldAddressStartsEmpty) {
 }
 
 TEST(TextKeyedCacheTest, ThreadsAskingTogetherShareOneBuildPerText) {
-  constexpr int kThreads = 16;
-  constexpr int kTexts = 40;
+  constexpr std::size_t kThreads = 16;
+  constexpr std::size_t kTexts = 40;
   TextKeyedCache<Built> cache;
   CountingBuilder builder;
   std::latch start(kThreads);
   std::vector<std::vector<const Built*>> seen(kThreads, std::vector<const Built*>(kTexts));
   std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
+  for (std::size_t t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
       start.arrive_and_wait();
       // Each thread asks twice, the second time from its own front, and in
       // an order of its own.
       for (int round = 0; round < 2; ++round) {
-        for (int i = 0; i < kTexts; ++i) {
-          const int text = (i + t) % kTexts;
+        for (std::size_t i = 0; i < kTexts; ++i) {
+          const std::size_t text = (i + t) % kTexts;
           const Built& built = cache.get("text-" + std::to_string(text), builder);
           if (round == 0) {
             seen[t][text] = &built;
@@ -119,10 +119,11 @@ TEST(TextKeyedCacheTest, ThreadsAskingTogetherShareOneBuildPerText) {
   }
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(builder.builds(), kTexts);
-  for (int text = 0; text < kTexts; ++text) {
+  for (std::size_t text = 0; text < kTexts; ++text) {
     ASSERT_NE(seen[0][text], nullptr);
     EXPECT_EQ(seen[0][text]->key, "text-" + std::to_string(text));
-    for (int t = 1; t < kThreads; ++t) EXPECT_EQ(seen[t][text], seen[0][text]) << "thread " << t << " text " << text;
+    for (std::size_t t = 1; t < kThreads; ++t)
+      EXPECT_EQ(seen[t][text], seen[0][text]) << "thread " << t << " text " << text;
   }
 }
 

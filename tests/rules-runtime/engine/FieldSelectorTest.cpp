@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kSelector,
                   "Land",
                   false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 struct SpecialTokenCase {
   const char* label;
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpecialIndexTokenTest,
                                            SpecialTokenCase{"wildcard", "0", at(INDEX_ANY), INDEX_ANY, false},
                                            SpecialTokenCase{"semantic", "-4", at(S), S, true},
                                            SpecialTokenCase{"iterated_becomes_semantic", "-6", at(I), S, true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST(SpecialIndexTokenTest, TheUnresolvedValueAndTheStateMarkerCannotBeWrittenAsNumbers) {
   EXPECT_THROW(FieldSelector::parse("Kz@-2@1@-5"), FieldSelectorSyntaxException);
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   internal("Kz", {1, S}, N, valueSpec(""))},
                       ResolveCase{"value_column", "Kz@-2@1->Text", IterationState(),
                                   internal("Kz", {1}, N, SemanticIndexSpec(), "Text")}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(FieldSelectorResolveTest, ARepeatableIndexRangeHasNoSingleOccurrence) {
   try {
@@ -361,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldSelectorOrderTest,
                                            OrderCase{"template_value", "Kz@1@-4#\"A\"", "Kz@1@-4#\"B\""},
                                            OrderCase{"template_selector", "Kz@1@-4#Land@1@1", "Kz@1@-4#Land@1@2"},
                                            OrderCase{"value_column", "Kz@1@1->A", "Kz@1@1->B"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST(FieldSelectorOrderTest, KindOuterFlagAndTemplatePresenceDecideLast) {
   FieldSelectorBuilder builder;

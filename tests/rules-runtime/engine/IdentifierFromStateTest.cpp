@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         FromStateCase{"only_the_first_iterated_level", stateOf({N, I, I}, "DE"), SemanticIndexSpec(),
                       internal("Kz09_0", {S, I}, N, valueSpec("DE"))},
         FromStateCase{"usb_alone", stateOf({N}), SemanticIndexSpec(), internal("Kz09_0", {})}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(IdentifierFromStateTest, AStateWithoutIndicesHasNoOccurrence) {
   EXPECT_THROW(identifierFromState("Kz09_0", IterationState()), std::invalid_argument);

@@ -164,12 +164,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SheetNumberTextTest,
                                            SheetTextCase{"3a", false}, SheetTextCase{" 3", false},
                                            SheetTextCase{"+-3", false}, SheetTextCase{"-", false},
                                            SheetTextCase{"99999999999", false}),
-                         [](const auto& info) {
+                         [](const auto& test) {
                            std::string name;
-                           for (const char c : std::string(info.param.text)) {
+                           for (const char c : std::string(test.param.text)) {
                              name += std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c) : "_";
                            }
-                           return "text_" + name + "_" + std::to_string(info.index);
+                           return "text_" + name + "_" + std::to_string(test.index);
                          });
 
 }  // namespace

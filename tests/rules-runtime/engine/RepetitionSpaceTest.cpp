@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"iterated_level_takes_the_fixed_value", {N, I, 1}, {N, I, 2}, "DE", {{N, I, 1}, {N, I, 2}}, {N, I, 1}},
         WalkCase{"empty_iterated_space_reports_row_one", {N, I, 3}, {N, I, 2}, "DE", {}, {N, 1, 3}},
         WalkCase{"iterated_level_without_values_is_empty", {N, I, 1}, {N, I, 2}, "", {}, {N, 1, 1}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(RepetitionIteratorTest, NextWithoutCombinationThrows) {
   RepetitionSpace space({N, 1}, {N, 1});
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"a_width_of_two_to_the_32", {INT_MIN}, {INT_MAX}, 4'294'967'296, true},
         SizeCase{
             "saturates_beyond_64_bits", {INT_MIN, INT_MIN, INT_MIN}, {INT_MAX, INT_MAX, INT_MAX}, INT64_MAX, true}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 struct RestrictCase {
   const char* label;
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RestrictEndTest,
                                            RestrictCase{"single_value_stays", 3, 3, 1, false, 3},
                                            RestrictCase{"max_beyond_the_end", 1, 10, 12, false, 10},
                                            RestrictCase{"max_at_the_end", 1, 10, 10, false, 10}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST(NarrowToIndexTest, PinsInsideTheRangeAndIgnoresTheWildcard) {
   RepetitionSpace space({N, 1, 1}, {N, 5, 5});

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     internal("Betrag_0", {1, U, 1}), ""},
         ResolveCase{"group_row", internal("/Formular/Tabelle", {1, S}, N, valueSpec("30")),
                     internal("/Formular/Tabelle", {1, 3}), ""}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(RuntimeDataStoreTest, ASpecWithoutSemanticLevelIsRefused) {
   EXPECT_THROW(store_->resolveIdentifier(internal("Betrag_0", {1, 2, 1}, N, valueSpec("20"))), std::runtime_error);

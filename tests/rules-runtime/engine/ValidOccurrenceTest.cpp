@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                   internal("Betrag_0", {1, S, 1}, N, valueSpec("10")),
                   false,
                   false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace kelbonrules_54_0

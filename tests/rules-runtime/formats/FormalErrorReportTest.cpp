@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"EmptyKey", "", false, formatCheckResult::FORMAL_ERROR},
                       ReportCase{"KeyOnlyBeginsLikeTheTestKey", "testIDNummern", false,
                                  formatCheckResult::FORMAL_ERROR}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ReportFormalErrorTextTest, TakesTheTextAsFinished) {
   CheckBench bench;
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceholderCase{"CatalogueTextOfAnInvalidValue", "Das Feld '$Feld$' enthält einen ungültigen Wert.", "x",
                         "Das Feld '$Kz83$' enthält einen ungültigen Wert."},
         PlaceholderCase{"NoPlaceholders", "Ohne Platzhalter: <fieldName>", "x", "Ohne Platzhalter: <fieldName>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FillFieldNameTest, ReplacesEveryOccurrenceAndOnlyThat) {
   CheckBench bench;

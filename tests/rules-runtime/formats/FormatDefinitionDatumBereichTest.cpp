@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"DisplayedRange", range<kIntern>, "01.01.2026-31.03.2026", OK, "", "", true},
         CheckRow{"InternalRangeWhereDisplayedIsDue", range<kIntern>, "20260101/20260331", FEHLER,
                  "datumBereichTrennerFehlt", bitte(), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RangeFormatTest, AnswersItsProperties) {
   const FormatDefinitionDatumBereich& f = range<kMitZusatz>();

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                  bitte("TT.MM.JJJJ") + " '31.04.2026' ist kein gültiges Datum, weil es den Tag '31' im gewählten "
                                        "Monat nicht gibt.",
                  true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 const std::string kMonat00 = teil("'00' für den Monat spezifiziert, obwohl eine Monatsangabe erfolgen muss.");
 const std::string kMonat0 = teil("'0' für den Monat spezifiziert, obwohl eine Monatsangabe erfolgen muss.");
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kTagNachMonat00},
         // A known date needs every part: zeros fail the strict parse.
         CheckRow{"KnownOpenDay", date<kOhneZusatz>, "20260300", FEHLER, "datumFormatFalsch", bitte("JJJJMMTT")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DatumCheckSingleTest, UnknownKindOfPartialKnowledgeThrows) {
   CheckBench bench({}, "D");
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CompareCase{"UnparseableFirst", erstellung, "kein Datum", "15000101", -1},
                       CompareCase{"ImpossibleDateFirst", erstellung, "20261301", "15000101", -1},
                       CompareCase{"TwoUnparseableEqual", erstellung, "kein Datum", "20261301", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DateFormatTest, ConvertsWithThePresentationSettings) {
   const DarstellungsKonverter german('.', testing::deutscheDatumsDarstellung(), 2026);

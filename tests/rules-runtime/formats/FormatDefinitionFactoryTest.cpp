@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                   formatTyp::STRING},
         BuildCase{"OffeneEnumeration", formatTypCode::OFFENE_ENUMERATION, offeneEnumerationRecord(),
                   typeid(FormatDefinitionString), formatTyp::STRING}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FactoryTest, AnswersNullForCodesWithoutFormat) {
   const ModelOhneTabellen model;

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"DisplayText", "X", "", "X", ""},
                       CheckCase{"RecordTextWhereDisplayTextIsSet", "X", "", "1",
                                 "'$Kz83$': Unzulässiges Zeichen: Es darf nur 'X' (für Ja) eingetragen werden."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class JaNeinCheckTest : public ::testing::TestWithParam<CheckCase> {};
 
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"OnlyTrueDisplayedRecordTrue", "ja", "", "wahr",
                   "'$Kz83$': Unzulässiges Zeichen: Es darf nur 'ja' (für Ja) oder 'nicht' (für Nein) eingetragen "
                   "werden."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(JaFormatTest, PropertiesConversionAndOrder) {
   const FormatDefinitionJa format(JA_RECORD);
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Values, JaNeinConvertTest,
                                            // Both tests look at the value; the second replaces in the
                                            // first's result, where the display text is gone.
                                            ConvertCase{"SameDisplayTexts", "?", "?", "?", false, "wahr"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(JaNeinConvertTest, WithoutConverterTheValueStays) {
   EXPECT_EQ(FormatDefinitionJaNein(JA_NEIN_RECORD).convert("wahr", nullptr, true, nullptr), "wahr");

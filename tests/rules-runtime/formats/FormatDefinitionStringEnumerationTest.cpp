@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         WertCase{"TableWithoutDisplayColumn", tabelleOhneAnzeige, "EnumerationOberflaechenwerte", "-"},
         WertCase{"TableNoCategoryValues", farben, "EnumerationCategoryValues", "-"},
         WertCase{"TableFehlertext", farben, "Fehlertext", "text \"Farbe falsch\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 DarstellungsInformation konvertierend(bool an) {
   DarstellungsInformation settings;
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConvertCase{"TableToDisplay", farben, true, true, "A", "Alpha"},
                       // Every row pairs its texts; the first pair of a value wins.
                       ConvertCase{"TableLaterDisplayText", farben, true, false, "Alpha2", "A"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StringConvertTest, WithoutConverterTheValueStays) {
   EXPECT_EQ(testing::zeitraum().convert("05", nullptr, true, nullptr), "05");
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CompareCase{"TextUpperCasedBeforeComparing", testing::hausnummer, "a", "_", -1},
                       CompareCase{"TextBytesAboveAscii", testing::hausnummer, "\xC3\xA4", "z", 1},
                       CompareCase{"OpenEnumerationByText", format<kOffen>, "nein", "Ja", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StringEnumerationTest, FehlertextFallsBackToTheCatalogue) {
   EXPECT_EQ(testing::kz500().getFehlertext(), "Das Feld '$Feld$' enth\xC3\xA4lt einen ung\xC3\xBCltigen Wert.");
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The repeated header cell doubles the value column; the text
         // column of the same prefix is read with checked access.
         TableErrorCase{"PrefixColumnShorter", {"", "Spalte zu kurz", "Code", nullptr}, "invalid vector subscript"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kelbonrules_54_0

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"MultiLineCrLfIsOne", format<kMehrzeilig>, "Text", "a\r\nb", false, OK, "", ""},
         CheckCase{"MultiLineLoneCarriageReturns", format<kMehrzeilig>, "Text", "a\r\rb", false, FEHLER, "stringZuLang",
                   "Das Feld '$Text$' darf maximal 3 Zeichen enthalten."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 const std::string kGrundFehler = "Das Feld '$Kz500_0$' enth\xC3\xA4lt einen ung\xC3\xBCltigen Wert.";
 const std::string kZeitraumText = replaceAll(testing::ZEITRAUM_FEHLERTEXT, "$Feld$", "$Zeitraum$");
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"OpenTakesAnyValue", format<kOffen>, "Auswahl", "vielleicht", false, OK, "", ""},
                       CheckCase{"OpenTooLong", format<kOffen>, "Auswahl", "vielleicht!", false, FEHLER, "stringZuLang",
                                 "Das Feld '$Auswahl$' darf maximal 10 Zeichen enthalten."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StringCheckTest, SuppressedFindingIsOnlyAnswered) {
   CheckBench bench({}, "PLZ_1");

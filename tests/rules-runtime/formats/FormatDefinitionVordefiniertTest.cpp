@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"EmailWithoutLimits", "EMail", 0, -1, "abcdefghijklmnop@ef.de", false, false, "", ""},
         // Only e-mail addresses have their length tested.
         CheckCase{"OtherTypeNoLengthTest", "Laenderkuerzel", 9, 10, "abcde@ef.de", false, false, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(VordefiniertCheckTest, SuppressedFindingsAreAnsweredOnly) {
   CheckBench bench;

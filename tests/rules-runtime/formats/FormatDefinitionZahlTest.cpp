@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"UnsignedTwelveDigitsBeforeSeparator", CENT_OHNE_VORZEICHEN, ",", "123456789012,34",
                   "zahlZuvieleVorkommastellen", "Das Feld '$Kz83$' darf maximal 11 Vorkommastellen enthalten."},
         CheckCase{"UnsignedMinusWithPoint", CENT_OHNE_VORZEICHEN, ".", "-1.25", "zahlMitVorzeichen", VORZEICHEN_36}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Money without cents (text kind O).
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Der im Feld '$Kz83$' eingegebene Wert muss größer oder gleich 100 sein."},
         CheckCase{"AboveMaximum", EURO_KURZ, ".", "5001", "zahlZuGross",
                   "Der im Feld '$Kz83$' eingegebene Wert muss kleiner oder gleich 5000 sein."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Plain numbers (text kind Z), with their own choice of texts for the form of
 // the number and for the digits before the separator.
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"AboveMaximum", GRENZEN, ",", "100,5", "zahlZuGross",
                   "Der im Feld '$Kz83$' eingegebene Wert muss kleiner oder gleich 100 sein."},
         CheckCase{"LeadingZerosAllowed", FUEHRENDE_NULLEN, ",", "007", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Field values may be up to 99,999 code points long; the check reads such a
 // value once and reports what the step order gives.
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "stelligkeitZuLang", "Das Feld '$Kz83$' darf nur maximal 15 Stellen umfassen."},
         CheckCase{"DigitsAndALetter", GANZ, ",", std::string(99998, '7') + "x", "zahlHatUngueltigeZeichen", GANZZAHLIG},
         CheckCase{"PlusAndDigits", GANZ, ",", "+" + std::string(99998, '7'), "zahlMitPlus", WERT_NULL_OHNE_VORZEICHEN}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ZahlCheckSuppressedTest, AnswersTheFindingWithoutAddingIt) {
   const FormatDefinitionZahl format(CENT_FEST);

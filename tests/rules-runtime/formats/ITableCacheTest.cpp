@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Code", {"X", "x", "Y", "y"}}, {"Text", {"Xylo", "Yarn"}}}},
         ParseCase{
             "Utf8CellsAsTheyAre", "Wert;Anzeige\n03;M\xC3\xA4rz\n", {{"Anzeige", {"M\xC3\xA4rz"}}, {"Wert", {"03"}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct RowSizeCase {
   const char* name;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Erroneous csv-file Perioden values    do not correspond to header size 2"},
                       RowSizeCase{"CarriageReturnStaysInTheLine", "Code;Text\nX;Y;Z\r\n",
                                   "Erroneous csv-file Perioden values X;Y;Z\r do not correspond to header size 2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct UnpackCase {
   const char* name;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnpackCase{"NegativeLength", packed(kText), -1, "-5 != Z_OK || 0 != static_cast<uLongf>(-1)"},
         UnpackCase{"LengthAboveTheBound", packed(kText), ITableCache::MAX_UNPACKED_LENGTH + 1,
                    "-5 != Z_OK || 0 != static_cast<uLongf>(67108865)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 long peakResidentKilobytes() {
   rusage usage{};

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(NoSetDefined, LegalCharTesterTest,
                                            CharCase{"switched_off_plain", {}, {}, true, "abc", true},
                                            CharCase{"switched_off_invalid_utf8", {}, {}, true, "\xFF\xFE\x80", true},
                                            CharCase{"switched_off_four_bytes", {}, {}, true, "\xF0\x9F\x98\x80", true}),
-                         [](const auto& info) { return info.param.label; });
+                         [](const auto& test) { return test.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, LegalCharTesterTest,
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CharCase{"overlong_inside_range", kPrintableAscii, {}, false, "\xC1\x81", false},
                       CharCase{"flag_has_no_effect", kPrintableAscii, {}, true, "\t", false},
                       CharCase{"empty_text", kPrintableAscii, {}, false, "", true}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& test) { return test.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, LegalCharTesterTest,
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CharCase{"stops_on_inner_node", {}, kAAndABC, false, "AB", false},
                       CharCase{"invalid_inside_walk", {}, kAAndABC, false, "A\xFF", false},
                       CharCase{"flag_has_no_effect", {}, kAAndABC, true, "B", false}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& test) { return test.param.label; });
 
 TEST(LegalSequenceTreeTest, SharesPrefixesAndKeepsTerminalFlags) {
   const LegalSequenceNode root = buildLegalSequenceTree({{0x41, 0x42}, {0x41}, {}, {0x41, 0x43}});

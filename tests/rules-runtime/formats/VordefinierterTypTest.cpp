@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"UStIdNr", {901, 902, 903, 904, 905}, "ungueltigeUStIDNr"},
         KeyCase{"WirtschaftsIdentifikationsnummer", {1701, 1702}, "ungueltigeWirtschaftsIdentifikationsnummer"},
         KeyCase{"WirtschaftsIdentifikationsnummerU", {1901, 1902}, "ungueltigeWirtschaftsIdentifikationsnummerU"}),
-    [](const auto& info) { return info.param.typ; });
+    [](const auto& test) { return test.param.typ; });
 
 DarstellungsInformation konvertiereSteuernummer() {
   DarstellungsInformation settings;

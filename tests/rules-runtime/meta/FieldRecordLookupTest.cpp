@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"sheet_container", "/Blatt/Zeile", "/Blatt/Zeile", "/Blatt/Zeile", "Blatt", false, false},
         RecordCase{"nested_container", "/Wurzel/Posten/Unter/Grund", "/Wurzel/Posten/Unter/Grund",
                    "/Wurzel/Posten/Unter/Grund", "Wurzel", false, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(ViewRecordTest, TextsOutsideTheModelHaveNoRecord) {
   for (const char* text : {"Fehlt", "/Wurzel/Fehlt", "", "Betrag", "Wurzel/Posten"}) {

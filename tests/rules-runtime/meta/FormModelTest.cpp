@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormLegalCharTest,
                                            FormCharCase{"copyright_sign", "\xC2\xA9", false},
                                            FormCharCase{"currency_sign", "\xC2\xA4", false},
                                            FormCharCase{"above_euro_sign", "\xE2\x84\xA2", false}),
-                         [](const auto& info) { return info.param.label; });
+                         [](const auto& test) { return test.param.label; });
 
 }  // namespace
 }  // namespace kelbonrules_54_0

@@ -13,6 +13,7 @@
 #include "rules-runtime/meta/MetaFeld.hpp"
 #include "tests/rules-runtime/meta/MetaTesting.hpp"
 #include "tests/rules-runtime/meta/ProbeModel.hpp"
+#include "tests/support/FieldRecords.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {
@@ -71,8 +72,7 @@ TEST(MetaContainerTest, SplitsTheIndexFieldListAsItStands) {
   const MetaContainerDaten daten{"/X", 0, "Nr,, Art,", -1, "", nullptr};
   MetaContainer x(daten, {});
   EXPECT_TRUE(x.getWert("MaxIndex").empty());
-  const MetaFeldDaten artDaten{0,     "Art",   "/X/Art", 1,  42, nullptr, "", "",      "", "",     false,
-                               false, nullptr, false,    -1, 0,  nullptr, 0,  nullptr, "", nullptr};
+  const MetaFeldDaten artDaten = testing::feld(0, "Art", "/X/Art", 42, nullptr);
   MetaDatenartVZApp model(testing::PROBE_DATENART, nullptr, nullptr, nullptr);
   MetaFeld art(model, artDaten, {});
   x.addField(art);

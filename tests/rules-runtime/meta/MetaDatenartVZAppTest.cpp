@@ -16,6 +16,7 @@
 #include "rules-runtime/core/SchluesselNichtDefiniertException.hpp"
 #include "tests/rules-runtime/meta/MetaTesting.hpp"
 #include "tests/rules-runtime/meta/ProbeModel.hpp"
+#include "tests/support/FieldRecords.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "ALL_AnnotatedEntities",
                            {boost::any(7)},
                            "Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key)."}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& test) { return test.param.label; });
 
 TEST(MetaDatenartVZAppTest, FindsFieldsByPathAndUniqueName) {
   const MetaDatenartVZApp& model = probeModel();
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordVariantCase{"empty_app_version", false, 2025, "", "testapp_Probe__54.0.1", true, false},
                       RecordVariantCase{"null_app_version", false, 2025, nullptr, "testapp_Probe__54.0.1", true,
                                         false}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& test) { return test.param.label; });
 
 TEST(MetaDatenartVZAppTest, RefusesAPeriodStartOutsideTheCalendar) {
   MetaDatenartVZAppDaten daten = testing::PROBE_DATENART;
@@ -292,11 +293,7 @@ constexpr MetaContainerDaten DUPLICATE_CONTAINERS[] = {
 };
 
 MetaFeldDaten plainFeld(std::int32_t nr, const char* uniqueName, const char* path) {
-  return MetaFeldDaten{nr,      uniqueName, path,    1,       testing::probe::OHNE_FORMAT,
-                       nullptr, "",         "",      "",      "",
-                       false,   false,      nullptr, false,   -1,
-                       0,       nullptr,    0,       nullptr, "",
-                       nullptr};
+  return testing::feld(nr, uniqueName, path, testing::probe::OHNE_FORMAT, nullptr);
 }
 
 TEST(MetaDatenartVZAppTest, KeepsEveryObjectOfRepeatedPaths) {

@@ -20,6 +20,7 @@
 #include "tests/rules-runtime/formats/FormatsTesting.hpp"
 #include "tests/support/FakeDefdaten.hpp"
 #include "tests/rules-runtime/meta/ProbeModel.hpp"
+#include "tests/support/FieldRecords.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatKeyCase{"range_kind", probe::ZEITRAUM, "Feldtyp", "text \"DatumBereich\""},
         FormatKeyCase{"predefined_kind", probe::STNR, "Feldtyp", "text \"Steuernummer\""},
         FormatKeyCase{"predefined_maximum", probe::STNR, "MaxLaenge", "int 13"}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& test) { return test.param.label; });
 
 TEST(MetaFeldTest, ReadsFlagsMessagesAndAnnotationsOfItsRecord) {
   // Explicitly mandatory without own message: the catalogue's.
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MetaFeldSbKzTest,
                              // The reference field Code lies deeper than the field's levels reach.
                              SbKzCase{"reference_level_outside_the_field", probe::BETRAG_0, {1, 1, 1}, "A", "", ""},
                              SbKzCase{"field_without_records", probe::NAME, {1, 1, 1}, "", "", ""}),
-                         [](const auto& info) { return info.param.label; });
+                         [](const auto& test) { return test.param.label; });
 
 TEST(MetaFeldTest, RefusesMoreRepeatedLevelsThanARecordHolds) {
   constexpr MetaContainerDaten tief[] = {
@@ -211,8 +212,10 @@ TEST(MetaFeldTest, RefusesMoreRepeatedLevelsThanARecordHolds) {
   };
   constexpr SbKzZuordnung zuordnung[] = {{{1, 1, 1, 1, 1}, "11", "1"}};
   // Five repeated containers and a repeated row: six levels.
-  MetaFeldDaten daten{0,     "f",     "/A/B/C/D/E/f", 2,  42, nullptr, "", "",        "", "",     false,
-                      false, nullptr, false,          -1, 0,  nullptr, 1,  zuordnung, "", nullptr};
+  MetaFeldDaten daten = testing::feld(0, "f", "/A/B/C/D/E/f", 42, nullptr);
+  daten.maxZeile = 2;
+  daten.sbKzZuordnungAnzahl = 1;
+  daten.sbKzZuordnung = zuordnung;
   const MetaFeldDaten felder[] = {daten, MetaFeldDaten{}};
   const MetaFeldDaten* const tabellen[] = {felder, nullptr};
   EXPECT_THAT(
@@ -284,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayLengthCase{"ja_nein_own_texts_min", probe::ZUSTIMMUNG, "MinLaenge", nullptr, nullptr, 1},
                       DisplayLengthCase{"ja_nein_one_displayed", probe::ZUSTIMMUNG, "MinLaenge", "Wahr", nullptr, 4},
                       DisplayLengthCase{"ja_nein_both_displayed", probe::ZUSTIMMUNG, "MaxLaenge", "Jawohl", "N", 6}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& test) { return test.param.label; });
 
 // A date shows as dd.MM.yyyy, a range as two of them joined by "-".
 TEST(MetaFeldTest, DateFieldsMeasureTheirDisplayedForm) {
@@ -382,14 +385,14 @@ TEST(MetaFeldTest, ComputesLazyPropertiesOnceForConcurrentReaders) {
                                 &testing::probeTableCache());
   const IMetaFeld& betrag0 = *model.findFeldByNumber(probe::BETRAG_0);
   const IMetaFeld& betrag2 = *model.findFeldByNumber(probe::BETRAG_2);
-  constexpr int kThreads = 8;
+  constexpr std::size_t kThreads = 8;
   std::vector<const boost::any*> references(kThreads);
   const IMetaFeld& art = *model.findFeldByNumber(probe::ART);
   std::vector<std::string> kennzahlen(kThreads);
   std::vector<const boost::any*> lengths(kThreads);
   std::vector<const boost::any*> texts(kThreads);
   std::vector<std::thread> threads;
-  for (int i = 0; i < kThreads; ++i) {
+  for (std::size_t i = 0; i < kThreads; ++i) {
     threads.emplace_back([&, i] {
       references[i] = &betrag0.getWert("IndexFieldRequired4SbKzQuery");
       kennzahlen[i] = betrag2.getSbKzKennzahl({3, 1, 3}, "");
@@ -398,7 +401,7 @@ TEST(MetaFeldTest, ComputesLazyPropertiesOnceForConcurrentReaders) {
     });
   }
   for (auto& thread : threads) thread.join();
-  for (int i = 0; i < kThreads; ++i) {
+  for (std::size_t i = 0; i < kThreads; ++i) {
     EXPECT_EQ(references[i], references[0]);
     EXPECT_EQ(kennzahlen[i], "500");
     EXPECT_EQ(lengths[i], lengths[i % 2]);

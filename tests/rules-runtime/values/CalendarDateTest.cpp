@@ -1,8 +1,11 @@
 #include "rules-runtime/values/CalendarDate.hpp"
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 #include <boost/date_time/posix_time/posix_time.hpp>
 
+#include "platform/GregorianCalendar.hpp"
 #include "rules-runtime/values/RuntimeClock.hpp"
 #include "tests/rules-runtime/values/DatumTesting.hpp"
 
@@ -71,6 +74,19 @@ TEST(CalendarDateTest, LeapDay) {
   EXPECT_EQ(leapDay(1900), 0);
   EXPECT_EQ(leapDay(2000), 1);
   EXPECT_EQ(leapDay(-1), 0);
+}
+
+// The leap day and the calendar test follow the one rule of leap years.
+TEST_F(FixedYearTest, LeapYearsFollowTheOneRule) {
+  for (int year = -400; year <= 2400; ++year) {
+    const bool leap = kamso::platform::isLeapYear(year);
+    EXPECT_EQ(leapDay(year), leap ? 1 : 0) << year;
+    if (year >= 0) {
+      char text[16];
+      std::snprintf(text, sizeof text, "29.02.%04d", year);
+      EXPECT_EQ(isValidCalendarDate(text, "dd.MM.yyyy"), leap) << text;
+    }
+  }
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"EqualAmounts", GLEICH, number("100"), number("100.00"), VALIDATION_TRUE},
         NumberCase{"EqualRightMayBeLess", GLEICH, number("100"), number("100", "L"), VALIDATION_UNKNOWN},
         NumberCase{"EqualFails", GLEICH, number("100", "G"), number("101"), VALIDATION_FALSE}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Inequalities, CompareNumbersTest,
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"ToleranceTwoBelowRightMayBeLess", TOLERANZ_2, number("0"), number("2.01", "L"), VALIDATION_UNKNOWN},
         NumberCase{"ToleranceOneReached", TOLERANZ_1, number("1"), number("0"), VALIDATION_FALSE},
         NumberCase{"ToleranceOneExceeded", TOLERANZ_1, number("-0.5"), number("0.6"), VALIDATION_TRUE}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Unusable, CompareNumbersTest,
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"NotEvaluableUnequal", UNGLEICH, number("1"), number("2", "N"), VALIDATION_FALSE},
                       NumberCase{"NaNBeforeUnknownCode", 7, number("NaN"), number("1"), VALIDATION_FALSE},
                       NumberCase{"NotEvaluableBeforeUnknownCode", 7, number("1", "N"), number("1"), VALIDATION_FALSE}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CompareDatesTest, CodesOnTimePoints) {
   const auto early = day(2026, 1, 1);
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OperatorErrorCase{"StringsToleranceTwo", Compared::STRINGS, TOLERANZ_2, STRING_TOLERANCE},
                       OperatorErrorCase{"StringsSix", Compared::STRINGS, 6,
                                         "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <6>\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kelbonrules_54_0

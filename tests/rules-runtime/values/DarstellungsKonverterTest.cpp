@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' oder 'DatumReihenfolge' "
                     "ein Wert spezifiziert wird, muss fuer die anderen Schluessel auch ein Wert spezifiziert "
                     "werden."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(InvalidSettingsTest, ExceptionIsCatchableAsStandardException) {
   try {
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   10,
                                   10},
                       DisplayCase{"QuotesDoNotCount", {}, "yyyy-MM-dd'T'HH:mm", "yyyy-MM-dd'T'HH:mm", false, 16, 16}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct ConversionCase {
   const char* name;
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DateConversionTest,
                                            ConversionCase{"DayUnknown", "20240200", "yyyyMMdd", true, "00.02.2024"},
                                            ConversionCase{"DayMonth", "2412", "ddMM", false, "24.12"},
                                            ConversionCase{"MonthYear", "12.2026", "MM.yyyy", false, "12.2026"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DateConversionTest, ClosingPointMayBeTypedOrNot) {
   const DarstellungsKonverter konverter('.', settingsOf(GERMAN), 2026);

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AddCase{"NoDateStaysUnderDays", NO_TIME, 5, TAG, NO_TIME},
                       AddCase{"InfinityStaysUnderSeconds", ptime(boost::posix_time::pos_infin), 5, SEKUNDE,
                               ptime(boost::posix_time::pos_infin)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct OutOfRangeCase {
   const char* name;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AddToDateOutOfRangeTest,
                                            OutOfRangeCase{"MinMonths", at(2026, 1, 1), INT_MIN, MONAT},
                                            OutOfRangeCase{"YearAfterRange", at(9999, 6, 1), 1, JAHR},
                                            OutOfRangeCase{"MonthBeforeRange", at(1400, 1, 31), -1, MONAT}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PlusTest, CarriesTheFlags) {
   EXPECT_EQ(ZYMDate::plus(dateOf(at(2026, 1, 31)), count(1), MONAT), dateOf(at(2026, 2, 28)));
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DifferenceCase{"HoursBackwardsTruncateTowardZero", at(2026, 1, 1, 11, 30), at(2026, 1, 1, 10),
                                      STUNDE, -1},
                       DifferenceCase{"DaysOverTheWholeRange", at(1400, 1, 1), at(9999, 12, 31), TAG, 3141084}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DifferenceTest, DateValuesCarryTheFlags) {
   const ZYMRationalNumber months = dateDifference(dateOf(at(2026, 1, 15)), dateOf(at(2026, 3, 20)), MONAT);

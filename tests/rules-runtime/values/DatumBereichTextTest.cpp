@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"NoSeparators", "01123101", "ddMM", "", 1, 2026, 2027, "01122026", "31012027"},
         WrapCase{"FullDatesKeepTheirYears", "01.12.2025-31.01.2026", "dd.MM.yyyy", "-", 1, 2026, 2026, "01.12.2025",
                  "31.01.2026"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(YearWrapTest, RangeYearsNeedsTwoTexts) {
   std::vector<int> years;

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"EarliestOfMonth", "02.2024", "MM.yyyy", earliest, "01.02.2024", "dd.MM.yyyy"},
         CompletionCase{"CompleteKeepsFullDates", "24.12.2026", "dd.MM.yyyy", latest, "24.12.2026", "dd.MM.yyyy"},
         CompletionCase{"CompleteKeepsPatternsWithHour", "2026 10", "yyyy HH", latest, "2026 10", "yyyy HH"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DatumMitFormatTest, MatchesPattern) {
   EXPECT_TRUE(DatumMitFormat("24.12.2026", "dd.MM.yyyy").matchesPattern());

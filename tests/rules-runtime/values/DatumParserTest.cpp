@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  NO_PARTS},
                       StrictCase{"DayMonthOnly", "2412", "ddMM", at(1970, 12, 24), nullptr},
                       StrictCase{"YearOnly", "2026", "yyyy", at(2026, 1, 1), nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StrictParseTest, ThreadsFirstUsingAPatternTogetherReadTheSame) {
   // Patterns no other test uses, so that their first use races.

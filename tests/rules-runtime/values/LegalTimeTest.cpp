@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LocalTimeCase{"IntoTheNewYear", "2026-12-31 23:30:00", "2027-01-01 00:30:00"},
                       LocalTimeCase{"SpringSwitchOfALeapYear", "2024-03-31 01:00:00", "2024-03-31 03:00:00"},
                       LocalTimeCase{"KeepsFractions", "2026-07-01 12:00:00.250", "2026-07-01 14:00:00.250"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LegalTimeTest, DateIsTheLocalDate) {
   EXPECT_EQ(toLocalDate(time_from_string("2026-12-31 23:30:00")), boost::gregorian::date(2027, 1, 1));

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"EmptyGroup", "a()b", true}, ReadingCase{"Anchors", "^a$|^b|c$", true},
         ReadingCase{"NonAscii", "\xC3\xA4{2}[\xC3\xA0-\xC3\xBC]", true}, ReadingCase{"Empty", "", true},
         ReadingCase{"Kennzahl09", "([0-9]{5})|([0-9]{5}\\*.{0,85}\\*.{0,85}\\*.{0,85}\\*.{0,85}\\*.{0,85})", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     KeptByPcre2, LinearReadingTest,
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"DollarInAGroup", "(a$)", false}, ReadingCase{"Verb", "(*ACCEPT)a", false},
                       ReadingCase{"TooManyPositions", "a{3000}", false},
                       ReadingCase{"TooManyAlternatives", "(a|b)(a|b)(a|b)(a|b)(a|b)(a|b)(a|b)", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LinearReadingTest, ExpressionThatPcre2RefusesStillThrowsAtEveryTest) {
   for (const std::string expression : {"a{2,1}", "[z-a]", "a{70000}", "[\\d-z]"}) {

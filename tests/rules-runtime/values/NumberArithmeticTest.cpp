@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"DifferenceSwapsRightOther", "-", number("5", "L"), number("3", "G"), "2", "L"},
                       FlagCase{"SumWithNaN", "+", number("NaN"), number("1", "G"), "NaN", ""},
                       FlagCase{"DifferenceWithNaN", "-", number("1", "N"), number("NaN"), "NaN", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Products, FlagTableTest,
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"QuotientByNegativeGreater", "/", number("6"), number("-3", "G"), "-2", "GL"},
                       FlagCase{"QuotientFlags", "/", number("6", "N"), number("2", "V"), "3", "N"},
                       FlagCase{"QuotientOfNaN", "/", number("NaN"), number("2"), "NaN", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Unary, FlagTableTest,
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"ReciprocalOfLess", "reciprocal", number("2", "LN"), NONE, "0.5", "GLN"},
                       FlagCase{"ReciprocalOfZero", "reciprocal", number("0", "G"), NONE, "NaN", ""},
                       FlagCase{"ReciprocalOfNaN", "reciprocal", number("NaN", "G"), NONE, "NaN", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Extremes, FlagTableTest,
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"MinOfEqualAndsGreater", "min", number("5", "G"), number("5", "GL"), "5", "GL"},
                       FlagCase{"MinOfEqualWithoutCommonGreater", "min", number("5", "G"), number("5", "L"), "5", "L"},
                       FlagCase{"MinWithNaN", "min", number("NaN"), number("1"), "NaN", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Rounding, FlagTableTest,
                          ::testing::Values(FlagCase{"EmptyGetsValue", "halfUp2", EMPTY, NONE, "0", "GL"},
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Rounding, FlagTableTest,
                                            FlagCase{"CeilingNegative", "ceiling0", number("-2.9"), NONE, "-2", ""},
                                            FlagCase{"Floor", "floor0", number("-2.1", "L"), NONE, "-3", "L"},
                                            FlagCase{"FloorOfNaN", "floor0", number("NaN", "V"), NONE, "NaN", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Powers, FlagTableTest,
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "L"},
                       FlagCase{"LargeNegativeExponentMayBeGreater", "pow", number("-3"), number("3", "G"), "-27", "GL"},
                       FlagCase{"LargeNegativeExponentMayBeLess", "pow", number("-3"), number("3", "L"), "-27", "G"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(NumberComparisonTest, ComparesValuesOnlyAndIsFalseWithNaN) {
   const ZYMRationalNumber hundred = number("100", "GLV");

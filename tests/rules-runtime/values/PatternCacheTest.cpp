@@ -43,13 +43,13 @@ TEST(PatternCacheTest, FailingTextThrowsOnEveryCall) {
 }
 
 TEST(PatternCacheTest, ThreadsShareOneEntryPerText) {
-  constexpr int kThreads = 8;
+  constexpr std::size_t kThreads = 8;
   std::vector<const Pattern*> seen(kThreads);
   std::vector<int> matched(kThreads, 0);
   std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
+  for (std::size_t t = 0; t < kThreads; ++t) {
     threads.emplace_back([t, &seen, &matched] {
-      for (int i = 0; i < 100; ++i) {
+      for (std::size_t i = 0; i < 100; ++i) {
         seen[t] = &compileCachedPattern("concurrent-[0-9]+");
         compileCachedPattern("concurrent-" + std::to_string((t * 100 + i) % 37));
         const std::string subject = "concurrent-" + std::to_string(i);
@@ -58,7 +58,7 @@ TEST(PatternCacheTest, ThreadsShareOneEntryPerText) {
     });
   }
   for (auto& thread : threads) thread.join();
-  for (int t = 0; t < kThreads; ++t) {
+  for (std::size_t t = 0; t < kThreads; ++t) {
     EXPECT_EQ(seen[t], seen[0]);
     EXPECT_EQ(matched[t], 100);
   }

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeValueMatchTest,
                                                      "4",
                                                      false},
                                            MatchCase{"LoneInvalidByte", ".", "\xFC", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PatternTest, RefusedExpressionThrowsWithItsText) {
   for (const std::string expression : {"(", "[a-", "\xC3"}) {

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "2"},
                       ParseCase{"ManyDecimals", "0.0000000000000000000001", "1", "10000000000000000000000"},
                       ParseCase{"NegativeLong", "-98765432109876543210.125", "-790123456879012345681", "8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct ParseErrorCase {
   const char* name;
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseErrorCase{"Apostrophe", "4'", "RationalNumber(\"4'\"): unexpected character '\\'' (U+0027) at index 1."},
         ParseErrorCase{"EmbeddedNul", std::string("5\0", 2),
                        "RationalNumber(\"5\\u0000\"): unexpected character '\\u0000' (U+0000) at index 1."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RationalNumberTest, CharacterPointerStopsAtNulAndNullIsZero) {
   EXPECT_EQ(RationalNumber(static_cast<const char*>(nullptr)), RationalNumber());
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                        RationalNumber(INT64_MAX), RationalNumber(INT64_MAX)},
         ArithmeticCase{"BigMinusSmall", fraction("100000000000000000000"), '-', fraction("1", "2"),
                        fraction("199999999999999999999", "2")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RationalNumberTest, AbsReciprocalAndPower) {
   EXPECT_EQ(RationalNumber("-2.5").abs(), RationalNumber("2.5"));
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                      fraction("-100000000000000000001")},
         RoundingCase{"ScaledBeyondSixtyFourBits", RationalNumber(INT64_MAX), 18, rounding::HALF_UP,
                      RationalNumber(INT64_MAX)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct TextCase {
   const char* name;
@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "-1234567890123456789012345,67"},
                       TextCase{"NaN", RationalNumber::NAN_VALUE, 2, rounding::HALF_UP, ',', "NaN"},
                       TextCase{"NaNIgnoresBadArguments", RationalNumber::NAN_VALUE, -1, 9, ',', "NaN"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RationalNumberTest, BadRoundingArgumentsThrow) {
   const RationalNumber value("1.5");

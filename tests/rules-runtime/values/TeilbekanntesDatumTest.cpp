@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CheckTeilbekanntheitTest, UnknownKindThrows) {
   try {
-    checkTeilbekanntheit(DatumMitFormat("15.03.2026", "dd.MM.yyyy"), 7);
+    (void)checkTeilbekanntheit(DatumMitFormat("15.03.2026", "dd.MM.yyyy"), 7);
     FAIL() << "no exception";
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "Unbekannte Art der Teilbekanntheit: '7");

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecodeAtTest,
                                            DecodeCase{"ContinuationAsLead", "\x80", false, 0, 0},
                                            DecodeCase{"FiveByteLead", "\xF8\x88\x80\x80\x80", false, 0, 0},
                                            DecodeCase{"Truncated", "\xE2\x82", false, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Utf8Test, DecodeAtEndSetsNpos) {
   std::uint64_t cursor = 1;

@@ -18,7 +18,8 @@ namespace kelbonrules_54_0 {
 
 // Midnight of a calendar day, and the time point of a date without one.
 inline boost::posix_time::ptime day(int year, int month, int dayOfMonth) {
-  return boost::posix_time::ptime(boost::gregorian::date(year, month, dayOfMonth));
+  return boost::posix_time::ptime(boost::gregorian::date(
+      static_cast<unsigned short>(year), static_cast<unsigned short>(month), static_cast<unsigned short>(dayOfMonth)));
 }
 inline const boost::posix_time::ptime NO_TIME(boost::posix_time::not_a_date_time);
 

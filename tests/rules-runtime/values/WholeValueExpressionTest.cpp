@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"Mixed99999", kKennzahl09, utf8Of(U"12345" + repeat(U"*\u00E4a", 33331)), false},
                       MatchCase{"LineFeedInAGroup", kKennzahl09, "12345*a\nb****", false},
                       MatchCase{"InvalidUtf8", kKennzahl09, "12345*\xFF****", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Where the two matchers could differ, the answer is still the backtracking
 // one.
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"BackReference", "(a|b)\\1", "bb", true},
                       MatchCase{"BackReferenceMismatch", "(a|b)\\1", "ab", false},
                       MatchCase{"Lookahead", "(?=.*b)a.*", "acb", true}, MatchCase{"EmptyExpression", "", "", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WholeValueExpressionTest, AgreesWithTheKennzahl09RuleOnRandomValues) {
   const WholeValueExpression kennzahl09(kKennzahl09);
@@ -126,7 +126,7 @@ TEST(WholeValueExpressionTest, AgreesWithTheKennzahl09RuleOnRandomValues) {
     std::u32string value = repeat(U'9', static_cast<std::size_t>(digits(random)));
     // Mostly asterisks, so that values come close to matching.
     for (std::size_t n = length(random); n > 0; --n) value += round % 2 == 0 ? U'*' : alphabet[letter(random)];
-    if (round % 3 == 0 && value.size() > 10) value[6 + round % (value.size() - 6)] = U'b';
+    if (round % 3 == 0 && value.size() > 10) value[6 + static_cast<std::size_t>(round) % (value.size() - 6)] = U'b';
     ASSERT_EQ(kennzahl09.matches(utf8Of(value)), kennzahl09Oracle(value))
         << "round " << round << ", " << value.size() << " code points";
   }
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         LongestCase{"BraceWithoutLowerBound", "a{,3}", std::nullopt}, LongestCase{"Lookahead", "(?=a)a", std::nullopt},
         LongestCase{"BackReference", "(a)\\1", std::nullopt}, LongestCase{"InlineOption", "(?x)a b", std::nullopt},
         LongestCase{"QuotedClass", "[\\Q]|\\E]{9}", std::nullopt}, LongestCase{"Unbalanced", "a)", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WholeValueExpressionTest, ValueLongerThanTheLongestMatchIsRefused) {
   const WholeValueExpression twoUmlauts("\xC3\xA4{2}");

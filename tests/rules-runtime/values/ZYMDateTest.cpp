@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                                ZYMDate::NOT_EVALUABLE, ZYMDate::NOT_EVALUABLE},
                       PickCase{"NotEvaluableLeft", ZYMDate(day(2026, 3, 1), false, true),
                                ZYMDate(day(2027, 3, 1), false, false), ZYMDate::NOT_EVALUABLE, ZYMDate::NOT_EVALUABLE}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ZYMDateTest, AsEmptyKeepsTimeAndNotEvaluable) {
   EXPECT_EQ(ZYMDate(day(2026, 3, 1), false, true).asEmpty(), ZYMDate(day(2026, 3, 1), true, true));

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Filled", ZYMString("12,50", false, false), nullptr, RationalNumber("12.5"), {false, false, false, false}},
         FieldCase{
             "NoTextNoFlags", ZYMString("", false, false), &textFormat, RationalNumber(0), {false, false, false, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ZYMRationalNumberTest, FieldTextThatIsNoNumberThrows) {
   EXPECT_THROW(ZYMRationalNumber(ZYMString("12 Euro", false, false), nullptr), std::runtime_error);

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConcatenationCase{"BothEmpty", true, false, true, false, true, false},
                       ConcatenationCase{"LeftNotEvaluable", false, true, false, false, false, true},
                       ConcatenationCase{"RightNotEvaluable", false, false, false, true, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ZYMStringTest, AppendingTextKeepsEmptyOnlyForEmptyText) {
   const ZYMString empty = ZYMString::EMPTY + std::string();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/GregorianCalendar.hpp"
 #include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/verifiers/BundesfinanzamtsnummerVerifier.hpp"
 #include "rules-runtime/verifiers/DatumMMJJVerifier.hpp"
@@ -161,6 +162,16 @@ TEST(DatumTTMMJJVerifierTest, Codes) {
                   {"15.01.2020", DATUM_UNGUELTIG},
                   {"", DATUM_UNGUELTIG},
               });
+}
+
+// A two-digit year is one of 2000 to 2099 for the one rule of leap years.
+TEST(DatumTTMMJJVerifierTest, LeapDaysFollowTheOneRule) {
+  for (int year = 0; year < 100; ++year) {
+    const std::string text =
+        "29.02." + std::string(1, static_cast<char>('0' + year / 10)) + static_cast<char>('0' + year % 10);
+    EXPECT_EQ(DatumTTMMJJVerifier::getInstance().check(text, nullptr) == 0, kamso::platform::isLeapYear(2000 + year))
+        << text;
+  }
 }
 
 TEST(DomesticIdentifierVerifierTest, ConvertNothing) {

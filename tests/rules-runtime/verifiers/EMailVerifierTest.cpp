@@ -73,8 +73,8 @@ TEST(TopLevelDomainsTest, LabelsOfTheEmbeddedList) {
                   c == '-')
           << label;
     }
-    countryCodes += label.size() == 2 ? 1 : 0;
-    internationalised += label.rfind("xn--", 0) == 0 ? 1 : 0;
+    countryCodes += label.size() == 2 ? 1u : 0u;
+    internationalised += label.rfind("xn--", 0) == 0 ? 1u : 0u;
   }
   EXPECT_EQ(countryCodes, 248u);
   EXPECT_EQ(internationalised, 154u);

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Procedures, EWAzCheckDigitTest,
                                            ProcedureCase{"CrossSums", 1, "281245912345678915"},
                                            ProcedureCase{"Weights137", 2, "281245912345678917"},
                                            ProcedureCase{"ThirteenFactors", 4, "22161234567894"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(EWAzVerifierTest, UnknownProcedureThrows) {
   for (const int verfahren : {3, 5, -1}) {

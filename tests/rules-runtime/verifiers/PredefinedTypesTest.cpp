@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"StrafAktenzeichen", "ungueltigesStrafAktenzeichen"}, TypeCase{"UStIdNr", "ungueltigeUStIDNr"},
         TypeCase{"WirtschaftsIdentifikationsnummer", "ungueltigeWirtschaftsIdentifikationsnummer"},
         TypeCase{"WirtschaftsIdentifikationsnummerU", "ungueltigeWirtschaftsIdentifikationsnummerU"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(PredefinedTypesTest, EachNameHasItsOwnVerifierClass) {
   EXPECT_EQ(&createPredefinedVerifier("BIC"), &BICVerifier::getInstance());

@@ -55,11 +55,11 @@ TEST(UstIdNrValidatorRegistry, BusinessNumbersMayBeginWithZero) {
 // Each test runs in a process of its own, so the threads race for the first
 // use of the registry and the compiled patterns.
 TEST(UstIdNrValidatorRegistry, FirstUseFromSeveralThreadsGivesOneRegistry) {
-  constexpr int threadCount = 8;
+  constexpr std::size_t threadCount = 8;
   std::vector<const UstIdNrValidatorRegistry*> seen(threadCount);
   std::vector<int> codes(threadCount);
   std::vector<std::thread> threads;
-  for (int i = 0; i < threadCount; ++i) {
+  for (std::size_t i = 0; i < threadCount; ++i) {
     threads.emplace_back([&seen, &codes, i] {
       codes[i] = UStIdNrVerifier::getInstance().check("DE123456788", nullptr) +
                  WIdNrUVerifier::getInstance().check("DE123456789-00001", nullptr);
@@ -69,7 +69,7 @@ TEST(UstIdNrValidatorRegistry, FirstUseFromSeveralThreadsGivesOneRegistry) {
   for (std::thread& thread : threads) {
     thread.join();
   }
-  for (int i = 0; i < threadCount; ++i) {
+  for (std::size_t i = 0; i < threadCount; ++i) {
     EXPECT_EQ(seen[i], seen[0]);
     EXPECT_EQ(codes[i], WIDNRU_UNGUELTIG);
   }

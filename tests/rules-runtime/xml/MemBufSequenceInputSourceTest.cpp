@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ExactBufferBoundaries", {"ab", "cd"}, {2, 2, 2}, {"ab", "cd", ""}},
         ReadCase{"EmptyBuffersAroundOneByte", {"", "x", ""}, {0, 1, 1}, {"", "x", ""}},
         ReadCase{"NoBuffers", {}, {8}, {""}}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReadCase>& test) { return std::string(test.param.name); });
 
 // Collects what a parse reports: element names and character data.
 class TextCollector : public xercesc::DefaultHandler {

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"SignedIndices", {"/R/L", {-1}}, {"/R/L", {1}}, Relation::Less},
                       OrderCase{"NameBeforeIndices", {"/R/A", {9}}, {"/R/B", {1}}, Relation::Less},
                       OrderCase{"NameByBytes", {"/R/Z", {1}}, {"/R/a", {1}}, Relation::Less}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OrderCase>& test) { return std::string(test.param.name); });
 
 TEST(QXMLIdentifierImplTest, KeysAnOrderedSetOfDistinctIdentifiers) {
   const std::set<QXMLIdentifierImpl> keys{{"/R/L", {1}}, {"/R/L", {1, 1}}, {"/R/L", {1, 1}}, {"/R/L", {}}};

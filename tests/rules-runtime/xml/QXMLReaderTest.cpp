@@ -114,13 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                    Config::MetaModel,
                    "<Anhaenge version=\"3\"><X>a</X></Anhaenge>",
                    {"/Anhaenge/Anhaenge/X[1,1,1]=a"}}),
-    [](const ::testing::TestParamInfo<ValuesCase>& info) { return nameOf(info.param.name); });
+    [](const ::testing::TestParamInfo<ValuesCase>& test) { return nameOf(test.param.name); });
 
 // The parser hands over long texts in pieces and may cut a surrogate pair
 // between two of them; the value must not lose or garble the character.
 TEST(ReaderValuesTest, ASurrogatePairCutBetweenTwoPiecesOfALongValueStaysWhole) {
   const std::string emoji = "\xF0\x9F\x98\x80";
-  for (const std::size_t lead : {1048573, 1048574, 1048575}) {
+  for (const std::size_t lead : {1048573u, 1048574u, 1048575u}) {
     std::string value(lead, 'x');
     for (int i = 0; i < 4; ++i) {
       value += emoji;
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "3",
                     kNone,
                     {}}),
-    [](const ::testing::TestParamInfo<ControlCase>& info) { return nameOf(info.param.name); });
+    [](const ::testing::TestParamInfo<ControlCase>& test) { return nameOf(test.param.name); });
 
 TEST(ReadErrorDefinitionTest, CodesAreTheNamesLowerFirstWithTheirMessages) {
   EXPECT_EQ(toReadError(readerrors::VersionNotSet),
@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "<R version=\"1\" rabeId=\"\" verifikationsId=\"V\"/>",
                      {},
                      {"verifikationsId=V"}}),
-    [](const ::testing::TestParamInfo<SideDataCase>& info) { return nameOf(info.param.name); });
+    [](const ::testing::TestParamInfo<SideDataCase>& test) { return nameOf(test.param.name); });
 
 TEST(ReaderSideDataTest, AliasAndRabeSinksMayBeMissing) {
   testing::RecordingDaten daten;
@@ -416,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
                         [] { throw xercesc::SAXParseException(u"", nullptr, nullptr, 0, 0); }, QXMLReader::kNoMessage},
         SinkFailureCase{"ParserExceptionWithMessage",
                         [] { throw xercesc::SAXParseException(u"Abbruch", nullptr, nullptr, 0, 0); }, "Abbruch"}),
-    [](const ::testing::TestParamInfo<SinkFailureCase>& info) { return nameOf(info.param.name); });
+    [](const ::testing::TestParamInfo<SinkFailureCase>& test) { return nameOf(test.param.name); });
 
 // ---------------------------------------------------------------------------
 // The read trace.
@@ -466,7 +466,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TraceCase{"TooFewSegments", {"/A", {1, 2, 3}}, "/[]/A[1]/[2]/[3]"},
                       TraceCase{"MoreIndicesThanSegments", {"/A/B/C", {1, 2, 3, 4}}, "/[]/A[1]/B[2]/C[3]/[4]"},
                       TraceCase{"EmptyName", {"", {}, 7}, "/[7]"}),
-    [](const ::testing::TestParamInfo<TraceCase>& info) { return nameOf(info.param.name); });
+    [](const ::testing::TestParamInfo<TraceCase>& test) { return nameOf(test.param.name); });
 
 TEST(ReaderTraceTest, AFailureWhileBuildingTheTraceIsNamedInItsPlace) {
   ReadSinks read({"info"});
@@ -483,10 +483,10 @@ TEST(ReaderTraceTest, AFailureWhileBuildingTheTraceIsNamedInItsPlace) {
 TEST(ReaderConcurrencyTest, OneReaderServesReadsOnSeveralThreadsAtOnce) {
   const auto reader = testing::makeReader(Config::PluginFrame);
   const std::string payload = vimo::testsupport::makePayload(500);
-  constexpr int kThreads = 4;
+  constexpr std::size_t kThreads = 4;
   std::vector<testing::RecordingDaten> daten(kThreads);
   std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
+  for (std::size_t t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
       vimo::testsupport::ControlInfo control;
       vimo::testsupport::SilentLogger logger;

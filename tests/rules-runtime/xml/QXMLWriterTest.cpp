@@ -72,7 +72,7 @@ std::unique_ptr<FakeMetaModel> letterModel(const FakeModelSettings& settings) {
 }
 
 // Test names from the cases' names.
-constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };
+constexpr auto caseName = [](const auto& test) { return std::string(test.param.name); };
 
 std::string write(const IMetaDatenartVZApp& model, const std::vector<Entry>& entries,
                   const WriteParameter& parameter = {}, IRabeDaten* rabeDaten = nullptr) {

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TranscoderRoundTripTest,
                                            // U+1F600 and U+10348: surrogate pairs, four bytes each.
                                            TextCase{"OutsideTheBasicPlane", u"a\U0001F600\U00010348z",
                                                     "a\xF0\x9F\x98\x80\xF0\x90\x8D\x88z"}),
-                         [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TextCase>& test) { return std::string(test.param.name); });
 
 TEST(UniversalStringTranscoderTest, NullGivesTheEmptyText) {
   UniversalStringTranscoder transcoder;

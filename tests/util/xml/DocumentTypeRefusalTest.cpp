@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrologCase{"AfterTheRootElement", "<r/><!DOCTYPE r>", false},
                       PrologCase{"UnterminatedComment", "<!-- <!DOCTYPE r>", false},
                       PrologCase{"NoMarkup", "Nutzdaten", false}),
-    [](const ::testing::TestParamInfo<PrologCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PrologCase>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vimo::util::xml

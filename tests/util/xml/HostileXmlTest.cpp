@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
             false},
         MemoryCase{"CharacterData", [] { return repeated(kLarge, 'x', "<r>", "</r>"); }, true},
         MemoryCase{"TransferDocument", [] { return testsupport::makeTransferDocument(10000); }, true}),
-    [](const ::testing::TestParamInfo<MemoryCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MemoryCase>& test) { return std::string(test.param.name); });
 
 // The rows a query asks for are the caller's: a document of many small
 // elements, each selected with two values inside, is read whole although its

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TreeCase{"DocumentTypeWithoutSubset", "<!DOCTYPE vimoprint><vimoprint/>", false},
                       TreeCase{"DeepButAllowed", nested(static_cast<int>(kDepth)), true},
                       TreeCase{"TooDeep", nested(static_cast<int>(kDepth) + 1), false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(XmlElementTree, ElementsKeepAttributesTextAndOrder) {
   XmlElement root;

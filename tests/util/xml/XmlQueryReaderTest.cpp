@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"it's > 1", "say \"2\""}},
         StartTagCase{"DocumentEndsAfterTheTag", "<r><a\tversion=\"11\">", {"11"}},
         StartTagCase{"EmptyValue", "<r><a k=\"\"\tversion=\"\"/></r>", {"", ""}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(XmlQueryReaderTest, DocumentEndingInATagKeepsItsAttributes) {
   const std::string doc = "<r><a\tk=\"1\">";
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "<k><b><h v=\"1\"><i>1</i><i>2</i></h><d><deep><h>no</h></deep></d></b>"
                  "<b><d/></b></k>",
                  nested("/k/b", {"h", "h/@v", "h/i", "d"})}),
-    [](const ::testing::TestParamInfo<SkipCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SkipCase>& test) { return std::string(test.param.name); });
 
 TEST(XmlQueryReaderTest, InvalidPositionFailsBeforeParsing) {
   const std::string doc = "<r/>";

@@ -7,12 +7,14 @@
 
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
+#include "rules-runtime/core/MetaKeys.hpp"
 
 namespace vimo::zym2::detail {
 
 const kelbonrules_54_0::IMetaFeld* findMetaFeld(const kelbonrules_54_0::IMetaDatenartVZApp& meta,
                                                 const std::string& name) {
-  const boost::any answer = meta.getWertParams("MetaFeld", {boost::any(name)});
+  const boost::any answer =
+      meta.getWertParams(std::string(kelbonrules_54_0::MetaDatenartVZAppKeys::KEY_MetaFeld), {boost::any(name)});
   const auto* field = boost::any_cast<const kelbonrules_54_0::IMetaFeld*>(&answer);
   return field == nullptr ? nullptr : *field;
 }
@@ -20,19 +22,19 @@ const kelbonrules_54_0::IMetaFeld* findMetaFeld(const kelbonrules_54_0::IMetaDat
 namespace {
 
 template <typename T>
-std::optional<T> property(const kelbonrules_54_0::IMetaEntity& entity, const std::string& key) {
-  const boost::any& value = entity.getWert(key);
+std::optional<T> property(const kelbonrules_54_0::IMetaEntity& entity, std::string_view key) {
+  const boost::any& value = entity.getWert(std::string(key));
   if (value.empty()) return std::nullopt;
   return boost::any_cast<T>(value);
 }
 
 }  // namespace
 
-std::optional<std::string> textProperty(const kelbonrules_54_0::IMetaEntity& entity, const std::string& key) {
+std::optional<std::string> textProperty(const kelbonrules_54_0::IMetaEntity& entity, std::string_view key) {
   return property<std::string>(entity, key);
 }
 
-std::optional<int> intProperty(const kelbonrules_54_0::IMetaEntity& entity, const std::string& key) {
+std::optional<int> intProperty(const kelbonrules_54_0::IMetaEntity& entity, std::string_view key) {
   return property<int>(entity, key);
 }
 

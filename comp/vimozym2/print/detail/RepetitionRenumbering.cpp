@@ -16,6 +16,7 @@
 #include "rules-runtime/core/IMetaContainer.hpp"
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
+#include "rules-runtime/core/MetaKeys.hpp"
 #include "util/TextConversion.hpp"
 
 namespace vimo::zym2::detail {
@@ -25,6 +26,9 @@ namespace {
 using kelbonrules_54_0::IMetaContainer;
 using kelbonrules_54_0::IMetaDatenartVZApp;
 using kelbonrules_54_0::IMetaFeld;
+using FieldKeys = kelbonrules_54_0::MetaFeldKeys;
+using ContainerKeys = kelbonrules_54_0::MetaContainerKeys;
+using ModelKeys = kelbonrules_54_0::MetaDatenartVZAppKeys;
 
 // The repetitions of one container, numbered by its first index field.
 struct Indextabelle {
@@ -77,7 +81,7 @@ class TableBuilder {
   TableBuilder(const IMetaDatenartVZApp& meta, const std::vector<Entry>& entries) : meta_(meta), entries_(entries) {}
 
   Tables build() {
-    const boost::any& list = meta_.getWert("ContainerListe");
+    const boost::any& list = meta_.getWert(std::string(ModelKeys::KEY_ContainerListe));
     if (const auto* containers = boost::any_cast<std::vector<const IMetaContainer*>>(&list)) {
       for (std::size_t position = 0; position < containers->size(); ++position) {
         const IMetaContainer* container = (*containers)[position];
@@ -85,7 +89,7 @@ class TableBuilder {
           hostLog(kLogError, classicText("Unerwarteter Fehler: MetaContainer[", position, "] ist NULL."));
           continue;
         }
-        handle(textProperty(*container, "PfadName").value_or(""));
+        handle(textProperty(*container, ContainerKeys::KEY_PfadName).value_or(""));
       }
     }
     return std::move(tables_);
@@ -93,7 +97,7 @@ class TableBuilder {
 
  private:
   void handle(const std::string& context) {
-    const boost::any answer = meta_.getWertParams("MetaContainer", {boost::any(context)});
+    const boost::any answer = meta_.getWertParams(std::string(ModelKeys::KEY_MetaContainer), {boost::any(context)});
     const auto* found = boost::any_cast<const IMetaContainer*>(&answer);
     const IMetaContainer* container = found == nullptr ? nullptr : *found;
     if (container == nullptr) {
@@ -101,33 +105,33 @@ class TableBuilder {
       return;
     }
     addTable(context, *container);
-    const boost::any& list = container->getWert("ContainerListe");
+    const boost::any& list = container->getWert(std::string(ContainerKeys::KEY_ContainerListe));
     if (const auto* subContainers = boost::any_cast<std::vector<const IMetaContainer*>>(&list)) {
       for (const IMetaContainer* sub : *subContainers) {
         if (sub == nullptr) {
           hostLog(kLogError, classicText("Unerwarteter Fehler: MetaContainer in Kontext ", context, " ist NULL."));
           continue;
         }
-        handle(textProperty(*sub, "PfadName").value_or(""));
+        handle(textProperty(*sub, ContainerKeys::KEY_PfadName).value_or(""));
       }
     }
   }
 
   void addTable(const std::string& context, const IMetaContainer& container) {
-    const boost::any& list = container.getWert("IndexFields");
+    const boost::any& list = container.getWert(std::string(ContainerKeys::KEY_IndexFields));
     const auto* indexFields = boost::any_cast<const std::vector<const IMetaFeld*>*>(&list);
     if (indexFields == nullptr || *indexFields == nullptr || (*indexFields)->empty()) return;
     const IMetaFeld* field = (*indexFields)->front();
     if (field == nullptr) return;
 
     Indextabelle table;
-    table.indexFieldPath = textProperty(*field, "PfadName").value_or("");
+    table.indexFieldPath = textProperty(*field, FieldKeys::KEY_PfadName).value_or("");
     table.indexFieldDepth = pathDepth(table.indexFieldPath);
     table.containerDepth = pathDepth(context);
-    table.defaultValue = textProperty(*field, "SValue").value_or("");
-    const std::string type = textProperty(*field, "Feldtyp").value_or("");
+    table.defaultValue = textProperty(*field, FieldKeys::KEY_SValue).value_or("");
+    const std::string type = textProperty(*field, FieldKeys::KEY_Feldtyp).value_or("");
     if (type == "Enumeration") {
-      const boost::any& werte = field->getWert("EnumerationWerte");
+      const boost::any& werte = field->getWert(std::string(FieldKeys::KEY_EnumerationWerte));
       if (werte.empty()) return;
       table.positions = numbered(boost::any_cast<const std::vector<std::string>&>(werte));
     } else {
@@ -156,7 +160,8 @@ std::vector<const Indextabelle*> tablesAlong(const Tables& tables, const std::st
 // the container's indices, then 1 down to the index field's depth.
 ZYMIdentifier indexFieldIdentifier(const Indextabelle& table, const std::vector<int>& indices) {
   const auto containerDepth = static_cast<std::size_t>(table.containerDepth);
-  std::vector<int> fieldIndices(indices.begin(), indices.begin() + std::min(containerDepth, indices.size()));
+  std::vector<int> fieldIndices(
+      indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(std::min(containerDepth, indices.size())));
   fieldIndices.resize(std::max<std::size_t>(static_cast<std::size_t>(table.indexFieldDepth), fieldIndices.size()), 1);
   if (fieldIndices.empty()) fieldIndices.push_back(1);
   return ZYMIdentifier(table.indexFieldPath, std::move(fieldIndices));
@@ -179,7 +184,7 @@ int usbOf(const IMetaDatenartVZApp& meta, const std::string& path, const std::st
           const std::vector<int>& indices) {
   const IMetaFeld* field = findMetaFeld(meta, path);
   if (field == nullptr) return kNoUsb;
-  const std::optional<int> level = intProperty(*field, "HierarchyLevel4UsbMapping");
+  const std::optional<int> level = intProperty(*field, FieldKeys::KEY_HierarchyLevel4UsbMapping);
   if (!level || *level < 0) return kNoUsb;
   if (indexValue.empty()) return indices.at(static_cast<std::size_t>(*level));
   try {

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, ZymLoggerAdapterLines,
                                            RuntimeLine{"warn", &ZymLoggerAdapter::warn, kLogWarning},
                                            RuntimeLine{"error", &ZymLoggerAdapter::error, kLogError},
                                            RuntimeLine{"fatal", &ZymLoggerAdapter::fatal, kLogError}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HostLogTest, AdapterWithoutHostLoggerWritesNothing) {
   HostContext context;
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, ZymLoggerAdapterSwitch,
                                            TraceSwitch{"KeyAbsent", true, false, false, false},
                                            TraceSwitch{"SwitchedOff", true, true, false, false},
                                            TraceSwitch{"SwitchedOn", true, true, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ZymLoggerAdapter, AContextOfAnotherHostGivesNoSettings) {
   class ForeignContext : public plugin2::iface::IPluginContext {};

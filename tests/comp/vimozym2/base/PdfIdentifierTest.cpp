@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "5",
                     "\x80"
                     "5.pdf"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class AnsiCodepageTest : public testing::LoggingTest {
  protected:

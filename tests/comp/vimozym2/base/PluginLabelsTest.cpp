@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"EmptyAndUntypedAnswersLeftOut",
                                 {{"Version", std::string()}, {"Datenart", "Kamso"}, {"VZ", 2026}},
                                 {{"ZYM Runtime-Version", "54_0"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PluginLabelsErrors, AnUnservedPropertyPassesItsException) {
   Properties answers = formAnswers();

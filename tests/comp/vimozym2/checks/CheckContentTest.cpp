@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Values, CheckContentTest,
                                            ContentCase{"EmptyListAllowsTheEmptyValue", "", "  ", ""},
                                            ContentCase{"EmptyPieceAllowsTheEmptyValue", "a;;b", "", ""},
                                            ContentCase{"EmptyValueNotInTheList", "a;b", "", "a oder b"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 using CheckContentGetter = testing::BlockStepTest;
 
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, CheckContentWithResultCode,
                          ::testing::Values(ResultCodeCase{"Stopping", vimo::util::VIMO_IO_PARSE_FEHLER, false},
                                            ResultCodeCase{"Hints", vimo::util::VIMO_GLOBAL_HINWEISE, false},
                                            ResultCodeCase{"Errors", vimo::util::VIMO_GLOBAL_PRUEF_FEHLER, true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace vimo::zym2

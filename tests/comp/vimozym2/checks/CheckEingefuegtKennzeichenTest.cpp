@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkerCase{"GroupPath", {"/A/B", "/A/B/Drei"}, {}, {"/A/B"}},
                       MarkerCase{"UnknownBeforeMarked", {"/A/B", "/A/B/Eins"}, {"/A/B/Eins"}, {"/A/B"}},
                       MarkerCase{"UnknownAfterMarked", {"/A/B/Eins", "/A/B/Zz"}, {"/A/B/Eins"}, {"/A/B/Zz"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // The fake model, failing for one path as a broken model would.
 class FailingModel : public FakeMetaModel {

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         EmpfaengerCase{"OPUnderTaxOfficeId", "O", "F", "OP", kWrongRecipient, {kLogError, kWantLandId}, {}, {}},
         EmpfaengerCase{"SwitchedOff", "X", "", "irgendwer", 0, {kLogDetail, kSwitchedOff}, {}, {}},
         EmpfaengerCase{"UnknownKind", "Z", "F", "9198", 0, {kLogWarning, kUnknownKind}, {}, {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace vimo::zym2

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CheckNdhZusatzInfoTest,
                                            ZusatzInfoCase{"BlankInsidePrefix", "11", {"# !intern"}, false},
                                            ZusatzInfoCase{"PrefixNotAtTheStart", "11", {" #!intern"}, false},
                                            ZusatzInfoCase{"NoTexts", "11", {}, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace vimo::zym2

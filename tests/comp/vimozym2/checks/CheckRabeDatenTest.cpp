@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"/A", kUuidA}},
                  VIMO_GLOBAL_INTERNER_FEHLER,
                  {kLogError, "Name des Vordrucks konnte nicht bestimmt werden"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 struct AdmissionCase {
   std::string name;
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       VIMO_IO_READER_RABE_FEHLER,
                       {kLogError, "Fuer diese Datenart duerfen keine RABE-bezogenen Angaben gemacht werden"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 using CheckRabeDatenEmpty = RabeBlockTest;
 
@@ -358,7 +358,7 @@ TEST_P(CheckRabeDatenWrongType, CountsAsNoAnswer) {
 INSTANTIATE_TEST_SUITE_P(Lookups, CheckRabeDatenWrongType,
                          ::testing::Values(WrongTypeCase{"MetaContainer", "Kann nicht auf Metacontainer zugreifen"},
                                            WrongTypeCase{"MetaFeld", "Kann nicht auf Metafeld zugreifen"}),
-                         [](const auto& info) { return info.param.key; });
+                         [](const auto& test) { return test.param.key; });
 
 }  // namespace
 }  // namespace vimo::zym2

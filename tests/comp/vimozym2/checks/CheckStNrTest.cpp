@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, CheckStNrTest,
                                            StNrCase{"ShortNumberEqualToRecipient", "281", "F", "281", false},
                                            StNrCase{"ShortNumberBelowRecipient", "281", "F", "2812", true},
                                            StNrCase{"LowerCaseIdIsNoTaxOffice", "2813034567890", "f", "2812", false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 using CheckStNrField = testing::BlockStepTest;
 

@@ -77,7 +77,8 @@ TEST_P(BlockCountTest, AllowsUpToTheMaximumOfBlocks) {
   for (int i = 0; i < c.blocks; ++i) {
     scene_.addBlock("T" + std::to_string(i));
   }
-  CheckMaxNumSammeldaten step(DataProcessingInfo(ProcessingInformation{{kKeyAllowMultipleData, c.maximum}}), c.messageNumber);
+  CheckMaxNumSammeldaten step(DataProcessingInfo(ProcessingInformation{{kKeyAllowMultipleData, c.maximum}}),
+                              c.messageNumber);
   EXPECT_EQ(run(step), c.result);
   EXPECT_EQ(scene_.sink.checkMessages, c.messages);
   EXPECT_THAT(lines(), IsEmpty());
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockCountCase{
                           "MessageForTheFirstBlockBeyond", "2", 7, 4, VIMO_GLOBAL_PRUEF_FEHLER, {{"T2", 7, "", false}}},
                       BlockCountCase{"TheFormsLimitLetsAllPass", "4294967295", 0, 5, VIMO_OK, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CollectiveCheckTest, BlockCountWithoutSettingAllowsOneBlock) {
   addBlocks({"T0", "T1"});
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_shared<CheckSammeldaten>(std::make_unique<NutzdatenComparisons>("Vergleich")),
                       VIMO_GLOBAL_INTERNER_FEHLER,
                       {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // -------------------------------------------------------------------- tickets
 
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         TicketCase{"Delete", {"T1", "T\x7F"}, VIMO_IO_READER_FORMALE_FEHLER, kKeinDateinameLine},
         TicketCase{"DotsInsideAName", {"a..b", "...", "T.1"}, VIMO_OK, ""},
         TicketCase{"Utf8Ticket", {"B\xC3\xA4r", "T2"}, VIMO_OK, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --------------------------------------------------------------- write access
 
@@ -442,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Ein angegebender Empfaenger ist nicht numerisch (9198\" oder: \"ab12)"}},
         LandCase{"ShortOfficeNumberIsReadWhole", "F", "9", "L", "", VIMO_OK, {}},
         LandCase{"UnknownOfficesHaveTheEmptyLand", "F", "55", "F", "56", VIMO_OK, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SammeldatenTest, TheCheckCountsItselfAndItsComparisons) {
   const CheckSammeldaten check = formsCheck();

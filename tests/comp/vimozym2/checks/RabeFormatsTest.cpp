@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, PipeList,
                                                     false},
                                            PipeCase{"PrefixOfAPiece", "7000", "700000004|700000001", false},
                                            PipeCase{"PieceWithBlank", "700000004", "700000004 |700000001", false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 class RabeId : public ::testing::TestWithParam<TextCase> {};
 
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"UpperCaseInBody", "rc001A" + std::string(25, '0') + "6", false},
                       TextCase{"OneTooShort", "rc001" + std::string(25, '0') + "6", false},
                       TextCase{"OneTooLong", "rc001" + kZeros + "06", false}, TextCase{"Empty", "", false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 struct UuidCase {
   std::string name;
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UuidCase{"CharactersBeforeVariant", "3f2b8c1e-9d4a-4e7b-cc21-5a6f0d9e1b4g", kCharacters},
                       UuidCase{"VariantC", "3f2b8c1e-9d4a-4e7b-cc21-5a6f0d9e1b47", kVariant},
                       UuidCase{"VariantSeven", "3f2b8c1e-9d4a-4e7b-7c21-5a6f0d9e1b47", kVariant}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace vimo::zym2

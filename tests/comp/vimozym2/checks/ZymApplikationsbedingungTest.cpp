@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "99999999999",
                       true,
                       {{kLogError, "Die Hersteller-ID 99999999999 ist nicht numerisch"}, kOn}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // A condition that shows which run it was last set up for.
 class MarkerCondition : public ZymApplikationsbedingung {

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Findings, ZymValidatorOutcomeTest,
                                                },
                                                util::VIMO_GLOBAL_INTERNER_FEHLER,
                                                {kLogError, "Aufruf des Validators scheiterte: Bedingung fehlt"}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(ZymValidatorTest, OtherExceptionsOfTheRunPass) {
   validator.script = [](auto*, const auto&, rt::IErgebnis&) { throw std::logic_error("kaputt"); };
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                      std::nullopt},
         TestDateCase{"NoDate", "morgen um zwei", true, util::VIMO_GLOBAL_EINSTELLUNG_WERT_UNGUELTIG, kToday,
                      std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(ZymValidatorTest, UnreadableTestDateIsLoggedWithItsText) {
   settings.setString(testDateSettingKey(), "20260115");

@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kLogDetail,
                    "Feld fuer Kennzahl 09 existiert nicht, es wird davon ausgegangen, dass dies bereits "
                    "in KelbonRules geprueft worden ist"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // ------------------------------------------------------------------ recipient
 
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Recipients, EmpfaengerCaseTest,
                                            EmpfaengerCase{"LandUnchanged", "L", "BY", "BY", -1},
                                            EmpfaengerCase{"ShortTaxOffice", "F", "9", "", 9},
                                            EmpfaengerCase{"TaxOfficeNotNumeric", "F", "ab12", "Land null", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(EmpfaengerTest, WithoutABlockTheTransferHeaderIsLeftAlone) {
   EXPECT_EQ(step_.execute(scene_.request, scene_.context, scene_.sink), VIMO_GLOBAL_ILLEGAL_STATE);

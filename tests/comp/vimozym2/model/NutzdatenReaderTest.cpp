@@ -294,7 +294,7 @@ TEST_P(NutzdatenReaderFailureTest, AnswersWithItsCodeAndLogLineAndHandsNoList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, NutzdatenReaderFailureTest, ::testing::ValuesIn(failureCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(NutzdatenReaderTest, ReadErrorsAreListedAfterTheBlockWasRead) {
   const std::string document =

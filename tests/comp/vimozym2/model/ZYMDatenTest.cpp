@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Difference{"AnhaengeVersion", [](ZYMDaten& b) { b.setAnhaengeVersion("2"); }, false},
                       Difference{"ReaderMap", [](ZYMDaten& b) { b.setReaderMap(ZYMDaten::ReaderMap{}); }, false},
                       Difference{"RabeDaten", [](ZYMDaten& b) { b.getRabeDaten().setRabeId("R2"); }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct HeaderVersion {
   const char* name;
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, NdhElementGuard,
                          ::testing::Values(HeaderVersion{"Version11", "11", true}, HeaderVersion{"Empty", "", true},
                                            HeaderVersion{"Version12Padded", " 12", true},
                                            HeaderVersion{"Version12", "12", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class ZYMDatenDump : public testing::LoggingTest {};
 

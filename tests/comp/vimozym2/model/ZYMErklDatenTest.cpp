@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, VorsatzValues,
                                            VORSATZ(Erstellzeit, "Erstellzeit", "Erstellzeit"),
                                            VORSATZ(AbsName, "AbsName", "AbsName"), VORSATZ(AbsStr, "AbsStr", "AbsStr"),
                                            VORSATZ(AbsPlz, "AbsPlz", "AbsPlz"), VORSATZ(AbsOrt, "AbsOrt", "AbsOrt")),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 #undef VORSATZ
 
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(OrdNrArt, ZYMEErklDatenStNr,
                                            OrdNrArtCase{"Padded", "S ", "Ordnungsbegriff-Wert"},
                                            OrdNrArtCase{"Other", "O", "Ordnungsbegriff-Wert"},
                                            OrdNrArtCase{"None", nullptr, "Ordnungsbegriff-Wert"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ZYMErklDatenTexts, AreShortForOneKindAndBracketedForTheOther) {
   const PlainIdentifier twoLevels("/A/B", {1, 3});
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, EstimateBase64DecodedSize,
                                            Base64Case{"OtherBytesSkipped", "QU\xC3\xA4JD-_", 8, 3},
                                            Base64Case{"LengthRespected", "QUJDQUJD", 4, 3},
                                            Base64Case{"Empty", "", 0, 0}, Base64Case{"Null", nullptr, 8, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(EnvelopeNamespaceTh11, IsAWebUriOfTheVersion11Schema) {
   const std::string uri = getEnvelopeNamespaceTh11();

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, ZYMIdentifierOrder,
                                            OrderCase{"IndexPrefixFirst", {"/A", {1}}, {"/A", {1, 1}}},
                                            OrderCase{"IndicesLexicographic", {"/A", {1, 1}}, {"/A", {2}}},
                                            OrderCase{"IndicesSigned", {"/A", {kIndexShownAsZero}}, {"/A", {1}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct TextCase {
   const char* name;
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"TextBeforeFirstSlashDropped", {"vor/X/Y", {1, 2}}, "/X[1]/Y[2]"},
                       TextCase{"NoSlash", {"X", {1}}, ""}, TextCase{"EmptyPath", {"", {1}}, ""},
                       TextCase{"NoIndexAtAll", {"/X/Y", {}}, "/X[*]/Y[*]"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class FormatIdentifierShort : public ::testing::TestWithParam<TextCase> {};
 
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Identifiers, FormatIdentifierShort,
                                            TextCase{"SmallestUsb", {"/X/Y", {1, 2}, INT_MIN}, "Y/1.2@-2"},
                                            TextCase{"OneIndexIsFirstAndLast", {"X", {2}}, "X/2.2"},
                                            TextCase{"NoIndexAtAll", {"/X", {}}, "X/*.*"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct ElementCase {
   const char* path;

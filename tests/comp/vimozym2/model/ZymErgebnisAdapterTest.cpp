@@ -9,6 +9,7 @@
 #include <climits>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"TestIdSecondHintInTestCase", Operation::hinweisZusatz, kTestIdNummerKey, true, true},
                       CountCase{"KeyDifferingInCase", Operation::fehler, "testIdNummer", true, true},
                       CountCase{"OtherErrorInTestCase", Operation::fehler, "110085047", true, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(ZymErgebnisAdapterTest, InfosReachNeitherSinkNorCounters) {
   ZymErgebnisAdapter result = adapter();
@@ -193,6 +194,52 @@ TEST_F(ZymErgebnisAdapterTest, DeclarationBlocksGiveThePrivateKennnummer) {
   EXPECT_EQ(sink.errors.front().privateNumber, "P9");
 }
 
+// Forwards to a model and counts what the adapter asks of it.
+class CountingModel : public kelbonrules_54_0::IMetaDatenartVZApp {
+ public:
+  explicit CountingModel(const kelbonrules_54_0::IMetaDatenartVZApp& model) : model_(model) {}
+  const std::set<std::string>& getKeys() const override { return model_.getKeys(); }
+  const std::string& getName() const override { return model_.getName(); }
+  const boost::any& getWert(const std::string& key) const override {
+    ++questions;
+    return model_.getWert(key);
+  }
+  boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const override {
+    ++questions;
+    return model_.getWertParams(key, params);
+  }
+
+  mutable int questions = 0;
+
+ private:
+  const kelbonrules_54_0::IMetaDatenartVZApp& model_;
+};
+
+// The model is asked about a path once in a run; the values of the index
+// fields still come from each occurrence.
+TEST_F(ZymErgebnisAdapterTest, AsksTheModelOncePerPathOfARun) {
+  meta.fieldProperty(kField, MetaFeldKeys::KEY_VordruckZeilennummer, std::string("42"));
+  const CountingModel counting(meta);
+  ZymErgebnisAdapter result(parameters, block, counting, sink);
+  const PlainIdentifier atSecondG1(kField, {2, 3, 1});
+  const PlainIdentifier atFirstG1(kField, {1, 1, 1});
+  result.addFehler("R1", "1", &atSecondG1, "Text");
+  const int afterFirst = counting.questions;
+  result.addHinweis("R2", "2", &atFirstG1, "Text");
+  result.addFehler("R3", "3", &atSecondG1, "Text");
+  EXPECT_EQ(counting.questions, afterFirst);
+
+  ASSERT_EQ(sink.errors.size(), 2u);
+  ASSERT_EQ(sink.hints.size(), 1u);
+  for (const HostErgebnisEintrag& entry : {sink.errors[0], sink.hints[0], sink.errors[1]}) {
+    EXPECT_EQ(entry.formLine, "42");
+  }
+  EXPECT_THAT(sink.errors[0].indexFields, ElementsAre(Pair("K", "x")));
+  EXPECT_THAT(sink.hints[0].indexFields, IsEmpty());
+  EXPECT_THAT(sink.errors[1].indexFields, ElementsAre(Pair("K", "x")));
+  EXPECT_EQ(sink.hints[0].field, "/G1[1]/G2[1]/F[1]");
+}
+
 // How indices, Usb and form line of an occurrence appear in its entry.
 struct OccurrenceCase {
   std::string name;
@@ -231,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OccurrenceCase{"ShownAsZeroOnly", {kIndexShownAsZero}, kNoUsb, "12", "0", "-5", "", "12"},
                       OccurrenceCase{"SmallestUsb", {3, 4}, INT_MIN, "0", "3", "4", "-2", ""},
                       OccurrenceCase{"PlainUsb", {1, 1}, 0, "", "1", "1", "0", ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace vimo::zym2

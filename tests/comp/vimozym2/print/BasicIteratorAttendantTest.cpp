@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReligionFreitextTest,
                          ::testing::Values(FreitextCase{"Partner", true, 2026, "Pastafari"},
                                            FreitextCase{"NoPartnerNew", false, 2026, "Sonstige"},
                                            FreitextCase{"NoPartnerOld", false, 2011, "sonstige"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BasicIteratorAttendantTest, ReligionTextByKeyAndYear) {
   registerService(nullptr);

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZahlTest,
                                                     "1.234.567"},
                                            ZahlCase{"NegativeGrouped", "-1234", "", kKeineNachkommastellen, "-1.234"},
                                            ZahlCase{"PointBecomesComma", "1234.56", "", 3, "1.234,56"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ZahlYearTest, PrintsValueAndLeavesKennzahlTextAlone) {
   std::string second = "vorher";
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DatumCase{"YearMonthDay", "20260324", std::string(kDatumJahrMonatTag), "24.03.2026", ""},
                       DatumCase{"YearMonthDayShortDay", "2026032", std::string(kDatumJahrMonatTag), "2.03.2026", ""},
                       DatumCase{"Other", "24.03.2026", "TT.MM.JJJJ", "24.03.2026", "24032026"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DatumTest, ValueEndingBeforeAPositionThrows) {
   EXPECT_THROW(formatDatum("2", std::string(kDatumTagMonat), "2026", nullptr), std::out_of_range);
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BereichCase{"UnlistedField", "01.03.2024-30.06.2025", "/A/0500704", "0103202430062025"},
                       BereichCase{"BareIdentifierNotListed", "01.03.2024-30.06.2025", "0500703", "0103202430062025"},
                       BereichCase{"OtherLength", "01.03.24-30.06.25", "/A/0500703", "010324300625"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DatumBereichTest, ListedFieldWithTooFewDigitsThrows) {
   EXPECT_THROW(datumBereichKennzahl("01.03.2026-xx.xx.xxxx", "/A/0500703", "2026"), std::out_of_range);
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JaNeinTest,
                                            JaNeinCase{"TrueWithoutJaWertIsNo", "true", "", "Nein", "Ntrue"},
                                            JaNeinCase{"TrueMatchingJaWert", "true", "true", "Ja", "Ktrue"},
                                            JaNeinCase{"EmptyValueMatchesMissingJaWert", "", "", "[X ]", "K"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(JaNeinTest, EmptyTextsFallBackToValue) {
   std::string second;
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         VordefiniertCase{"UmlautName", "Länderkürzel", "DE", std::nullopt, "DE", "DE", std::nullopt},
         VordefiniertCase{"AsciiName", "Laenderkuerzel", "DE", std::nullopt, "DE", "DE", std::nullopt},
         VordefiniertCase{"Unexpected", "Irgendwas", "x", std::nullopt, "x", "x", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vimo::print2::businesslogic::formatter::detail

@@ -137,7 +137,7 @@ class FixationTest : public vimo::zym2::testing::LoggingTest {
   TableDefdaten defdaten_;
   BlockPrintDaten printDaten_;
   FormatState state_;
-  BaseIntrusivePtr<FormatStateVariables> globals_ = makeIntrusive<FormatStateVariables>(1);
+  BaseIntrusivePtr<FormatStateVariables> globals_ = makeIntrusive<FormatStateVariables>(1u);
   BaseIntrusivePtr<DataSetServiceViMoDataImpl> service_;
   SimplyTypedMap configuration_;
   SimplyTypedMap exports_;

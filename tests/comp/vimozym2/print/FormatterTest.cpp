@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnumerationTest,
                          ::testing::Values(EnumerationCase{"Both", true, true, "Zweiter Wert"},
                                            EnumerationCase{"NoSwitch", true, false, "02"},
                                            EnumerationCase{"NoPrintData", false, true, "02"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vimo::print2::businesslogic::formatter

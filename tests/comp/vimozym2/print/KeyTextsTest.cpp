@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RechtsformCase{"LeadingBlank", " 35", kUnbekannt}, RechtsformCase{"Letters", "GmbH", kUnbekannt},
                       RechtsformCase{"Unlisted", "17", kUnbekannt}, RechtsformCase{"Zero", "0", kUnbekannt},
                       RechtsformCase{"Empty", "", kUnbekannt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct ReligionCase {
   const char* name;
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReligionTest,
                                            ReligionCase{"FreeTextFallbackNew", "10", 2026, "Sonstige"},
                                            ReligionCase{"OneDigit", "6", 2011, kUnbekannt},
                                            ReligionCase{"Unlisted", "30", 2026, kUnbekannt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct PartnerCase {
   const char* name;
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PartnerCase{"SecondRunEnd", "0101021", "0101041"},
                       PartnerCase{"BetweenSingleAndRun", "0100403", ""}, PartnerCase{"AfterRun", "0100422", ""},
                       PartnerCase{"WithPath", "/A/0100402", ""}, PartnerCase{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vimo::print2::detail

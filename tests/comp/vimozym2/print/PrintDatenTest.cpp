@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "",
                                    {{"/A/G/Nr", {1, 1, 1}, "02", 4}, {"/A/G/Wert", {1, 1, 1}, "x", 4}},
                                    {{"/A/G/Nr", {1, 1, 1}, "02", 4}, {"/A/G/Wert", {1, 1, 1}, "x", 4}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(PrintDatenConstruction, NestedGroupsAreRenumberedLevelByLevel) {
   FakeMetaModel model;
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, UsbTest,
                                            UsbCase{"RepetitionWithoutIndexValue",
                                                    {{"/A/G/Nr", {1, 1, 1}, "1"}, {"/B/Feld", {1, 4}, "w"}},
                                                    {{"/A/G/Nr", {1, 1, 1}, "1"}, {"/B/Feld", {1, 4}, "w", 4}}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(UsbTest, LevelPastTheIndicesThrows) {
   const ModelValidator validator(model_);
@@ -322,7 +322,7 @@ TEST_P(PropertyTest, AnswersTheFieldsProperties) {
   EXPECT_EQ(printDaten().getFormat(&occurrence), c.format);
   EXPECT_EQ(printDaten().getNachkommastellen(&occurrence), c.nachkommastellen);
   EXPECT_EQ(printDaten().getSonderdruck(&occurrence), c.sonderdruck);
-  const std::vector<Line> expected(c.lookupLogs,
+  const std::vector<Line> expected(static_cast<std::size_t>(c.lookupLogs),
                                    Line{kLevelWarning, "Meta-Informationen zum Feld " + c.path + " nicht gefunden"});
   EXPECT_EQ(log.lines(), expected);
 }
@@ -452,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"IdWithoutSlashInQ77DV", true, {{"/A/G/T", {1, 1, 1}, "a"}}, "VimoPrintDebugVariable.1", {}},
         FindCase{"IdWithoutSlash", false, {{"/A/G/T", {1, 1}, "a"}}, "0100422", {}},
         FindCase{"EmptyIdInQ77DV", true, {{"/A/G/T", {1, 1, 1}, "a"}}, "", {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace vimo::zym2

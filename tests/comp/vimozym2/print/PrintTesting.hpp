@@ -78,7 +78,7 @@ class PrintStateTest : public vimo::zym2::testing::LoggingTest {
   }
 
   FormatState state_;
-  BaseIntrusivePtr<FormatStateVariables> global_ = makeIntrusive<FormatStateVariables>(1);
+  BaseIntrusivePtr<FormatStateVariables> global_ = makeIntrusive<FormatStateVariables>(1u);
   BaseIntrusivePtr<FormatStateVariables> local_ = makeIntrusive<FormatStateVariables>(kLocalContextId);
 };
 

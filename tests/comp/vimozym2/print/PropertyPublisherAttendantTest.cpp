@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportModusTest,
                                            ModusCase{"Lower", "mapping", kExportMapping},
                                            ModusCase{"Other", "Mapping2", kExportDurchreichen},
                                            ModusCase{"Missing", std::nullopt, kExportDurchreichen}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 DataItemProperty text(const std::string& name, const std::string& value) {
   return {.name = name, .type = kPropertyString, .stringValue = value};

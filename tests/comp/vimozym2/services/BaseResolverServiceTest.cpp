@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                std::nullopt,
                                {{kLogError, kAmbiguousEnvelope}}},
                       ListCase{"EmptyListIsOneEmptyEntryOfAnyVersion", "", 12, "", {}}),
-    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ListCase>& test) { return std::string(test.param.name); });
 
 class ResolverService : public testing::LoggingTest {};
 
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResolveCase{"CaseCounts", 11, "vimo://form-2026.xsd", -1},
                       ResolveCase{"UnregisteredHeaderSchema", 11, "vimo://th11/kopf.xsd", -1},
                       ResolveCase{"EmptyUri", 11, "", -1}),
-    [](const ::testing::TestParamInfo<ResolveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ResolveCase>& test) { return std::string(test.param.name); });
 
 TEST_F(ResolverService, ARepeatedUriIsLoggedAndKeepsItsFirstRegistration) {
   HostLogger& log = logWithThreshold(0);

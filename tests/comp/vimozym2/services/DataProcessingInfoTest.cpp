@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MultipleDataCase{"Letters", {{"allowMultipleData", "viele"}}, std::nullopt},
                       MultipleDataCase{"Negative", {{"allowMultipleData", "-1"}}, std::nullopt},
                       MultipleDataCase{"BeyondRange", {{"allowMultipleData", "4294967296"}}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DataProcessingInfo, ValidReceiverIsTheFirstByteOrTaxOffice) {
   EXPECT_EQ(DataProcessingInfo(ProcessingInformation{}).getValidReceiver(), 'F');

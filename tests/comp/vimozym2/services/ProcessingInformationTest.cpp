@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {{"isBetaVersion", "false"}, {"datenArt", "Kamso"}}},
         InformationCase{
             "KeysCompareByCase", {{"IsBetaVersion", "true"}}, {{"isBetaVersion", "false"}, {"IsBetaVersion", "true"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vimo::zym2

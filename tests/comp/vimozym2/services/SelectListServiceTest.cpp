@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    std::nullopt,
                                    {{kLogDetail, "Keine Informationen zu Feld /Anmeldungssteuern/Fehlt gefunden."}}},
                       OneFieldCase{"NumberField", kBetrag, kNoData, Lists{}, {{kLogInfo, kNoListsText}}}),
-    [](const ::testing::TestParamInfo<OneFieldCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OneFieldCase>& test) { return std::string(test.param.name); });
 
 // All fields under a model's "Q77DV" (nullopt: no value).
 struct AllFieldsCase {
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The first "Art" in container order is B's.
         AllFieldsCase{"ByNameFirstFieldWins", false, {{"Art", {"y", "z"}}, {"Leer", {}}, {"Zeit", {"01", "02"}}}},
         AllFieldsCase{"ByNameWithoutQ77DV", std::nullopt, {{"Art", {"y", "z"}}, {"Leer", {}}, {"Zeit", {"01", "02"}}}}),
-    [](const ::testing::TestParamInfo<AllFieldsCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<AllFieldsCase>& test) { return std::string(test.param.name); });
 
 TEST_F(SelectList, AllFieldsWithoutAnOpenEnumerationGiveNoData) {
   logWithThreshold(0);

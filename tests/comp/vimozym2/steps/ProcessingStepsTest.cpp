@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"StopStaysAfterErrors", VIMO_GLOBAL_ILLEGAL_STATE, VIMO_GLOBAL_PRUEF_FEHLER,
                   VIMO_GLOBAL_ILLEGAL_STATE},
         MergeCase{"FirstStopStays", VIMO_GLOBAL_ILLEGAL_STATE, VIMO_IO_PARSE_FEHLER, VIMO_GLOBAL_ILLEGAL_STATE}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct ContinuableCase {
   int code;
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {kProgressPhaseNutzdaten, 1, 5},
                   {kProgressPhaseNutzdaten, 2, 5},
                   {kProgressPhaseNutzdaten, 5, 5}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StepFrameworkTest, TheLoopRefusesAMissingOrForeignPayloadList) {
   for (const bool foreign : {false, true}) {

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"typeCaseSensitive", "client", "fzd", kPrintModeDebug, "ja", false, true},
                       PrintCase{"modeMissing", std::nullopt, "KE", kPrintModePreview, "ja", false, false},
                       PrintCase{"printModeMissing", "client", "KE", std::nullopt, "ja", false, true}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& test) { return test.param.label; });
 
 class ConditionWithoutStoreTest : public testing::FixationTest {
  protected:

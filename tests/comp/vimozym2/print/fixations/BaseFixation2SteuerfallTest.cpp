@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Offices, FinanzamtnameTest,
                                            OfficeCase{"withoutSuffix", "F", "9199", "Finanzamt Beispielort", false},
                                            OfficeCase{"unknown", "F", "9100", "9100", true},
                                            OfficeCase{"notAnOffice", "L", "9198", "9198", true}),
-                         [](const auto& info) { return info.param.label; });
+                         [](const auto& test) { return test.param.label; });
 
 TEST_F(SteuerfallExportTest, TaxOfficeWithoutBlock) {
   fixation_.exportFinanzamtname(nullptr, &exports_);

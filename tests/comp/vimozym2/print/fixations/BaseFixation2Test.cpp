@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "funktionsfaehig - BaseFixation wird abgebrochen"},
                       MissingPartCase{"globals", 2,
                                       "Keine globalen Variablen gefunden - BaseFixation wird abgebrochen"}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& test) { return test.param.label; });
 
 TEST_F(BaseFixation2Test, SignatureFlagFollowsTheHeader) {
   for (const bool signiert : {true, false}) {
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "client",
                  {{kLogWarning,
                    "Betriebsmodus per Variable vimo.betriebsmodus NICHT angegeben - Annahme: Client - Betrieb"}}}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& test) { return test.param.label; });
 
 TEST_F(BaseFixation2Test, OperatingModeSetBeforeIsKeptAndNeedsTheService) {
   globals_->setStringVariable("export.vimoprint.betriebsmodus", "server");

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"/S/Name", "Muster"}, {"/S/Postfach", "123"}, {"/S/PostfachOrt", "Postort"}},
                    AbsenderText{"Muster", "Postfach 123", " Postort"}},
         SenderCase{"no address field at all", {{"/S/Name", "Muster"}}, AbsenderText{"Muster", "", ""}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(ComposeAbsenderIds, EmptyIdsNameNoField) {
   AbsenderIds ids{};
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   AbsenderText{"Muster", "", ""}},
                       GroupedCase{"an empty name writes nothing", kNamensartFeld1, {{"/P/N4", "Muster"}}, std::nullopt},
                       GroupedCase{"an unknown kind writes nothing", 4, {{"/P/N4", "Muster"}}, std::nullopt}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 struct NamesCase {
   std::string label;
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"second taxpayer without first taxpayer", kAllIds, {{"/T/N2", "Beispiel"}}, ""},
         NamesCase{"blank names count as none", kAllIds, {{"/T/N1", " "}, {"/T/N2", "Beispiel"}}, ""},
         NamesCase{"unset ids are not looked up", SteuernamenIds{"/T/N1", "", "", ""}, {{"/T/N1", "Muster"}}, "Muster"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 struct PeriodCase {
   std::string period;
