@@ -79,7 +79,8 @@ struct Occurrence {
 bool number(std::string_view text, std::size_t& at, int& value) {
   const std::size_t start = at;
   value = 0;
-  while (at < text.size() && at - start < 4 && text[at] >= '0' && text[at] <= '9') value = value * 10 + (text[at++] - '0');
+  while (at < text.size() && at - start < 4 && text[at] >= '0' && text[at] <= '9')
+    value = value * 10 + (text[at++] - '0');
   return at > start;
 }
 
@@ -100,7 +101,8 @@ std::vector<Occurrence> blockOf(std::string_view text) {
     if (!number(line, at, field)) continue;
     Occurrence occurrence;
     occurrence.path = paths[static_cast<std::size_t>(field) % paths.size()];
-    occurrence.indices.assign(static_cast<std::size_t>(std::count(occurrence.path.begin(), occurrence.path.end(), '/')), 1);
+    occurrence.indices.assign(static_cast<std::size_t>(std::count(occurrence.path.begin(), occurrence.path.end(), '/')),
+                              1);
     for (std::size_t level = 1; level <= 2 && at < line.size() && line[at] == '.'; ++level) {
       int index = 0;
       ++at;

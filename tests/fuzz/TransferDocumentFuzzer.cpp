@@ -67,9 +67,7 @@ const kamso::host::PluginLoader& plugin() {
   return loader;
 }
 
-bool isNamedCode(int code) {
-  return code == 0 || std::string(vimo::util::errorCodeName(code)) != "UNKNOWN_ERROR_CODE";
-}
+bool isNamedCode(int code) { return code == 0 || std::string(vimo::util::errorCodeName(code)) != "UNKNOWN_ERROR_CODE"; }
 
 bool isRendererCode(int code) {
   return code == vimo::print2::kRenderPageDescriptionInvalid || code == vimo::print2::kRenderClassUnknown ||

@@ -99,8 +99,8 @@ class PrintMasterData final : public vimo::print2::testing::EmptyDefdaten {
     landesform = "St-" + steuernummer;
     return 0;
   }
-  int getFinanzamt(const std::string&, std::string& name, std::string& zusatz, std::string&, std::string&,
-                   std::string&, bool) const override {
+  int getFinanzamt(const std::string&, std::string& name, std::string& zusatz, std::string&, std::string&, std::string&,
+                   bool) const override {
     name = "Finanzamt";
     zusatz = "Hafen";
     return 0;
@@ -220,13 +220,13 @@ blocks::FieldValues fullSpecialAdvancePayment() {
                                                              {section + "/Kz500_Begruendung", "Vertiefte Pruefung"}});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sections, PluginPrintSectionTest,
-    ::testing::Values(SectionCase{"AdvanceReturn", "Kamsobogen", fullAdvanceReturn(), kTitles[0]},
-                      SectionCase{"PermanentExtension", "Dauerfristverlaengerung", fullExtension(), kTitles[1]},
-                      SectionCase{"SpecialAdvancePayment", "Umsatzsteuersondervorauszahlung",
-                                  fullSpecialAdvancePayment(), kTitles[2]}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sections, PluginPrintSectionTest,
+                         ::testing::Values(SectionCase{"AdvanceReturn", "Kamsobogen", fullAdvanceReturn(), kTitles[0]},
+                                           SectionCase{"PermanentExtension", "Dauerfristverlaengerung", fullExtension(),
+                                                       kTitles[1]},
+                                           SectionCase{"SpecialAdvancePayment", "Umsatzsteuersondervorauszahlung",
+                                                       fullSpecialAdvancePayment(), kTitles[2]}),
+                         [](const auto& info) { return info.param.name; });
 
 // What a layout of the template may name: a variable the fixation exports
 // (as a print of each section shows them), the variables of a printed field

@@ -185,7 +185,8 @@ std::string textOf(const kelbonrules_54_0::IMetaEntity& entity, const char* key)
 TEST(BuiltInTemplate, RunDataIsOneVordruckPerSectionWithItsTitle) {
   std::vector<std::string> names;
   std::set<std::string> titles;
-  for (const XmlElement* vordruck : required(templateRoot().child("laufdaten"), "laufdaten").childrenNamed("vordruck")) {
+  for (const XmlElement* vordruck :
+       required(templateRoot().child("laufdaten"), "laufdaten").childrenNamed("vordruck")) {
     names.push_back(vordruck->attribute("name"));
     const XmlElement& first = required(vordruck->child("block"), "block");
     ASSERT_FALSE(first.children.empty());
@@ -200,7 +201,8 @@ TEST(BuiltInTemplate, RunDataIsOneVordruckPerSectionWithItsTitle) {
 // label; the label carries the field's Kennzahl and form line of the model,
 // and the field's line is the model's where it has one.
 TEST(BuiltInTemplate, EveryFieldOfASectionIsPrintedUnderItsLabel) {
-  for (const XmlElement* vordruck : required(templateRoot().child("laufdaten"), "laufdaten").childrenNamed("vordruck")) {
+  for (const XmlElement* vordruck :
+       required(templateRoot().child("laufdaten"), "laufdaten").childrenNamed("vordruck")) {
     const std::string section = "/Anmeldungssteuern/Steuerfall/" + vordruck->attribute("name");
     const auto* container = boost::any_cast<const kelbonrules_54_0::IMetaContainer*>(
         formModel().getWertParams("MetaContainer", {boost::any(section)}));
@@ -222,8 +224,8 @@ TEST(BuiltInTemplate, EveryFieldOfASectionIsPrintedUnderItsLabel) {
         const std::string path = element.attribute("pfad");
         printed.insert(path);
         ASSERT_NE(label, nullptr) << path;
-        const auto field =
-            boost::any_cast<const kelbonrules_54_0::IMetaFeld*>(formModel().getWertParams("MetaFeld", {boost::any(path)}));
+        const auto field = boost::any_cast<const kelbonrules_54_0::IMetaFeld*>(
+            formModel().getWertParams("MetaFeld", {boost::any(path)}));
         ASSERT_NE(field, nullptr) << path;
         const std::string line = textOf(*field, "VordruckZeilennummer");
         if (!line.empty()) {
@@ -247,7 +249,8 @@ TEST(BuiltInTemplate, EveryFieldOfASectionIsPrintedUnderItsLabel) {
 // A misspelt path would leave its line out of every print without a word.
 TEST(BuiltInTemplate, EveryFieldPathIsAFieldOfTheForm) {
   std::vector<std::string> paths;
-  for (const XmlElement* vordruck : required(templateRoot().child("laufdaten"), "laufdaten").childrenNamed("vordruck")) {
+  for (const XmlElement* vordruck :
+       required(templateRoot().child("laufdaten"), "laufdaten").childrenNamed("vordruck")) {
     for (const XmlElement* block : vordruck->childrenNamed("block")) {
       for (const XmlElement* field : block->childrenNamed("feld")) paths.push_back(field->attribute("pfad"));
     }

@@ -20,10 +20,10 @@ namespace vimo::zym2::PrintUtils {
 // What describes one print template: its four texts, in this order, and the
 // size of its unpacked text.
 struct PrintTemplateRecord {
-  std::string version;                // "6.0"
-  std::string veranlagungszeitraum;   // "2026"
-  std::string datenart;               // "Kamso"
-  std::string fileName;               // "2026_kamso.xml"
+  std::string version;               // "6.0"
+  std::string veranlagungszeitraum;  // "2026"
+  std::string datenart;              // "Kamso"
+  std::string fileName;              // "2026_kamso.xml"
   std::size_t unpackedSize = 0;
 };
 

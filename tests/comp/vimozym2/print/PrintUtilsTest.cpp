@@ -20,8 +20,9 @@ const std::string kTemplate = "<?xml version=\"1.0\"?><vimoprint tq-label=\"6.0\
 std::vector<unsigned char> packed(const std::string& text) {
   uLongf length = compressBound(static_cast<uLong>(text.size()));
   std::vector<unsigned char> bytes(length);
-  EXPECT_EQ(compress(bytes.data(), &length, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size())),
-            Z_OK);
+  EXPECT_EQ(
+      compress(bytes.data(), &length, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size())),
+      Z_OK);
   bytes.resize(length);
   return bytes;
 }
