@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, PluginPrintSectionTest,
                                                        kTitles[1]},
                                            SectionCase{"SpecialAdvancePayment", "Umsatzsteuersondervorauszahlung",
                                                        fullSpecialAdvancePayment(), kTitles[2]}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // What a layout of the template may name: a variable the fixation exports
 // (as a print of each section shows them), the variables of a printed field

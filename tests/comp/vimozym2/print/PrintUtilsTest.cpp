@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RecordPageDescription,
                          ::testing::Values(SizeCase{"TrueSize", kTemplate.size(), true},
                                            SizeCase{"TooSmall", kTemplate.size() - 1, false},
                                            SizeCase{"None", 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vimo::zym2::PrintUtils
