@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "comp/vimozym2/ZYMDaten.hpp"
 #include "host/IDefdatenService.hpp"
@@ -110,6 +111,10 @@ class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
   std::string pdfName_;
   int ohneSbKz_ = 0;
   kelbonrules_54_0::DarstellungsInformation darstellung_;
+  // The model's answer per field name asked so far (null: unknown): a field
+  // is asked for each of its properties. One block's print runs on one
+  // thread.
+  mutable std::unordered_map<std::string, const kelbonrules_54_0::IMetaFeld*> metaFelder_;
 };
 
 }  // namespace vimo::zym2
