@@ -14,6 +14,7 @@
 #include "host/print/FormatTemplateInstanceAbstract.hpp"
 #include "host/print/IteratorAttendant.hpp"
 #include "host/print/PrintUtil_splitStringX.hpp"
+#include "platform/FileAccess.hpp"
 #include "util/xml/XmlElementTree.hpp"
 
 namespace vimo::print2 {
@@ -244,10 +245,14 @@ int TemplateRenderer::render(vimo::plugin2::iface::IProcessingRequest& /*request
   if (code != 0) return code;
 
   const std::string path = outputPath(settings_.outputDirectory, printDaten == nullptr ? "" : printDaten->getPdfName());
-  std::ofstream out(path, appendToPrevious ? std::ios::app : std::ios::trunc);
-  out << rendering.output();
-  out.close();
-  if (!out) return kRenderOutputFailed;
+  if (appendToPrevious) {
+    std::ofstream out(path, std::ios::app);
+    out << rendering.output();
+    out.close();
+    if (!out) return kRenderOutputFailed;
+  } else if (!kamso::platform::overwriteFile(path, rendering.output())) {
+    return kRenderOutputFailed;
+  }
   writtenFiles_.push_back(path);
   return 0;
 }
