@@ -16,7 +16,9 @@
 //                                 description parsed and the file written
 //   plugin_print_us               print_cpu_us less renderer_us
 //   peak_per_byte                 peak memory of read + process + print beyond
-//                                 the document itself, over its size
+//                                 the document itself, over its size; also
+//                                 as it stands after read and after process,
+//                                 and what read leaves held (the blocks)
 // Counters of BM_Threads: speedup (8 threads' blocks per second over one
 // thread's), cpu_us_1, cpu_us_8 (CPU time per block) and cpu_ratio.
 #include <benchmark/benchmark.h>
@@ -352,19 +354,32 @@ double rendererOwnNanos(const std::string& pageDescription, const std::string& o
       .cpu;
 }
 
-// Peak bytes of read, process and print of one request beyond what was held
-// before it started.
-double requestPeakBytes(const std::string& document) {
+// Peak bytes of one request beyond what was held before it started, as they
+// stand after read, after process and after print, and the bytes still held
+// after read (the blocks).
+struct Peaks {
+  double read = 0;
+  double process = 0;
+  double print = 0;
+  double heldAfterRead = 0;
+};
+
+Peaks requestPeaks(const std::string& document) {
   Request request(document);
   vimo::print2::TemplateRenderer renderer = printRenderer();
+  Peaks peaks;
   liveBytes = 0;
   peakBytes = 0;
   countingOn = true;
   request.read();
+  peaks.read = static_cast<double>(peakBytes.load());
+  peaks.heldAfterRead = static_cast<double>(liveBytes.load());
   request.process();
+  peaks.process = static_cast<double>(peakBytes.load());
   request.print(renderer);
+  peaks.print = static_cast<double>(peakBytes.load());
   countingOn = false;
-  return static_cast<double>(peakBytes.load());
+  return peaks;
 }
 
 void BM_Request(benchmark::State& state) {
@@ -417,7 +432,12 @@ void BM_Request(benchmark::State& state) {
   state.counters["print_wall_over_cpu"] = median(printNs) / median(printCpuNs);
   state.counters["renderer_us"] = rendererUs;
   state.counters["plugin_print_us"] = printCpuUs - rendererUs;
-  state.counters["peak_per_byte"] = requestPeakBytes(document) / static_cast<double>(document.size());
+  const Peaks peaks = requestPeaks(document);
+  const auto perByte = [&](double bytes) { return bytes / static_cast<double>(document.size()); };
+  state.counters["peak_per_byte"] = perByte(peaks.print);
+  state.counters["peak_read_per_byte"] = perByte(peaks.read);
+  state.counters["peak_process_per_byte"] = perByte(peaks.process);
+  state.counters["held_after_read_per_byte"] = perByte(peaks.heldAfterRead);
   state.counters["doc_bytes_per_block"] = static_cast<double>(document.size()) / static_cast<double>(blocks);
   state.counters["rounds"] = rounds;
 }
