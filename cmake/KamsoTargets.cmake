@@ -10,6 +10,9 @@ target_compile_options(kamso_warnings INTERFACE -Wall -Wextra)
 # Builds the sources of the calling folder (and its detail/ and generated/
 # sub-folders, plus EXTRA_SOURCES made at build time) into a static library. A folder without sources yet yields an
 # INTERFACE library so that the layers above can already name it.
+# PUBLIC names the folder libraries its headers include, PRIVATE those only
+# its sources include, and nothing else of ours: tools/check_layers.py holds
+# the lists to the includes.
 function(kamso_folder_library target)
   cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE;EXTRA_SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
@@ -30,7 +33,8 @@ endfunction()
 # kamso_folder_tests(<target> <libraries>...)
 # Builds the .cpp files of the calling test folder into one GoogleTest
 # executable and registers its cases with CTest. A folder whose tests need
-# process-wide set-up (the XML parser, say) brings its own TestMain.cpp.
+# process-wide set-up (the XML parser, say) brings its own TestMain.cpp or
+# links the shared one, kamso_test_host_main of tests/support/.
 function(kamso_folder_tests target)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
@@ -39,7 +43,7 @@ function(kamso_folder_tests target)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock kamso_warnings)
-  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/TestMain.cpp)
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/TestMain.cpp AND NOT kamso_test_host_main IN_LIST ARGN)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
   gtest_discover_tests(${target}

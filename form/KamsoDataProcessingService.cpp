@@ -1,7 +1,7 @@
 #include "form/KamsoDataProcessingService.hpp"
 
-#include "comp/vimozym2/NutzdatenReader.hpp"
-#include "comp/vimozym2/ProcessingContext.hpp"
+#include "comp/vimozym2/model/NutzdatenReader.hpp"
+#include "comp/vimozym2/steps/ProcessingContext.hpp"
 #include "form/KamsoPrint.hpp"
 #include "form/KamsoProcessingSteps.hpp"
 #include "host/IProcessingParameters.hpp"

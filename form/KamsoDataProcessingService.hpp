@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "comp/vimozym2/KelbonDataProcessingService.hpp"
+#include "comp/vimozym2/services/KelbonDataProcessingService.hpp"
 #include "rules-runtime/core/ITQValidator.hpp"
 
 namespace vimo::kamso {

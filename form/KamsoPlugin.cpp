@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "comp/vimozym2/PluginLabels.hpp"
+#include "comp/vimozym2/base/PluginLabels.hpp"
 #include "comp/vimozym2/print/PrintUtils.hpp"
 #include "util/TextConversion.hpp"
 #include "util/Version.hpp"

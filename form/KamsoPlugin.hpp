@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "comp/vimozym2/ProcessingInformation.hpp"
+#include "comp/vimozym2/services/ProcessingInformation.hpp"
 #include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
 #include "host/IPluginRegistry.hpp"
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "comp/vimozym2/HostLog.hpp"
+#include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/print/BasicIteratorAttendant.hpp"
-#include "comp/vimozym2/print/Bedingung_istVorschau.hpp"
-#include "comp/vimozym2/print/Bedingung_nichtFuerFABestimmt.hpp"
 #include "comp/vimozym2/print/PrintUtils.hpp"
 #include "comp/vimozym2/print/PropertyPublisherAttendant.hpp"
+#include "comp/vimozym2/print/expressions/Bedingung_istVorschau.hpp"
+#include "comp/vimozym2/print/expressions/Bedingung_nichtFuerFABestimmt.hpp"
 #include "form/KamsoVorbereitung.hpp"
 #include "util/ResultCodes.hpp"
 

@@ -36,8 +36,8 @@ struct PackedTemplate {
 // Prints every block of the request with the page description (the external
 // template of the host settings, else the built-in one) and a factory of the
 // print classes made for this call: 0 or the first failure code as
-// PrintUtils::createPdfs answers, and 610001001 before any block when the
-// built-in template cannot be inflated (logged at level 4). Throws as
+// PrintUtils::createPdfs answers, and VIMO_GLOBAL_UNKNOWN before any block when
+// the built-in template cannot be inflated (logged at level 4). Throws as
 // PrintUtils::getPageDescription and createPdfs do. Everything borrowed.
 int printRequest(vimo::plugin2::iface::IPluginContext& context, const PackedTemplate& builtIn,
                  vimo::plugin2::iface::IProcessingRequest& request,

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "comp/vimozym2/DataProcessingInfo.hpp"
-#include "comp/vimozym2/ProcessingStep.hpp"
-#include "comp/vimozym2/ProcessingSteps.hpp"
+#include "comp/vimozym2/services/DataProcessingInfo.hpp"
+#include "comp/vimozym2/steps/ProcessingStep.hpp"
+#include "comp/vimozym2/steps/ProcessingSteps.hpp"
 #include "rules-runtime/core/ITQValidator.hpp"
 
 namespace vimo::kamso {

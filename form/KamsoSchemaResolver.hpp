@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "comp/vimozym2/BaseResolverService.hpp"
+#include "comp/vimozym2/services/BaseResolverService.hpp"
 #include "host/IPluginContext.hpp"
 
 namespace vimo::kamso {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "comp/vimozym2/HostLog.hpp"
-#include "comp/vimozym2/ZYMIdentifier.hpp"
-#include "comp/vimozym2/print/AbsenderFelder.hpp"
-#include "comp/vimozym2/print/BaseFixation2.hpp"
+#include "comp/vimozym2/base/HostLog.hpp"
+#include "comp/vimozym2/model/ZYMIdentifier.hpp"
 #include "comp/vimozym2/print/FixationVariables.hpp"
+#include "comp/vimozym2/print/fixations/AbsenderFelder.hpp"
+#include "comp/vimozym2/print/fixations/BaseFixation2.hpp"
 
 namespace vimo::kamso {
 

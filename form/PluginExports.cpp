@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "comp/vimozym2/SelectListService.hpp"
-#include "comp/vimozym2/ProcessingInfoService.hpp"
+#include "comp/vimozym2/services/SelectListService.hpp"
+#include "comp/vimozym2/services/ProcessingInfoService.hpp"
 #include "form/KamsoDataProcessingService.hpp"
 #include "form/KamsoPlugin.hpp"
 #include "form/KamsoSchemaResolver.hpp"

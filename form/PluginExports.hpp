@@ -4,7 +4,7 @@
 
 #include <list>
 
-#include "comp/vimozym2/PluginExport.hpp"
+#include "comp/vimozym2/base/PluginExport.hpp"
 #include "host/IKelbonDataProcessingService.hpp"
 #include "host/IPluginContext.hpp"
 #include "host/IPluginRegistry.hpp"

@@ -20,6 +20,8 @@ class IDatenIterator {
   // The identifier of the current entry; owned by the block, valid while the
   // block lives and is not changed.
   virtual const IIdentifier* getIdentifier() const = 0;
+  // The value of the current entry: what the block's getWert answers for
+  // getIdentifier(), which the formal check relies on to skip the lookup.
   virtual std::string getWert() const = 0;
 };
 

@@ -1,10 +1,12 @@
 #include "rules-runtime/engine/CheckCommand.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -32,6 +34,12 @@
 namespace kelbonrules_54_0 {
 
 namespace {
+
+// Bytes of the formal check's arena kept inside the walk (on the caller's
+// stack), and the values it makes room for at once: what a block of some
+// dozens of values collects fits without a call to the heap.
+constexpr std::size_t kInlineArena = std::size_t{12} << 10;
+constexpr std::size_t kValuesStart = 64;
 
 // The value of a container that is present only because a value lies below
 // it, and of an unchecked text.
@@ -64,9 +72,12 @@ class CheckCommand::FormalCheck {
         speicher_(command.speicher_),
         result_(result),
         records_(meta_),
-        groupsAsContainers_(!meta_.isNotQ77DV()) {}
+        groupsAsContainers_(!meta_.isNotQ77DV()) {
+    values_.reserve(kValuesStart);
+  }
 
-  void checkEntry(const IIdentifier& entry);
+  // The entry at the walk's cursor, whose value the walk reads there.
+  void checkEntry(const IIdentifier& entry, const FeldWerteIteratorWrapper& cursor);
   // Stores what the walk collected and reports the unrecognised entries.
   void finish();
 
@@ -94,12 +105,12 @@ class CheckCommand::FormalCheck {
     std::size_t position;
   };
   // The values to store, in identifier order.
-  using Order = std::vector<Ordered>;
+  using Order = std::pmr::vector<Ordered>;
   // The containers above the values, each once, with their records.
-  using Ancestors = std::map<RtInternalIdentifier, const FieldRecord*, IdentifierPartsOrder>;
+  using Ancestors = std::pmr::map<RtInternalIdentifier, const FieldRecord*, IdentifierPartsOrder>;
 
-  void checkField(const IIdentifier& entry, const FieldRecord& entryRecord);
-  void checkContainer(const IIdentifier& entry, const FieldRecord& record);
+  void checkField(const IIdentifier& entry, const FieldRecord& entryRecord, const FeldWerteIteratorWrapper& cursor);
+  void checkContainer(const IIdentifier& entry, const FieldRecord& record, const FeldWerteIteratorWrapper& cursor);
   bool indexCountPasses(const IIdentifier& entry, std::size_t expected);
   bool lowerIndicesPass(const IIdentifier& entry);
   bool upperIndicesPass(const IIdentifier& entry, const std::vector<long>& maxima);
@@ -107,7 +118,7 @@ class CheckCommand::FormalCheck {
   std::int32_t checkValue(const IIdentifier& entry, const std::string& value, const FieldRecord& field);
   void collect(Collected&& value);
   // The first collected value of each identifier, in identifier order.
-  Order firstValuesInOrder() const;
+  Order firstValuesInOrder();
   // Hands the index numbering the values of fields with a Usb, in the order
   // they were collected.
   void recordUsbIndexValues(const Order& order);
@@ -129,23 +140,28 @@ class CheckCommand::FormalCheck {
   bool groupsAsContainers_;
   // Whether a value of a field with a Usb range was collected.
   bool hasUsbValues_ = false;
+  // The walk's arena for what it collects and orders, given back at once
+  // when the walk ends.
+  alignas(std::max_align_t) std::array<std::byte, kInlineArena> inlineArena_;
+  std::pmr::monotonic_buffer_resource arena_{inlineArena_.data(), inlineArena_.size()};
   // What the walk accepted, in the order of the walk; every identifier has a
   // no semantic index.
-  std::vector<Collected> values_;
+  std::pmr::vector<Collected> values_{&arena_};
 };
 
-void CheckCommand::FormalCheck::checkEntry(const IIdentifier& entry) {
+void CheckCommand::FormalCheck::checkEntry(const IIdentifier& entry, const FeldWerteIteratorWrapper& cursor) {
   const FieldRecord& record = records_.of(entry.getName());
   if (record.feld) {
-    checkField(entry, record);
+    checkField(entry, record, cursor);
   } else if (record.container && groupsAsContainers_) {
-    checkContainer(entry, record);
+    checkContainer(entry, record, cursor);
   } else {
     speicher_.addNonFieldEntry(entry);
   }
 }
 
-void CheckCommand::FormalCheck::checkField(const IIdentifier& entry, const FieldRecord& entryRecord) {
+void CheckCommand::FormalCheck::checkField(const IIdentifier& entry, const FieldRecord& entryRecord,
+                                           const FeldWerteIteratorWrapper& cursor) {
   const FieldRecord& field = records_.storedOf(entryRecord);
   const std::vector<long>& maxima = requireMaxIndices(field, meta_);
   if (!indexCountPasses(entry, maxima.size()) || !lowerIndicesPass(entry) || !upperIndicesPass(entry, maxima) ||
@@ -161,7 +177,7 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& entry, const Field
     collect(Collected{&field, entry.getIndices(), entry.getUsb(), PRESENT, PRESENT, path});
     return;
   }
-  std::string value = daten.getWert(&entry);
+  std::string value = cursor.currentWert();
   if (isTooLong(value)) {
     report(entry, formalFindings::WERT_ZU_LANG);
     speicher_.addInvalidEntry(entry);
@@ -184,14 +200,15 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& entry, const Field
   collect(Collected{&field, entry.getIndices(), entry.getUsb(), std::move(value), std::move(internal), path});
 }
 
-void CheckCommand::FormalCheck::checkContainer(const IIdentifier& entry, const FieldRecord& record) {
+void CheckCommand::FormalCheck::checkContainer(const IIdentifier& entry, const FieldRecord& record,
+                                               const FeldWerteIteratorWrapper& cursor) {
   const std::string& path = entry.getName();
   const std::vector<long>& maxima =
       record.containerMaxIndices != nullptr ? *record.containerMaxIndices : meta_.getContainerMaxIndices(path);
   if (!indexCountPasses(entry, maxima.size()) || !lowerIndicesPass(entry) || !upperIndicesPass(entry, maxima)) {
     return;
   }
-  std::string value = speicher_.getDaten()->getWert(&entry);
+  std::string value = cursor.currentWert();
   if (value.empty()) return;
   // Without a hand-over to the index numbering: a container has no Usb
   // range of its own.
@@ -302,7 +319,7 @@ void CheckCommand::FormalCheck::collect(Collected&& value) {
 void CheckCommand::FormalCheck::finish() {
   const Order order = firstValuesInOrder();
   if (hasUsbValues_) recordUsbIndexValues(order);
-  const Ancestors ancestors = groupsAsContainers_ ? ancestorsOf(order) : Ancestors();
+  const Ancestors ancestors = groupsAsContainers_ ? ancestorsOf(order) : Ancestors(&arena_);
   IndexNumberingTable& numbering = speicher_.getIndexNumbering();
   // The values and their ancestors merged in identifier order; no ancestor
   // equals a value.
@@ -329,8 +346,8 @@ void CheckCommand::FormalCheck::finish() {
   reportUnrecognised();
 }
 
-CheckCommand::FormalCheck::Order CheckCommand::FormalCheck::firstValuesInOrder() const {
-  Order order;
+CheckCommand::FormalCheck::Order CheckCommand::FormalCheck::firstValuesInOrder() {
+  Order order(&arena_);
   order.reserve(values_.size());
   for (std::size_t position = 0; position < values_.size(); ++position) {
     order.push_back({values_[position].parts(), position});
@@ -368,7 +385,7 @@ CheckCommand::FormalCheck::Ancestors CheckCommand::FormalCheck::ancestorsOf(cons
   // A parent is looked up in place and built only when it is missing; the
   // walk stops at the first ancestor present. Siblings share their parent:
   // the last one found is tried first.
-  Ancestors ancestors;
+  Ancestors ancestors(&arena_);
   std::optional<IdentifierParts> present;
   for (const Ordered& ordered : order) {
     const Collected& value = values_[ordered.position];
@@ -435,7 +452,7 @@ void CheckCommand::checkFormal(IErgebnis* result) {
     FeldWerteIteratorWrapper entries(logger_.getLogger(),
                                      std::unique_ptr<IDatenIterator>(speicher_.getDaten()->createIterator()));
     while (entries.hasNext()) {
-      check.checkEntry(*entries.current());
+      check.checkEntry(*entries.current(), entries);
       entries.next();
     }
   }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -186,7 +187,10 @@ class RuntimeDataStore {
   std::set<int>& firstIndicesOf(const std::string& group, int usb);
   void markInvalidInternal(const RtInternalIdentifier& identifier);
 
-  std::unordered_map<RtInternalIdentifier, Texts> storedValues_;
+  // The run's arena for the nodes of the value map, given back at once with
+  // the store.
+  std::pmr::monotonic_buffer_resource arena_;
+  std::pmr::unordered_map<RtInternalIdentifier, Texts> storedValues_{&arena_};
   std::set<RtInternalIdentifier> invalidIdentifiers_;
   std::set<RtExternalIdentifier> invalidEntries_;
   std::map<std::string, RtExternalIdentifier> nonFieldEntries_;

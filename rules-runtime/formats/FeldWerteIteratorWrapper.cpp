@@ -46,6 +46,8 @@ const IIdentifier* FeldWerteIteratorWrapper::current() const {
   throw std::runtime_error(message);
 }
 
+std::string FeldWerteIteratorWrapper::currentWert() const { return iterator_->getWert(); }
+
 void FeldWerteIteratorWrapper::next() {
   if (logger_ != nullptr && logger_->isTraceEnabled()) {
     logger_->trace("FeldWerteIterator @" + addressText(iterator_.get()) + " wird weitergeschaltet.");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace kelbonrules_54_0 {
 
@@ -29,6 +30,9 @@ class FeldWerteIteratorWrapper {
   // versucht das aktuelle Element fuer den FeldWerteIterator @<address>
   // abzufragen, aber dieser iterator ist nicht gueltig.".
   const IIdentifier* current() const;
+  // The value of the current entry, read at the cursor without a lookup and
+  // without a trace; only while hasNext() is true.
+  std::string currentWert() const;
   void next();
 
  private:

@@ -16,10 +16,14 @@ constexpr std::uint32_t FIRST_SUPPLEMENTARY_CODE_POINT = 0x10000;
 
 LegalCharTester::LegalCharTester(AllowedCharRanges ranges, const LegalSequenceNode& sequences, bool deaktiviert)
     : ranges_(ranges), sequences_(&sequences), deaktiviert_(deaktiviert) {
-  if (ranges_.begin == ranges_.end) return;
-  for (std::uint32_t codePoint = 0; codePoint < ASCII_END; ++codePoint) {
-    const std::uint32_t* pair = nullptr;
-    asciiAllowed_[codePoint] = inRanges(codePoint, pair);
+  // Built once per run: the pairs below 0x80 are walked, not searched for
+  // each code point. A last low end without its pair holds itself alone.
+  for (const std::uint32_t* pair = ranges_.begin; pair != ranges_.end && pair[0] < ASCII_END; pair += 2) {
+    const std::uint32_t high = pair + 1 == ranges_.end ? pair[0] : pair[1];
+    for (std::uint32_t codePoint = pair[0]; codePoint <= high && codePoint < ASCII_END; ++codePoint) {
+      asciiAllowed_[codePoint] = true;
+    }
+    if (pair + 1 == ranges_.end) break;
   }
 }
 

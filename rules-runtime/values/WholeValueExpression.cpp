@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include <pcre2.h>
 
 #include "rules-runtime/values/PatternCache.hpp"
+#include "rules-runtime/values/detail/BitParallelMatcher.hpp"
 #include "rules-runtime/values/Utf8.hpp"
 #include "rules-runtime/values/detail/LongestMatch.hpp"
 #include "rules-runtime/values/detail/MatchAnswer.hpp"
@@ -98,13 +101,30 @@ bool readsAsDfaExact(const std::string& text) {
   return true;
 }
 
+// The bit-parallel matcher of an expression within its syntax; null for any
+// other, and for one PCRE2 refuses, which then throws at every test.
+std::shared_ptr<const detail::BitParallelMatcher> linearMatcherOf(const std::string& text) {
+  const std::optional<detail::LinearExpression> linear =
+      detail::readLinearExpression(text, detail::BitParallelMatcher::kMaxPositions);
+  if (!linear) return nullptr;
+  try {
+    compileCachedPattern(text);
+  } catch (const std::runtime_error&) {
+    return nullptr;
+  }
+  return std::make_shared<const detail::BitParallelMatcher>(*linear);
+}
+
 }  // namespace
 
 WholeValueExpression::WholeValueExpression(std::string expression)
-    : text_(std::move(expression)), longestMatch_(detail::longestMatch(text_)), dfaExact_(readsAsDfaExact(text_)) {}
+    : text_(std::move(expression)),
+      longestMatch_(detail::longestMatch(text_)),
+      dfaExact_(readsAsDfaExact(text_)),
+      linear_(linearMatcherOf(text_)) {}
 
 bool WholeValueExpression::matches(const std::string& subject) const {
-  const pcre2_code* code = compileCachedPattern(text_).code();
+  const pcre2_code* code = linear_ != nullptr ? nullptr : compileCachedPattern(text_).code();
   // Bytes are never fewer than code points, so most values skip the count;
   // a text that is not valid UTF-8 counts its bytes and matches nothing
   // anyway.
@@ -112,6 +132,7 @@ bool WholeValueExpression::matches(const std::string& subject) const {
       static_cast<std::uint64_t>(utf8::length(subject)) > *longestMatch_) {
     return false;
   }
+  if (linear_ != nullptr) return linear_->matches(subject);
   Scratch& state = scratch();
   const int rc = backtrack(code, subject, state, state.budget.get());
   if (!isLimit(rc)) return detail::matchAnswer(text_, rc);

@@ -3,15 +3,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace kelbonrules_54_0 {
 
+namespace detail {
+class BitParallelMatcher;
+}
+
 // One whole-value expression (PCRE2 syntax, compiled as compilePattern does:
-// anchored at both ends, UTF mode). Construction reads the text once and
-// compiles nothing; the compiled code comes from the process-wide pattern
-// cache at each test. Immutable, so one object serves any number of threads.
+// anchored at both ends, UTF mode). Construction reads the text once; an
+// expression within the plain syntax of detail::readLinearExpression that
+// PCRE2 compiles gets a bit-parallel matcher, every other one is compiled
+// through the process-wide pattern cache at each test. Immutable, so one
+// object serves any number of threads.
 class WholeValueExpression {
  public:
   explicit WholeValueExpression(std::string expression);
@@ -25,9 +32,14 @@ class WholeValueExpression {
   // quantifier or a verb such as (*PRUNE). Read coarsely, so it may be false
   // for an expression that would qualify.
   bool isDfaExact() const { return dfaExact_; }
+  // Whether tests run on the bit-parallel matcher, in time linear in the
+  // value (a few nanoseconds per code point and 64 positions of the
+  // expression) and without PCRE2.
+  bool isLinear() const { return linear_ != nullptr; }
 
   // True when the expression matches all of subject. A value longer than
-  // longestMatch() is refused by its length alone. Otherwise backtracking
+  // longestMatch() is refused by its length alone. A linear expression
+  // answers through its matcher and never throws. Otherwise backtracking
   // answers within a small fixed budget of steps; past it, the DFA matcher
   // answers when isDfaExact() (its time grows linearly with the value, and a
   // failing path ends as soon as no state is left), else backtracking runs
@@ -43,6 +55,7 @@ class WholeValueExpression {
   std::string text_;
   std::optional<std::uint64_t> longestMatch_;
   bool dfaExact_;
+  std::shared_ptr<const detail::BitParallelMatcher> linear_;
 };
 
 }  // namespace kelbonrules_54_0

@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "comp/vimozym2/ResultCodeMerge.hpp"
+#include "comp/vimozym2/base/ResultCodeMerge.hpp"
 #include "form/KamsoPlugin.hpp"
 #include "form/KamsoProcessingSteps.hpp"
 #include "form/PluginExports.hpp"

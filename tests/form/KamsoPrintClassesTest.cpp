@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "comp/vimozym2/ZYMIdentifier.hpp"
-#include "comp/vimozym2/print/Bedingung_istVorschau.hpp"
-#include "comp/vimozym2/print/Bedingung_nichtFuerFABestimmt.hpp"
+#include "comp/vimozym2/model/ZYMIdentifier.hpp"
 #include "comp/vimozym2/print/PrintDaten.hpp"
+#include "comp/vimozym2/print/expressions/Bedingung_istVorschau.hpp"
+#include "comp/vimozym2/print/expressions/Bedingung_nichtFuerFABestimmt.hpp"
 #include "form/KamsoPlugin.hpp"
 #include "form/KamsoVorbereitung.hpp"
 #include "host/HostRequest.hpp"

@@ -18,10 +18,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "comp/vimozym2/HostLog.hpp"
-#include "comp/vimozym2/HostSettingKeys.hpp"
-#include "comp/vimozym2/ZYMIdentifier.hpp"
-#include "comp/vimozym2/ZYMNutzdatenListe.hpp"
+#include "comp/vimozym2/base/HostLog.hpp"
+#include "comp/vimozym2/base/HostSettingKeys.hpp"
+#include "comp/vimozym2/model/ZYMIdentifier.hpp"
+#include "comp/vimozym2/model/ZYMNutzdatenListe.hpp"
 #include "form/KamsoPlugin.hpp"
 #include "form/PluginExports.hpp"
 #include "host/HostContext.hpp"

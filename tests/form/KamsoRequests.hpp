@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "comp/vimozym2/HostSettingKeys.hpp"
+#include "comp/vimozym2/base/HostSettingKeys.hpp"
 #include "host/HostContext.hpp"
 #include "host/HostErgebnis.hpp"
 #include "host/HostRequest.hpp"

@@ -7,7 +7,7 @@
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
 
-#include "comp/vimozym2/HostLog.hpp"
+#include "comp/vimozym2/base/HostLog.hpp"
 #include "host/print/PrintException.hpp"
 #include "host/print/PrintVariableNames.hpp"
 #include "tests/comp/vimozym2/print/FixationTesting.hpp"

@@ -22,7 +22,7 @@
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/XMLString.hpp>
 
-#include "comp/vimozym2/ZYMErklDaten.hpp"
+#include "comp/vimozym2/model/ZYMErklDaten.hpp"
 #include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
 #include "rules-runtime/core/IMetaContainer.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "comp/vimozym2/ProcessingContext.hpp"
-#include "comp/vimozym2/ZYMDaten.hpp"
-#include "comp/vimozym2/ZYMNutzdatenListe.hpp"
+#include "comp/vimozym2/model/ZYMDaten.hpp"
+#include "comp/vimozym2/model/ZYMNutzdatenListe.hpp"
+#include "comp/vimozym2/steps/ProcessingContext.hpp"
 #include "host/HostContext.hpp"
 #include "host/HostDefdaten.hpp"
 #include "host/HostErgebnis.hpp"

@@ -1,6 +1,6 @@
 #include "comp/vimozym2/print/BasicIteratorAttendant.hpp"
 
-#include "comp/vimozym2/HostLog.hpp"
+#include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/print/FieldContext.hpp"
 #include "comp/vimozym2/print/FormatterRegistry.hpp"
 #include "comp/vimozym2/print/detail/KeyTexts.hpp"

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "comp/vimozym2/HostLog.hpp"
+#include "comp/vimozym2/base/HostLog.hpp"
 
 namespace vimo::print2::businesslogic::formatter {
 

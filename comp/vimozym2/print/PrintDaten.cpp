@@ -5,7 +5,7 @@
 
 #include <boost/any.hpp>
 
-#include "comp/vimozym2/HostLog.hpp"
+#include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/print/AbortPrintException.hpp"
 #include "comp/vimozym2/print/detail/PrintMeta.hpp"
 #include "comp/vimozym2/print/detail/RepetitionRenumbering.hpp"

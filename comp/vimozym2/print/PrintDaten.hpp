@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "comp/vimozym2/ZYMDaten.hpp"
+#include "comp/vimozym2/model/ZYMDaten.hpp"
 #include "host/IDefdatenService.hpp"
 #include "host/IPrintDaten.hpp"
 #include "host/IProcessingParameters.hpp"

@@ -7,10 +7,10 @@
 
 #include <zlib.h>
 
-#include "comp/vimozym2/HostLog.hpp"
-#include "comp/vimozym2/HostSettingKeys.hpp"
-#include "comp/vimozym2/PdfIdentifier.hpp"
-#include "comp/vimozym2/RequestNutzdaten.hpp"
+#include "comp/vimozym2/base/HostLog.hpp"
+#include "comp/vimozym2/base/HostSettingKeys.hpp"
+#include "comp/vimozym2/base/PdfIdentifier.hpp"
+#include "comp/vimozym2/model/RequestNutzdaten.hpp"
 #include "comp/vimozym2/print/PrintDaten.hpp"
 #include "host/HostFactories.hpp"
 #include "host/IEinstellungen.hpp"

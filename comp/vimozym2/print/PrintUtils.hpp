@@ -31,13 +31,13 @@ namespace vimo::zym2::PrintUtils {
 bool getPageDescription(vimo::plugin2::iface::IPluginContext& context, const unsigned char* packed,
                         std::size_t packedSize, std::size_t unpackedSize, std::string& out);
 
-// Prints every payload block of the request into its PDF through the
-// renderer, one render call per block in list order, stopping at the first
-// failure: 0, the renderer's code, or 610001001 when the request holds no
-// payload list of the library's own or the render call raised a
-// std::exception (logged with its text). Exceptions while the PDF name or a
-// block's print data are made pass to the caller. Everything borrowed; the
-// validator gives the print data the form's model.
+// Prints every payload block of the request into its PDF through the renderer,
+// one render call per block in list order, stopping at the first failure: 0,
+// the renderer's code, or VIMO_GLOBAL_UNKNOWN when the request holds no payload
+// list of the library's own or the render call raised a std::exception (logged
+// with its text). Exceptions while the PDF name or a block's print data are
+// made pass to the caller. Everything borrowed; the validator gives the print
+// data the form's model.
 int createPdfs(vimo::plugin2::iface::IPluginContext& context, vimo::plugin2::iface::IProcessingRequest& request,
                vimo::print2::IPdfRenderer& renderer, vimo::print2::ObjectFactory& factory,
                const vimo::plugin2::iface::IDefdatenService* defdaten,

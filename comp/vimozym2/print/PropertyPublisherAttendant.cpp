@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "comp/vimozym2/HostLog.hpp"
+#include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/print/detail/StateLookups.hpp"
 #include "host/print/DataItemSetViMoData2.hpp"
 #include "util/CharacterTable.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "comp/vimozym2/ZYMIdentifier.hpp"
+#include "comp/vimozym2/model/ZYMIdentifier.hpp"
 #include "rules-runtime/core/IIdentifier.hpp"
 
 namespace vimo::zym2 {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "comp/vimozym2/HostLog.hpp"
+#include "comp/vimozym2/base/HostLog.hpp"
 #include "host/IDefdatenService.hpp"
 #include "util/CharacterTable.hpp"
 #include "util/GermanNumberText.hpp"

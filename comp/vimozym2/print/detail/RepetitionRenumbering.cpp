@@ -10,8 +10,8 @@
 
 #include <boost/any.hpp>
 
-#include "comp/vimozym2/HostLog.hpp"
-#include "comp/vimozym2/ZYMDaten.hpp"
+#include "comp/vimozym2/base/HostLog.hpp"
+#include "comp/vimozym2/model/ZYMDaten.hpp"
 #include "comp/vimozym2/print/detail/PrintMeta.hpp"
 #include "rules-runtime/core/IMetaContainer.hpp"
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"

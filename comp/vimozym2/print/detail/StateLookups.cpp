@@ -1,6 +1,6 @@
 #include "comp/vimozym2/print/detail/StateLookups.hpp"
 
-#include "comp/vimozym2/HostLog.hpp"
+#include "comp/vimozym2/base/HostLog.hpp"
 
 namespace vimo::print2::detail {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "comp/vimozym2/ZYMDaten.hpp"
-#include "comp/vimozym2/ZYMIdentifier.hpp"
+#include "comp/vimozym2/model/ZYMDaten.hpp"
+#include "comp/vimozym2/model/ZYMIdentifier.hpp"
 #include "host/HostRequest.hpp"
 #include "host/print/DataSetServiceViMoDataImpl.hpp"
 #include "host/print/FormatState.hpp"

@@ -9,8 +9,8 @@
 
 #include <boost/any.hpp>
 
-#include "comp/vimozym2/ZYMDaten.hpp"
-#include "comp/vimozym2/ZYMIdentifier.hpp"
+#include "comp/vimozym2/model/ZYMDaten.hpp"
+#include "comp/vimozym2/model/ZYMIdentifier.hpp"
 #include "rules-runtime/core/ITQValidator.hpp"
 #include "tests/support/FakeMetaModel.hpp"
 

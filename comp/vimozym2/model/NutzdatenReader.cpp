@@ -1,0 +1,232 @@
+#include "comp/vimozym2/model/NutzdatenReader.hpp"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "comp/vimozym2/base/HostLog.hpp"
+#include "comp/vimozym2/base/TraceScope.hpp"
+#include "comp/vimozym2/model/ZYMEErklDaten.hpp"
+#include "comp/vimozym2/model/ZYMNutzdatenListe.hpp"
+#include "comp/vimozym2/model/ZYMRabeDaten.hpp"
+#include "comp/vimozym2/model/ZymLoggerAdapter.hpp"
+#include "comp/vimozym2/model/ZymSteuerungsInformation.hpp"
+#include "host/HostFactories.hpp"
+#include "host/IProgressReporter.hpp"
+#include "rules-runtime/core/KelbonRulesException.hpp"
+#include "rules-runtime/xml/QXMLReader.hpp"
+#include "util/ResultCodes.hpp"
+#include "util/xml/XmlQueryReader.hpp"
+
+namespace vimo::zym2 {
+
+namespace iface = vimo::plugin2::iface;
+using util::xml::XmlResultSet;
+using util::xml::XPathQuery;
+
+namespace {
+
+// Rows of the query tree below, by parent.
+constexpr std::size_t kRowBlock = 0;
+constexpr std::size_t kRowDatenTeil = 1;
+constexpr std::size_t kRowHeader = 0;
+constexpr std::size_t kRowNutzdaten = 1;
+constexpr std::size_t kRowZusatzInfo = 7;
+
+const char* const kDatenTeilPath = "/Kelbon[1]/DatenTeil[1]";
+const char* const kBlockPath = "/Kelbon[1]/DatenTeil[1]/Nutzdatenblock";
+
+// The header values in the order of their rows, each with where it goes.
+struct HeaderValue {
+  const char* xpath;
+  void (ZYMDaten::*store)(const std::string&);
+};
+const HeaderValue kHeaderValues[] = {
+    {"@version", &ZYMDaten::setNutzdatenHeaderVersion},
+    {"NutzdatenTicket[1]", &ZYMDaten::setTicket},
+    {"Empfaenger[1]", &ZYMDaten::setEmpfaenger},
+    {"Empfaenger[1]/@id", &ZYMDaten::setEmpfaengerId},
+    {"Hersteller[1]/ProduktName[1]", &ZYMDaten::setProduktName},
+    {"Hersteller[1]/ProduktVersion[1]", &ZYMDaten::setProduktVersion},
+    {"DatenLieferant[1]", &ZYMDaten::setDatenLieferant},
+};
+// The rows in the order in which the values are stored.
+constexpr std::size_t kStoreOrder[] = {1, 0, 2, 3, 4, 5, 6};
+
+const XPathQuery& transferQuery() {
+  static const XPathQuery query = [] {
+    constexpr std::size_t kAll = XPathQuery::kUnlimited;
+    XPathQuery header("NutzdatenHeader", kAll);
+    for (const HeaderValue& value : kHeaderValues) {
+      header.addChild(XPathQuery(value.xpath, kAll));
+    }
+    header.addChild(XPathQuery("Zusatz/Info", kAll));
+    XPathQuery block(kBlockPath, kAll);
+    block.addChild(header);
+    block.addChild(XPathQuery("Nutzdaten", kAll));
+    XPathQuery root;
+    root.addChild(block);
+    root.addChild(XPathQuery(kDatenTeilPath, kAll));
+    return root;
+  }();
+  return query;
+}
+
+int fail(int code, const std::string& text) {
+  hostLog(kLogError, text);
+  return code;
+}
+
+// Throws XmlResultSet::ParseException for a value that cannot be decoded.
+void readHeader(const XmlResultSet& header, ZYMDaten& block) {
+  for (const std::size_t row : kStoreOrder) {
+    (block.*kHeaderValues[row].store)(header.getValue(row));
+  }
+  for (const std::string& info : header.getValues(kRowZusatzInfo)) {
+    block.addZusatzInfo(info);
+  }
+}
+
+std::unique_ptr<ZYMDaten> newBlock(std::size_t n, bool qxml) {
+  if (qxml) {
+    return std::make_unique<ZYMEErklDaten>();
+  }
+  return std::make_unique<ZYMDaten>(classicText(kBlockPath, "[", n, "]/Nutzdaten[1]"));
+}
+
+std::unique_ptr<iface::IProgressReporter> newProgressReporter(iface::IPluginContext* context) {
+  const auto factory = iface::factoryById<iface::ProgressFactory>(iface::kFactoryProgress);
+  return std::unique_ptr<iface::IProgressReporter>(factory != nullptr ? factory(context) : nullptr);
+}
+
+void reportProgress(iface::IProgressReporter* reporter, std::size_t current, std::size_t total) {
+  if (reporter != nullptr) {
+    reporter->report(kProgressPhaseLesen, static_cast<int>(current), static_cast<int>(total));
+  }
+}
+
+// Reads block i (n = i + 1 in texts and paths) of `total` into `block`; 0 or
+// the failure's result code.
+int readBlock(iface::IPluginContext* context, const XmlResultSet& blockResult, std::size_t i, std::size_t total,
+              kelbonrules_54_0::IXMLReadSession* session, bool qxml, iface::IProgressReporter* reporter,
+              std::unique_ptr<ZYMDaten>& block) {
+  const std::size_t n = i + 1;
+  if (blockResult.getCount(kRowNutzdaten) >= 2) {
+    return fail(util::VIMO_IO_READER_MEHRFACHE_NUTZDATEN_ELEMENTE,
+                classicText("Mehrere Nutzdaten-Elemente innerhalb des ", n, ". Nutzdatenblocks gefunden"));
+  }
+  block = newBlock(n, qxml);
+  try {
+    readHeader(blockResult.getSubResult(kRowHeader), *block);
+  } catch (const XmlResultSet::ParseException& e) {
+    return fail(util::VIMO_IO_PARSE_FEHLER, classicText("Fehler beim Einlesen des XML-Daten: ", e.what(), e.xpath));
+  }
+  const char* nutzdaten = nullptr;
+  std::size_t length = 0;
+  if (!blockResult.getRaw(kRowNutzdaten, nutzdaten, length)) {
+    return fail(util::VIMO_IO_PARSE_FEHLER,
+                classicText("Kein Nutzdaten-Element innerhalb des ", n, ". Nutzdatenblock gefunden"));
+  }
+  reportProgress(reporter, i, total);
+  if (session == nullptr) {
+    return fail(util::VIMO_IO_FEHLER, "Kein ZYM-Reader vorhanden");
+  }
+  hostLog(kLogInfo, "Lese mit ZYM-XML Reader");
+  return readXml(context, nutzdaten, length, n, *session, *block, qxml);
+}
+
+// Hands the RABE data and the private Kennnummern of a qXML read to the
+// declaration block.
+void takeDeclarationData(const ZYMDaten& scratch, const ZYMRabeDaten& rabeDaten, ZYMDaten& block) {
+  block.setRabeDaten(rabeDaten);
+  auto* declaration = dynamic_cast<ZYMEErklDaten*>(&block);
+  if (declaration == nullptr) {
+    hostLog(kLogError, "Nutzdaten liegen nicht im erwartetem Typ vor.");
+    return;
+  }
+  const std::unique_ptr<kelbonrules_54_0::IDatenIterator> entries(scratch.createIterator());
+  for (; entries->hasNext(); entries->next()) {
+    declaration->addPrivateKennnummer(*entries->getIdentifier(), entries->getWert());
+  }
+}
+
+int reportReadErrors(const std::vector<kelbonrules_54_0::ReadError>& errors) {
+  hostLog(kLogError, classicText("Das Einlesen durch den ZYM-Reader hat ", errors.size(), " Fehler geliefert: "));
+  for (const auto& [code, text] : errors) {
+    hostLog(kLogError, classicText("Einlesefehler: Code ", code, "; Text \"", text, "\""));
+  }
+  return util::VIMO_IO_PARSE_FEHLER;
+}
+
+}  // namespace
+
+int readNutzdaten(iface::IPluginContext* context, iface::IProcessingRequest& request,
+                  const kelbonrules_54_0::IXMLReader* reader, bool qxml) {
+  const TraceScope trace = TraceScope::ifEnabled(kLogInfo, "vimo::zym2::readNutzdaten");
+  hostLog(kLogInfo, "Lese DatenTeil...");
+  const std::string& xml = request.getXml();
+  const XmlResultSet result = util::xml::queryXml(xml.data(), xml.size(), transferQuery(), "", nullptr, "UTF-8");
+  if (result.hasError()) {
+    return fail(util::VIMO_IO_PARSE_FEHLER, "Fehler beim Lesen der XML-Daten: " + result.getErrorText());
+  }
+  const char* datenTeil = nullptr;
+  std::size_t datenTeilLength = 0;
+  if (!result.getRaw(kRowDatenTeil, datenTeil, datenTeilLength)) {
+    return fail(util::VIMO_IO_DATENTEILNOTFOUND, "Keinen DatenTeil in den XML-Daten gefunden");
+  }
+  request.setDatenTeil(static_cast<std::size_t>(datenTeil - xml.data()), datenTeilLength);
+  const std::vector<XmlResultSet> blocks = result.getSubResults(kRowBlock);
+  if (blocks.empty()) {
+    return fail(util::VIMO_IO_PARSE_FEHLER, "Kein Nutzdatenblock in den XML-Daten gefunden");
+  }
+  const std::unique_ptr<iface::IProgressReporter> reporter = newProgressReporter(context);
+  auto liste = std::make_unique<ZYMNutzdatenListe>();
+  // One parser serves every block of the request.
+  const std::unique_ptr<kelbonrules_54_0::IXMLReadSession> session =
+      reader != nullptr ? reader->newSession() : nullptr;
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    std::unique_ptr<ZYMDaten> block;
+    const int code = readBlock(context, blocks[i], i, blocks.size(), session.get(), qxml, reporter.get(), block);
+    if (code != util::VIMO_OK) {
+      return code;
+    }
+    liste->add(std::move(block));
+  }
+  request.setNutzdaten(liste.release());
+  reportProgress(reporter.get(), blocks.size(), blocks.size());
+  return util::VIMO_OK;
+}
+
+int readXml(iface::IPluginContext* context, const char* position, std::size_t length, std::size_t n,
+            kelbonrules_54_0::IXMLReadSession& session, ZYMDaten& block, bool qxml) {
+  const TraceScope trace = TraceScope::ifEnabled(kLogDetail, "vimo::zym2::readXml");
+  hostLog(kLogDetail, classicText("nutzdatenIdx=", n));
+  ZymSteuerungsInformation steuerung;
+  ZYMDaten::ReaderMap textMap;
+  ZYMDaten scratch("");
+  ZYMRabeDaten scratchRabe;
+  kelbonrules_54_0::XMLReaderTargets targets{&steuerung, &block, &textMap, &scratch, &scratchRabe};
+  std::vector<kelbonrules_54_0::ReadError> errors;
+  ZymLoggerAdapter logger(context);
+  try {
+    hostLog(kLogDetail, "Beginne einlesen XML...");
+    session.read(position, length, &targets, &logger, &errors);
+    block.setReaderMap(std::move(textMap));
+    if (qxml) {
+      takeDeclarationData(scratch, scratchRabe, block);
+    }
+    block.setAnhaengeVersion(steuerung.getAnhaengeVersion());
+    hostLog(kLogDetail, "Ende einlesen XML.");
+  } catch (const kelbonrules_54_0::XMLException& e) {
+    return fail(util::VIMO_IO_PARSE_FEHLER, classicText("XMLException aufgetreten, Nachricht: ", e.what()));
+  } catch (const std::runtime_error& e) {
+    return fail(util::VIMO_GLOBAL_UNKNOWN, classicText("Laufzeitfehler aufgetreten, Nachricht: ", e.what()));
+  }
+  block.setNutzdatenVersion(steuerung.getVersion());
+  block.setNutzdatenArt(steuerung.getArt());
+  return errors.empty() ? util::VIMO_OK : reportReadErrors(errors);
+}
+
+}  // namespace vimo::zym2

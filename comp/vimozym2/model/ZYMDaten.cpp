@@ -1,0 +1,127 @@
+#include "comp/vimozym2/model/ZYMDaten.hpp"
+
+#include <algorithm>
+#include <locale>
+#include <sstream>
+#include <utility>
+
+#include "comp/vimozym2/base/HostLog.hpp"
+#include "comp/vimozym2/model/ZYMDatenIterator.hpp"
+#include "util/ResultCodes.hpp"
+#include "util/VimoException.hpp"
+
+namespace vimo::zym2 {
+
+namespace {
+
+constexpr const char* kNdhHeaderVersion = "12";
+
+// The occurrence as the dump shows it: path, indices, Usb and delivery index.
+std::string dumpLine(const ZYMIdentifier& identifier) {
+  std::ostringstream line;
+  line.imbue(std::locale::classic());
+  line << "ZYMDaten  " << identifier.getName() << " (";
+  const std::vector<int>& indices = identifier.getIndices();
+  for (std::size_t i = 0; i + 1 < indices.size(); ++i) {
+    line << indices[i] << ", ";
+  }
+  line << indices.back() << "), Usb: " << identifier.getUsb()
+       << ", Index Lieferung: " << identifier.getIndexLieferung();
+  return line.str();
+}
+
+}  // namespace
+
+void checkNdhElementAllowed(const std::string& headerVersion) {
+  if (headerVersion == kNdhHeaderVersion) {
+    throw vimo::exception::VimoException(vimo::util::VIMO_GLOBAL_FUNKTION_NICHT_UNTERSTUETZT,
+                                         "Interner Fehler: Nutzdatenheader-Element ungueltig");
+  }
+}
+
+ZYMDaten::ZYMDaten(std::string path) : path_(std::move(path)) {}
+
+ZYMDaten::ZYMDaten(const ZYMDaten& other) = default;
+
+ZYMDaten::~ZYMDaten() = default;
+
+std::string ZYMDaten::getWert(const kelbonrules_54_0::IIdentifier* identifier) const {
+  if (identifier == nullptr) {
+    return "";
+  }
+  const auto found = werte_.find(ZYMIdentifier(*identifier));
+  return found == werte_.end() ? "" : found->second;
+}
+
+std::string ZYMDaten::getIdentifierText(const kelbonrules_54_0::IIdentifier* identifier) const {
+  return identifier == nullptr ? "" : path_ + formatIdentifier(*identifier);
+}
+
+kelbonrules_54_0::IDatenIterator* ZYMDaten::createIterator() const { return new ZYMDatenIterator(werte_); }
+
+void ZYMDaten::addWert(const kelbonrules_54_0::IIdentifier* identifier, std::string value) {
+  werte_.insert_or_assign(ZYMIdentifier(identifier), std::move(value));
+}
+
+vimo::plugin2::iface::IPrintDatenIterator* ZYMDaten::createPrintIterator() const {
+  return new ZYMDatenIterator(werte_);
+}
+
+vimo::plugin2::iface::IPrintDatenIterator* ZYMDaten::createPrintIteratorAt(const ZYMIdentifier& identifier) const {
+  return new ZYMDatenIterator(werte_, identifier);
+}
+
+void ZYMDaten::dump() const {
+  if (!isHostLogEnabled(kLogDetail)) {
+    return;
+  }
+  hostLog(kLogDetail, classicText("ZYMDaten  Nutzdaten mit ", werte_.size(), " Feldern."));
+  for (const auto& [identifier, value] : werte_) {
+    hostLog(kLogDetail, dumpLine(identifier));
+  }
+}
+
+const std::string& ZYMDaten::getNdhElement() const {
+  checkNdhElementAllowed(headerVersion_);
+  return ndhElement_;
+}
+
+void ZYMDaten::setNdhElement(const std::string& element) {
+  checkNdhElementAllowed(headerVersion_);
+  ndhElement_ = element;
+}
+
+bool ZYMDaten::hasWert(const kelbonrules_54_0::IIdentifier& identifier) const {
+  return werte_.contains(ZYMIdentifier(identifier));
+}
+
+bool ZYMDaten::insertWert(const kelbonrules_54_0::IIdentifier& identifier, const std::string& value) {
+  return werte_.emplace(ZYMIdentifier(identifier), value).second;
+}
+
+bool ZYMDaten::hasElement(const std::string& name) const {
+  return std::any_of(werte_.begin(), werte_.end(),
+                     [&name](const auto& entry) { return firstPathElement(entry.first) == name; });
+}
+
+bool ZYMDaten::operator==(const ZYMDaten& other) const {
+  return werte_ == other.werte_ && path_ == other.path_ && ticket_ == other.ticket_ &&
+         headerVersion_ == other.headerVersion_ && nutzdatenVersion_ == other.nutzdatenVersion_ &&
+         nutzdatenArt_ == other.nutzdatenArt_ && empfaengerId_ == other.empfaengerId_ &&
+         empfaenger_ == other.empfaenger_ && produktName_ == other.produktName_ &&
+         produktVersion_ == other.produktVersion_ && datenLieferant_ == other.datenLieferant_ &&
+         ndhElement_ == other.ndhElement_;
+}
+
+void ZYMDaten::setReaderMap(ReaderMap&& map) {
+  readerMap_ = std::move(map);
+  map.clear();
+}
+
+void ZYMDaten::replaceWerte(const ZYMWerte& werte) {
+  if (&werte != &werte_) {
+    werte_ = werte;
+  }
+}
+
+}  // namespace vimo::zym2
