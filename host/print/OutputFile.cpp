@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FileAccess.hpp"
+
 namespace vimo::print2 {
 
 namespace {
@@ -42,8 +44,18 @@ bool writeOutputFile(const std::string& path, const std::string& bytes, bool app
     return false;
   }
   const off_t start = append ? ::lseek(descriptor, 0, SEEK_END) : 0;
-  bool ok = start >= 0 && (append || ::ftruncate(descriptor, 0) == 0) && writeAll(descriptor, bytes);
-  int failure = ok ? 0 : errno;
+  // A replaced file is written over, not emptied first: ext4 writes out a
+  // file that held data and was emptied when it is closed.
+  bool ok = false;
+  int failure = 0;
+  if (append) {
+    ok = start >= 0 && writeAll(descriptor, bytes);
+    failure = ok ? 0 : errno;
+  } else {
+    const kamso::platform::SystemResult<bool> written = kamso::platform::overwriteDescriptor(descriptor, bytes);
+    ok = static_cast<bool>(written);
+    failure = ok ? 0 : static_cast<int>(written.error);
+  }
   if (!ok) {
     // Nothing half-written stays: what this call added goes again.
     if (::ftruncate(descriptor, append ? start : 0) != 0) failure = failure == 0 ? errno : failure;

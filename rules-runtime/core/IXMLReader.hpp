@@ -2,7 +2,9 @@
 // block into the runtime's data interfaces.
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +34,18 @@ struct ReaderSinks {
 // information for the model is not set.").
 using ReadError = std::pair<std::string, std::string>;
 
+// A series of reads on one thread, such as the blocks of one request, that
+// keeps what a read sets up (the parser) for the next one. Each read is the
+// reader's read of the text; the session is not for concurrent use.
+class IXMLReadSession {
+ public:
+  virtual ~IXMLReadSession() = default;
+
+  // IXMLReader::read of the `length` bytes at `text`, read in place.
+  virtual void read(const char* text, std::size_t length, ReaderSinks* sinks, ILogger* logger,
+                    std::vector<ReadError>* errors) = 0;
+};
+
 // A reader is immutable and may serve reads on several threads at once, each
 // with its own sinks. Owned by whoever created it (the model once it is
 // registered there); deleted through this interface.
@@ -46,6 +60,23 @@ class IXMLReader {
   // read before in the sinks. logger and errors are required.
   virtual void read(const std::string& nutzdaten, ReaderSinks* sinks, ILogger* logger,
                     std::vector<ReadError>* errors) const = 0;
+
+  // A new session of reads of this reader, which must outlive it. A reader
+  // that keeps nothing between reads hands each text to read.
+  virtual std::unique_ptr<IXMLReadSession> newSession() const {
+    class CopyingSession : public IXMLReadSession {
+     public:
+      explicit CopyingSession(const IXMLReader& reader) : reader_(reader) {}
+      void read(const char* text, std::size_t length, ReaderSinks* sinks, ILogger* logger,
+                std::vector<ReadError>* errors) override {
+        reader_.read(std::string(text, length), sinks, logger, errors);
+      }
+
+     private:
+      const IXMLReader& reader_;
+    };
+    return std::make_unique<CopyingSession>(*this);
+  }
 };
 
 }  // namespace kelbonrules_54_0

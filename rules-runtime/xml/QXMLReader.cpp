@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
@@ -48,18 +49,50 @@ std::string QXMLReader::nestingRefusedMessage() {
   return "Die Nutzdaten sind tiefer als " + std::to_string(kMaxNestingDepth) + " Ebenen verschachtelt";
 }
 
+class QXMLReader::Session : public IXMLReadSession {
+ public:
+  explicit Session(const QXMLReader& reader) : reader_(reader) {}
+
+  void read(const char* text, std::size_t length, ReaderSinks* sinks, ILogger* logger,
+            std::vector<ReadError>* errors) override {
+    if (length == 0) {
+      throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
+    }
+    if (!parser_) {
+      parser_ = vimo::util::xml::createSax2Reader();
+    }
+    reader_.parse(*parser_, std::string_view(text, length), sinks, logger, errors);
+  }
+
+ private:
+  const QXMLReader& reader_;
+  std::unique_ptr<xercesc::SAX2XMLReader> parser_;
+};
+
+std::unique_ptr<IXMLReadSession> QXMLReader::newSession() const { return std::make_unique<Session>(*this); }
+
 void QXMLReader::read(const std::string& nutzdaten, ReaderSinks* sinks, ILogger* logger,
                       std::vector<ReadError>* errors) const {
-  if (nutzdaten.empty()) {
-    throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
-  }
-  const std::unique_ptr<xercesc::SAX2XMLReader> parser = vimo::util::xml::createSax2Reader();
+  Session(*this).read(nutzdaten.data(), nutzdaten.size(), sinks, logger, errors);
+}
+
+void QXMLReader::parse(xercesc::SAX2XMLReader& parser, std::string_view nutzdaten, ReaderSinks* sinks,
+                       ILogger* logger, std::vector<ReadError>* errors) const {
   detail::QXMLNutzdatenHandler handler(
       *sinks, detail::HandlerSettings{defaultArt_, rootElementName_, rootInPath_, rootContainerName_, readRabeDaten_},
       *logger, *errors);
-  parser->setContentHandler(&handler);
-  parser->setErrorHandler(&handler);
-  parser->setLexicalHandler(&handler);
+  // The handlers are the parser's for this read only.
+  struct Registration {
+    xercesc::SAX2XMLReader& parser;
+    ~Registration() {
+      parser.setLexicalHandler(nullptr);
+      parser.setErrorHandler(nullptr);
+      parser.setContentHandler(nullptr);
+    }
+  } registration{parser};
+  parser.setContentHandler(&handler);
+  parser.setErrorHandler(&handler);
+  parser.setLexicalHandler(&handler);
 
   MemBufSequenceInputSource source(systemId_);
   if (wrapInNutzdaten_) {
@@ -77,7 +110,7 @@ void QXMLReader::read(const std::string& nutzdaten, ReaderSinks* sinks, ILogger*
     if (vimo::util::xml::declaresDocumentType(nutzdaten)) {
       vimo::util::xml::refuseDocumentType(nullptr);
     }
-    parser->parse(source);
+    parser.parse(source);
   } catch (const xercesc::XMLException& e) {
     failed = true;
     errorText = handler.transcoder().toUtf8(e.getMessage());

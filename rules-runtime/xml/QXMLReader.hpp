@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
 
 #include "rules-runtime/core/IXMLReader.hpp"
 
@@ -31,6 +34,8 @@ using XMLReaderTargets = ReaderSinks;
 // each with its own sinks. The host must have initialised the parser.
 class QXMLReader : public IXMLReader {
  public:
+  class Session;
+
   // defaultArt: the art when the first element has none, if rootInPath is
   // true or rootElementName is not empty (only its emptiness matters), and
   // defaultArt itself is not empty; otherwise the first element's name.
@@ -68,6 +73,10 @@ class QXMLReader : public IXMLReader {
   void read(const std::string& nutzdaten, ReaderSinks* sinks, ILogger* logger,
             std::vector<ReadError>* errors) const override;
 
+  // A session whose reads share one parser, made at its first read: the
+  // parser resets itself at every document.
+  std::unique_ptr<IXMLReadSession> newSession() const override;
+
   // What follows the prefix when the parser failed without a message.
   static constexpr const char* kNoMessage = "Der Parser hat einen Fehler ohne Meldung gemeldet";
 
@@ -80,6 +89,10 @@ class QXMLReader : public IXMLReader {
   static std::string nestingRefusedMessage();
 
  private:
+  // One read through `parser`, its handlers set for the read.
+  void parse(xercesc::SAX2XMLReader& parser, std::string_view nutzdaten, ReaderSinks* sinks, ILogger* logger,
+             std::vector<ReadError>* errors) const;
+
   std::string defaultArt_;
   std::string rootElementName_;
   bool rootInPath_;

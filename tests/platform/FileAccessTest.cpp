@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <fcntl.h>
@@ -60,6 +61,46 @@ TEST_F(FileAccessTest, AFileLockedByAnotherOpenDoesNotOpenUntilTheLockGoes) {
   EXPECT_EQ(whileHeld.error, static_cast<std::uint32_t>(EWOULDBLOCK));
   ::close(holder);
   EXPECT_TRUE(openExistingExclusively(path));
+}
+
+std::string contentOf(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The file holds exactly the text afterwards, whatever it held before; an
+// existing file is the same file (a second name of it sees the text).
+TEST_F(FileAccessTest, OverwritingLeavesExactlyTheTextInTheSameFile) {
+  struct Case {
+    const char* before;  // null: no file yet
+    std::string text;
+  };
+  for (const Case& c : {Case{nullptr, "neu"}, Case{"ein langer alter Inhalt", "kurz"}, Case{"alt", "viel laenger"},
+                        Case{"alt", ""}, Case{"", std::string("mit\0Null", 8)}}) {
+    const std::filesystem::path path = folder_.path() / "ausgabe.pdf";
+    const std::filesystem::path link = folder_.path() / "zweitname.pdf";
+    std::filesystem::remove(path);
+    std::filesystem::remove(link);
+    if (c.before != nullptr) {
+      std::ofstream(path, std::ios::binary) << c.before;
+      std::filesystem::create_hard_link(path, link);
+    }
+    const SystemResult<bool> written = overwriteFile(path.string(), c.text);
+    ASSERT_TRUE(written) << written.error;
+    EXPECT_EQ(contentOf(path), c.text);
+    if (c.before != nullptr) {
+      EXPECT_EQ(contentOf(link), c.text);
+    }
+  }
+}
+
+TEST_F(FileAccessTest, OverwritingADirectoryOrAFileInAMissingFolderFails) {
+  const SystemResult<bool> directory = overwriteFile(folder_.path().string(), "x");
+  EXPECT_FALSE(directory);
+  EXPECT_EQ(directory.error, static_cast<std::uint32_t>(EISDIR));
+  const SystemResult<bool> missing = overwriteFile((folder_.path() / "fehlt" / "a.pdf").string(), "x");
+  EXPECT_FALSE(missing);
+  EXPECT_EQ(missing.error, static_cast<std::uint32_t>(ENOENT));
 }
 
 }  // namespace

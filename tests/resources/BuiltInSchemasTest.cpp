@@ -29,12 +29,14 @@
 #include "rules-runtime/core/MetaAccessors.hpp"
 #include "tests/support/KamsoBlocks.hpp"
 #include "tests/support/PackedStreams.hpp"
+#include "tests/support/PayloadWriter.hpp"
 
 namespace vimo::kamso::resources {
 namespace {
 
 using kelbonrules_54_0::testing::FieldValue;
 using kelbonrules_54_0::testing::FieldValues;
+using kelbonrules_54_0::testing::PayloadWriter;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
@@ -243,68 +245,6 @@ INSTANTIATE_TEST_SUITE_P(Versions, EnvelopeSchema,
 
 // --- The payload schema against payloads -----------------------------------
 
-// The payload of a block, its elements in the order of the model's
-// containers and fields, as the schema's sequences have them.
-class PayloadWriter {
- public:
-  explicit PayloadWriter(const FieldValues& values) {
-    for (const FieldValue& value : values) {
-      values_.emplace(value.path, value.value);
-    }
-  }
-
-  std::string document(const std::string& rootAttributes) const {
-    const auto& top = boost::any_cast<const std::vector<const kelbonrules_54_0::IMetaContainer*>&>(
-        formModel().getWert("ContainerListe"));
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    for (const auto* container : top) {
-      write(*container, text, rootAttributes);
-    }
-    return text;
-  }
-
- private:
-  static std::string pathOf(const kelbonrules_54_0::IMetaEntity& entity) {
-    return boost::any_cast<const std::string&>(entity.getWert("PfadName"));
-  }
-
-  static std::string escaped(const std::string& value) {
-    std::string text;
-    for (const char c : value) {
-      text += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
-    }
-    return text;
-  }
-
-  bool holdsValuesBelow(const std::string& path) const {
-    const auto next = values_.lower_bound(path + "/");
-    return next != values_.end() && next->first.starts_with(path + "/");
-  }
-
-  void write(const kelbonrules_54_0::IMetaContainer& container, std::string& text,
-             const std::string& attributes) const {
-    const std::string path = pathOf(container);
-    if (!holdsValuesBelow(path)) {
-      return;
-    }
-    text += "<" + container.getName() + attributes + ">";
-    for (const auto* field :
-         boost::any_cast<const std::vector<const kelbonrules_54_0::IMetaFeld*>&>(container.getWert("FelderListe"))) {
-      const auto value = values_.find(pathOf(*field));
-      if (value != values_.end()) {
-        text += "<" + field->getName() + ">" + escaped(value->second) + "</" + field->getName() + ">";
-      }
-    }
-    for (const auto* sub : boost::any_cast<const std::vector<const kelbonrules_54_0::IMetaContainer*>&>(
-             container.getWert("ContainerListe"))) {
-      write(*sub, text, "");
-    }
-    text += "</" + container.getName() + ">";
-  }
-
-  std::map<std::string, std::string> values_;
-};
-
 std::string rootAttributes() {
   return " xmlns=\"" + kelbonrules_54_0::getDVLNamespace(formModel()) + "\" version=\"2026\"";
 }
@@ -339,7 +279,7 @@ void PrintTo(const ValidBlock& block, std::ostream* out) { *out << block.name; }
 class PayloadSchemaAccepts : public ::testing::TestWithParam<ValidBlock> {};
 
 TEST_P(PayloadSchemaAccepts, TheFormsValidBlock) {
-  const std::string document = PayloadWriter(GetParam().values()).document(rootAttributes());
+  const std::string document = PayloadWriter(formModel(), GetParam().values()).document(rootAttributes());
   EXPECT_THAT(payloadSchemaErrors(document), IsEmpty()) << document;
 }
 
@@ -364,7 +304,7 @@ class PayloadSchemaRefuses : public ::testing::TestWithParam<BrokenBlock> {};
 TEST_P(PayloadSchemaRefuses, TheBrokenValue) {
   FieldValues values = kelbonrules_54_0::testing::validAdvanceReturn();
   values.insert(values.begin(), {GetParam().path, GetParam().value});
-  const std::string document = PayloadWriter(values).document(rootAttributes());
+  const std::string document = PayloadWriter(formModel(), values).document(rootAttributes());
   EXPECT_THAT(payloadSchemaErrors(document), Not(IsEmpty())) << document;
 }
 
@@ -394,7 +334,7 @@ class PayloadSchemaRefusesTheRoot : public ::testing::TestWithParam<const char*>
 
 TEST_P(PayloadSchemaRefusesTheRoot, WithoutTheFixedVersion) {
   const std::string attributes = " xmlns=\"" + kelbonrules_54_0::getDVLNamespace(formModel()) + "\"" + GetParam();
-  const std::string document = PayloadWriter(kelbonrules_54_0::testing::validAdvanceReturn()).document(attributes);
+  const std::string document = PayloadWriter(formModel(), kelbonrules_54_0::testing::validAdvanceReturn()).document(attributes);
   EXPECT_THAT(payloadSchemaErrors(document), Not(IsEmpty())) << document;
 }
 

@@ -33,7 +33,29 @@ bool isHostLogEnabled(int level);
 // (numbers without grouping, "." as decimal point), as every log text is
 // composed.
 template <typename... Parts>
+std::string classicText(const Parts&... parts);
+
+namespace detail {
+
+// The stream of this thread that classicText writes into, empty and in its
+// initial format, and null while a text is being composed on the thread
+// (a part that composes a text of its own): making and imbuing a stream
+// costs more than most texts written into it.
+std::ostringstream* takeClassicStream();
+void returnClassicStream(std::ostringstream& stream);
+
+}  // namespace detail
+
+template <typename... Parts>
 std::string classicText(const Parts&... parts) {
+  if (std::ostringstream* shared = detail::takeClassicStream()) {
+    struct Return {
+      std::ostringstream& stream;
+      ~Return() { detail::returnClassicStream(stream); }
+    } giveBack{*shared};
+    (*shared << ... << parts);
+    return shared->str();
+  }
   std::ostringstream text;
   text.imbue(std::locale::classic());
   (text << ... << parts);

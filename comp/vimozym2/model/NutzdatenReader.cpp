@@ -113,7 +113,7 @@ void reportProgress(iface::IProgressReporter* reporter, std::size_t current, std
 // Reads block i (n = i + 1 in texts and paths) of `total` into `block`; 0 or
 // the failure's result code.
 int readBlock(iface::IPluginContext* context, const XmlResultSet& blockResult, std::size_t i, std::size_t total,
-              const kelbonrules_54_0::IXMLReader* reader, bool qxml, iface::IProgressReporter* reporter,
+              kelbonrules_54_0::IXMLReadSession* session, bool qxml, iface::IProgressReporter* reporter,
               std::unique_ptr<ZYMDaten>& block) {
   const std::size_t n = i + 1;
   if (blockResult.getCount(kRowNutzdaten) >= 2) {
@@ -133,11 +133,11 @@ int readBlock(iface::IPluginContext* context, const XmlResultSet& blockResult, s
                 classicText("Kein Nutzdaten-Element innerhalb des ", n, ". Nutzdatenblock gefunden"));
   }
   reportProgress(reporter, i, total);
-  if (reader == nullptr) {
+  if (session == nullptr) {
     return fail(util::VIMO_IO_FEHLER, "Kein ZYM-Reader vorhanden");
   }
   hostLog(kLogInfo, "Lese mit ZYM-XML Reader");
-  return readXml(context, nutzdaten, length, n, *reader, *block, qxml);
+  return readXml(context, nutzdaten, length, n, *session, *block, qxml);
 }
 
 // Hands the RABE data and the private Kennnummern of a qXML read to the
@@ -187,9 +187,12 @@ int readNutzdaten(iface::IPluginContext* context, iface::IProcessingRequest& req
   }
   const std::unique_ptr<iface::IProgressReporter> reporter = newProgressReporter(context);
   auto liste = std::make_unique<ZYMNutzdatenListe>();
+  // One parser serves every block of the request.
+  const std::unique_ptr<kelbonrules_54_0::IXMLReadSession> session =
+      reader != nullptr ? reader->newSession() : nullptr;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     std::unique_ptr<ZYMDaten> block;
-    const int code = readBlock(context, blocks[i], i, blocks.size(), reader, qxml, reporter.get(), block);
+    const int code = readBlock(context, blocks[i], i, blocks.size(), session.get(), qxml, reporter.get(), block);
     if (code != util::VIMO_OK) {
       return code;
     }
@@ -201,10 +204,9 @@ int readNutzdaten(iface::IPluginContext* context, iface::IProcessingRequest& req
 }
 
 int readXml(iface::IPluginContext* context, const char* position, std::size_t length, std::size_t n,
-            const kelbonrules_54_0::IXMLReader& reader, ZYMDaten& block, bool qxml) {
+            kelbonrules_54_0::IXMLReadSession& session, ZYMDaten& block, bool qxml) {
   const TraceScope trace = TraceScope::ifEnabled(kLogDetail, "vimo::zym2::readXml");
   hostLog(kLogDetail, classicText("nutzdatenIdx=", n));
-  const std::string nutzdaten(position, length);
   ZymSteuerungsInformation steuerung;
   ZYMDaten::ReaderMap textMap;
   ZYMDaten scratch("");
@@ -214,7 +216,7 @@ int readXml(iface::IPluginContext* context, const char* position, std::size_t le
   ZymLoggerAdapter logger(context);
   try {
     hostLog(kLogDetail, "Beginne einlesen XML...");
-    reader.read(nutzdaten, &targets, &logger, &errors);
+    session.read(position, length, &targets, &logger, &errors);
     block.setReaderMap(std::move(textMap));
     if (qxml) {
       takeDeclarationData(scratch, scratchRabe, block);

@@ -41,7 +41,7 @@ inline constexpr int kProgressPhaseLesen = 10;
                                 const kelbonrules_54_0::IXMLReader* reader, bool qxml);
 
 // Reads the Nutzdaten text of block n (from 1) at [position, position +
-// length) with `reader` into `block`, then sets the block's reader map, its
+// length), in place, with the reader's `session` into `block`, then sets the block's reader map, its
 // Anhaenge, Nutzdaten version and art from the read. Returns 0, or with a
 // level-4 log line: VIMO_IO_PARSE_FEHLER for a parse error of the reader
 // (kelbonrules_54_0::XMLException) or for read errors it reported (one line
@@ -49,6 +49,6 @@ inline constexpr int kProgressPhaseLesen = 10;
 // text). Values read before a failure stay in the block. std::bad_alloc and
 // exceptions of other kinds pass through.
 [[nodiscard]] int readXml(vimo::plugin2::iface::IPluginContext* context, const char* position, std::size_t length,
-                          std::size_t n, const kelbonrules_54_0::IXMLReader& reader, ZYMDaten& block, bool qxml);
+                          std::size_t n, kelbonrules_54_0::IXMLReadSession& session, ZYMDaten& block, bool qxml);
 
 }  // namespace vimo::zym2

@@ -67,6 +67,10 @@ vimo::plugin2::iface::IPrintDatenIterator* ZYMDaten::createPrintIterator() const
   return new ZYMDatenIterator(werte_);
 }
 
+vimo::plugin2::iface::IPrintDatenIterator* ZYMDaten::createPrintIteratorAt(const ZYMIdentifier& identifier) const {
+  return new ZYMDatenIterator(werte_, identifier);
+}
+
 void ZYMDaten::dump() const {
   if (!isHostLogEnabled(kLogDetail)) {
     return;

@@ -15,6 +15,9 @@ class ZYMDatenIterator
     : public detail::ValueCursor<kelbonrules_54_0::IDatenIterator, vimo::plugin2::iface::IPrintDatenIterator> {
  public:
   explicit ZYMDatenIterator(const ZYMWerte& werte) : ValueCursor(werte) {}
+  // At the value of `identifier`, at the end when there is none.
+  ZYMDatenIterator(const ZYMWerte& werte, const ZYMIdentifier& identifier)
+      : ValueCursor(werte.find(identifier), werte.end()) {}
 };
 
 }  // namespace vimo::zym2

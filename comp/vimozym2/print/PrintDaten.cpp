@@ -59,7 +59,11 @@ std::string PrintDaten::getName(const IPrintIdentifier* occurrence) const {
 
 const kelbonrules_54_0::IMetaFeld* PrintDaten::metaFeld(const std::string& name, bool logMissing) const {
   if (validator_ == nullptr) return nullptr;
-  const kelbonrules_54_0::IMetaFeld* field = detail::findMetaFeld(*validator_->getMeta(), name);
+  auto known = metaFelder_.find(name);
+  if (known == metaFelder_.end()) {
+    known = metaFelder_.emplace(name, detail::findMetaFeld(*validator_->getMeta(), name)).first;
+  }
+  const kelbonrules_54_0::IMetaFeld* field = known->second;
   if (field != nullptr || !logMissing) return field;
   // Names with '_' in second place are the frame's own and unknown by design.
   if (name.size() < 2) throw std::out_of_range("invalid string position");
@@ -159,9 +163,7 @@ bool PrintDaten::hasField(const std::string& path) const { return firstOccurrenc
 bool PrintDaten::findField(const std::string& path, std::shared_ptr<IPrintDatenIterator>& iterator) const {
   const std::optional<ZYMIdentifier> first = firstOccurrence(path);
   if (!first) return false;
-  std::shared_ptr<IPrintDatenIterator> cursor(block_->createPrintIterator());
-  while (cursor->hasNext() && !first->equals(*asIdentifier(cursor->getIdentifier()))) cursor->next();
-  iterator = std::move(cursor);
+  iterator.reset(block_->createPrintIteratorAt(*first));
   return true;
 }
 

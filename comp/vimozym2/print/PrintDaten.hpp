@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "comp/vimozym2/model/ZYMDaten.hpp"
 #include "host/IDefdatenService.hpp"
@@ -114,6 +115,10 @@ class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
   std::string pdfName_;
   int ohneSbKz_ = 0;
   kelbonrules_54_0::DarstellungsInformation darstellung_;
+  // The model's answer per field name asked so far (null: unknown): a field
+  // is asked for each of its properties. One block's print runs on one
+  // thread.
+  mutable std::unordered_map<std::string, const kelbonrules_54_0::IMetaFeld*> metaFelder_;
 };
 
 }  // namespace vimo::zym2

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <zlib.h>
 
@@ -14,6 +16,7 @@
 #include "host/IEinstellungen.hpp"
 #include "host/IFileSystemObject.hpp"
 #include "host/IHeaderVersionInfo.hpp"
+#include "resources/BuiltInTemplate.hpp"
 #include "util/FilePath.hpp"
 #include "util/ResultCodes.hpp"
 
@@ -56,6 +59,21 @@ void readTemplateFile(iface::IPluginContext& context, std::string& out) {
   }
 }
 
+struct InflatedTemplate {
+  // unpackedSize bytes, whatever zlib answered.
+  std::string text;
+  bool inflated = false;
+};
+
+InflatedTemplate inflate(const unsigned char* packed, std::size_t packedSize, std::size_t unpackedSize) {
+  InflatedTemplate result;
+  result.text.resize(unpackedSize);
+  uLongf length = static_cast<uLongf>(unpackedSize);
+  result.inflated = uncompress(reinterpret_cast<Bytef*>(result.text.data()), &length, packed,
+                               static_cast<uLong>(packedSize)) == Z_OK;
+  return result;
+}
+
 void logFailedEnd() { hostLog(kLogInfo, "Beende PDF-Erstellung: Fehler sind aufgetreten"); }
 
 }  // namespace
@@ -77,9 +95,17 @@ bool getPageDescription(iface::IPluginContext& context, const unsigned char* pac
     hostLog(kLogInfo, "vimo::zym2::PrintUtils::getPageDescription  Externe Druckvorlage verwendet");
     return true;
   }
-  out.resize(unpackedSize);
-  uLongf length = static_cast<uLongf>(unpackedSize);
-  return uncompress(reinterpret_cast<Bytef*>(out.data()), &length, packed, static_cast<uLong>(packedSize)) == Z_OK;
+  if (packed == vimo::kamso::resources::builtInTemplate() &&
+      packedSize == vimo::kamso::resources::builtInTemplatePackedSize() &&
+      unpackedSize == vimo::kamso::resources::builtInTemplateUnpackedSize()) {
+    // The library's own template never changes: inflated once per process.
+    static const InflatedTemplate builtIn = inflate(packed, packedSize, unpackedSize);
+    out = builtIn.text;
+    return builtIn.inflated;
+  }
+  InflatedTemplate inflated = inflate(packed, packedSize, unpackedSize);
+  out = std::move(inflated.text);
+  return inflated.inflated;
 }
 
 bool getPageDescription(iface::IPluginContext& context, const unsigned char* packed, std::size_t packedSize,

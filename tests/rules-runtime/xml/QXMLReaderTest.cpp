@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <ostream>
@@ -503,6 +504,57 @@ TEST(ReaderConcurrencyTest, OneReaderServesReadsOnSeveralThreadsAtOnce) {
   for (const testing::RecordingDaten& one : daten) {
     EXPECT_EQ(one.values, alone.daten.values);
   }
+}
+
+// A session reads each text as a read of its own would, in place, also
+// after a read that failed: the parser it keeps starts afresh at every text.
+TEST(ReaderSessionTest, ReadsEachTextAsItsOwnReadAndGoesOnAfterAFailure) {
+  for (const Config config : {Config::PluginFrame, Config::Wrapped, Config::NoRootLevel}) {
+    const std::unique_ptr<QXMLReader> reader = testing::makeReader(config);
+    const std::unique_ptr<IXMLReadSession> session = reader->newSession();
+    // The texts lie next to each other in one buffer, as blocks of a request
+    // do: each read must stop at its own end.
+    const std::string first = "<R art=\"A\" version=\"1\"><G><L>1</L></G><G><L>2</L></G></R>";
+    const std::string broken = "<R version=\"1\"><L>3</L><N></R>";
+    const std::string second = "<S version=\"2\"><L>4</L><M alias=\"m\">5</M></S>";
+    const std::string buffer = first + broken + second;
+    const std::vector<std::string> texts = {first, broken, second};
+    std::size_t at = 0;
+    for (const std::string& text : texts) {
+      ReadSinks own({"error"});
+      ReadSinks inSession({"error"});
+      std::optional<std::string> ownFailure;
+      std::optional<std::string> sessionFailure;
+      try {
+        own.read(config, text);
+      } catch (const XMLException& e) {
+        ownFailure = e.what();
+      }
+      try {
+        ReaderSinks sinks = inSession.sinks();
+        session->read(buffer.data() + at, text.size(), &sinks, &inSession.logger, &inSession.errors);
+      } catch (const XMLException& e) {
+        sessionFailure = e.what();
+      }
+      at += text.size();
+      EXPECT_EQ(sessionFailure, ownFailure) << text;
+      EXPECT_EQ(inSession.daten.values, own.daten.values) << text;
+      EXPECT_EQ(inSession.aliasDaten.values, own.aliasDaten.values) << text;
+      EXPECT_EQ(inSession.control.art, own.control.art) << text;
+      EXPECT_EQ(inSession.control.version, own.control.version) << text;
+      EXPECT_EQ(inSession.logger.lines, own.logger.lines) << text;
+      EXPECT_EQ(inSession.errors, own.errors) << text;
+    }
+  }
+}
+
+TEST(ReaderSessionTest, AnEmptyTextIsRefusedAsByTheReader) {
+  const std::unique_ptr<QXMLReader> reader = testing::makeReader(Config::PluginFrame);
+  ReadSinks read;
+  ReaderSinks sinks = read.sinks();
+  const char* text = "<R/>";
+  EXPECT_THROW(reader->newSession()->read(text, 0, &sinks, &read.logger, &read.errors), std::runtime_error);
+  EXPECT_THAT(read.daten.values, IsEmpty());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ template <typename... Interfaces>
 class ValueCursor : public Interfaces... {
  public:
   explicit ValueCursor(const ZYMWerte& werte) : position_(werte.begin()), end_(werte.end()) {}
+  ValueCursor(ZYMWerte::const_iterator position, ZYMWerte::const_iterator end) : position_(position), end_(end) {}
 
   bool hasNext() const override { return position_ != end_; }
   void next() override { ++position_; }

@@ -1,0 +1,507 @@
+// Whole requests through the small host and the loaded plug-in: read,
+// process and print of transfer documents of 1 to 10,000 valid blocks of the
+// form, interleaved in one run with a SAX2 parse of the same bytes validated
+// against the payload schema and a bare SAX2 parse; the peak memory of a
+// request per document byte; and 1 against 8 threads, each with its own
+// document. Times are per block, medians over the rounds.
+//
+// Counters of BM_Request (per block; "ratio" over the schema validation):
+//   schema_us, bare_us            the two baselines
+//   read_us, process_us           wall time of the service's read and process
+//   read_ratio, read_process_ratio
+//   print_us, print_cpu_us        wall and CPU time of print, every block to
+//                                 its file in a folder of the build tree
+//   print_wall_over_cpu
+//   renderer_us                   the renderer's own share: the page
+//                                 description parsed and the file written
+//   plugin_print_us               print_cpu_us less renderer_us
+//   peak_per_byte                 peak memory of read + process + print beyond
+//                                 the document itself, over its size; also
+//                                 as it stands after read and after process,
+//                                 and what read leaves held (the blocks)
+// Counters of BM_Threads: speedup (8 threads' blocks per second over one
+// thread's), cpu_us_1, cpu_us_8 (CPU time per block) and cpu_ratio.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <barrier>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLGrammarPool.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "bench/BaselineTiming.hpp"
+#include "host/HostContext.hpp"
+#include "host/HostServices.hpp"
+#include "host/IKelbonDataProcessingService.hpp"
+#include "host/PluginLoader.hpp"
+#include "host/print/TemplateRenderer.hpp"
+#include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
+#include "tests/form/KamsoRequests.hpp"
+#include "tests/support/KamsoBlocks.hpp"
+#include "tests/support/PayloadWriter.hpp"
+#include "tests/support/TransferDocument.hpp"
+#include "util/xml/XmlElementTree.hpp"
+
+// Counting every allocation of the process, the plug-in's included, while a
+// measurement asks for it.
+namespace {
+
+std::atomic<bool> countingOn{false};
+std::atomic<long long> liveBytes{0};
+std::atomic<long long> peakBytes{0};
+
+void* counted(std::size_t size) {
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (p == nullptr) throw std::bad_alloc();
+  if (countingOn.load(std::memory_order_relaxed)) {
+    const long long now = liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p))) +
+                          static_cast<long long>(malloc_usable_size(p));
+    long long peak = peakBytes.load();
+    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
+    }
+  }
+  return p;
+}
+
+void uncounted(void* p) noexcept {
+  if (p == nullptr) return;
+  if (countingOn.load(std::memory_order_relaxed)) {
+    liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
+  }
+  std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return counted(size); }
+void* operator new[](std::size_t size) { return counted(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return counted(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return counted(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void operator delete(void* p) noexcept { uncounted(p); }
+void operator delete[](void* p) noexcept { uncounted(p); }
+void operator delete(void* p, std::size_t) noexcept { uncounted(p); }
+void operator delete[](void* p, std::size_t) noexcept { uncounted(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { uncounted(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { uncounted(p); }
+
+namespace {
+
+namespace xc = xercesc;
+namespace fs = std::filesystem;
+namespace iface = vimo::plugin2::iface;
+using vimo::kamso::testing::KamsoRequest;
+
+const kamso::bench::ParserLifetime parserLifetime;
+
+std::string fileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+const std::string& payloadSchema() {
+  static const std::string schema = fileText(fs::path(KAMSO_SOURCE_DIR) / "resources/Kamso-2026.xsd");
+  return schema;
+}
+
+std::string payloadNamespace() {
+  const std::string key = "targetNamespace=\"";
+  const std::size_t start = payloadSchema().find(key) + key.size();
+  return payloadSchema().substr(start, payloadSchema().find('"', start) - start);
+}
+
+// The transfer document of `blocks` copies of the form's valid advance
+// return (tickets "1", "2", ...), its payload in the payload schema's
+// namespace and the model's order.
+std::string requestDocument(std::size_t blocks) {
+  static const vimo_kamso_2026::TQValidator_vimo_kamso_2026 validator;
+  const std::string payload =
+      kelbonrules_54_0::testing::PayloadWriter(*validator.getMeta(), kelbonrules_54_0::testing::validAdvanceReturn())
+          .document("");
+  const std::string root = "<Anmeldungssteuern>";
+  const std::string elements =
+      payload.substr(payload.find(root) + root.size(), payload.rfind("</Anmeldungssteuern>") - payload.find(root) - root.size());
+  std::string one = replacedAll(vimo::testsupport::makeTransferDocument(1), "xmlns=\"urn:kamso:anmeldung:2026\"",
+                                "xmlns=\"" + payloadNamespace() + "\"");
+  const std::size_t open = one.find('>', one.find("<Anmeldungssteuern")) + 1;
+  one.replace(open, one.find("</Anmeldungssteuern>", open) - open, elements);
+  one = replacedAll(one, std::string(">") + vimo::testsupport::kRecipient + "<", ">2812<");
+  const std::size_t start = one.find("    <Nutzdatenblock>");
+  const std::string closing = "</Nutzdatenblock>\n";
+  const std::size_t end = one.find(closing) + closing.size();
+  const std::string block = one.substr(start, end - start);
+  const std::string ticket = "<NutzdatenTicket>1</NutzdatenTicket>";
+  std::string document = one.substr(0, start);
+  for (std::size_t k = 1; k <= blocks; ++k) {
+    document += replacedAll(block, ticket, "<NutzdatenTicket>" + std::to_string(k) + "</NutzdatenTicket>");
+  }
+  return document + one.substr(end);
+}
+
+// The envelope of the baseline: the transfer and block headers skipped, each
+// Nutzdaten strictly one payload of the payload schema.
+std::string envelopeSchema() {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:p=\"" +
+         payloadNamespace() +
+         "\" targetNamespace=\"urn:kamso:transfer:11\" xmlns=\"urn:kamso:transfer:11\""
+         " elementFormDefault=\"qualified\">"
+         "<xs:import namespace=\"" +
+         payloadNamespace() +
+         "\"/>"
+         "<xs:complexType name=\"Skipped\"><xs:sequence><xs:any processContents=\"skip\" minOccurs=\"0\""
+         " maxOccurs=\"unbounded\"/></xs:sequence><xs:anyAttribute processContents=\"skip\"/></xs:complexType>"
+         "<xs:element name=\"Kelbon\"><xs:complexType><xs:sequence>"
+         "<xs:element name=\"TransferHeader\" type=\"Skipped\"/>"
+         "<xs:element name=\"DatenTeil\"><xs:complexType><xs:sequence>"
+         "<xs:element name=\"Nutzdatenblock\" maxOccurs=\"unbounded\"><xs:complexType><xs:sequence>"
+         "<xs:element name=\"NutzdatenHeader\" type=\"Skipped\"/>"
+         "<xs:element name=\"Nutzdaten\"><xs:complexType><xs:sequence><xs:element ref=\"p:Anmeldungssteuern\"/>"
+         "</xs:sequence></xs:complexType></xs:element>"
+         "</xs:sequence></xs:complexType></xs:element>"
+         "</xs:sequence></xs:complexType></xs:element>"
+         "</xs:sequence><xs:anyAttribute processContents=\"skip\"/></xs:complexType></xs:element>"
+         "</xs:schema>";
+}
+
+class CountingHandler : public xc::DefaultHandler {
+ public:
+  void error(const xc::SAXParseException& e) override { note(e); }
+  void fatalError(const xc::SAXParseException& e) override { note(e); }
+  int errors = 0;
+  std::string first;
+
+ private:
+  void note(const xc::SAXParseException& e) {
+    if (errors++ == 0) {
+      char* text = xc::XMLString::transcode(e.getMessage());
+      first = text;
+      xc::XMLString::release(&text);
+    }
+  }
+};
+
+// One SAX2 parser, made once and reused for every parse: with the payload
+// schema and the envelope loaded and cached and every element validated, or
+// bare.
+class BaselineParser {
+ public:
+  explicit BaselineParser(bool validating) : parser_(xc::XMLReaderFactory::createXMLReader()) {
+    parser_->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
+    parser_->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
+    parser_->setFeature(xc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    parser_->setFeature(xc::XMLUni::fgSAX2CoreValidation, validating);
+    parser_->setFeature(xc::XMLUni::fgXercesSchema, validating);
+    parser_->setContentHandler(&handler_);
+    parser_->setErrorHandler(&handler_);
+    if (validating) {
+      parser_->setFeature(xc::XMLUni::fgXercesDynamic, false);
+      parser_->setFeature(xc::XMLUni::fgXercesUseCachedGrammarInParse, true);
+      parser_->setFeature(xc::XMLUni::fgXercesHandleMultipleImports, true);
+      load(payloadSchema(), "payload.xsd");
+      load(envelopeSchema(), "envelope.xsd");
+      if (handler_.errors != 0) throw std::runtime_error("the baseline's schemas do not load: " + handler_.first);
+    }
+  }
+
+  // The number of errors of the parse.
+  int parse(const std::string& document) {
+    handler_.errors = 0;
+    handler_.first.clear();
+    xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "bench");
+    source.setCopyBufToStream(false);
+    parser_->parse(source);
+    return handler_.errors;
+  }
+  const std::string& firstError() const { return handler_.first; }
+
+ private:
+  void load(const std::string& schema, const char* name) {
+    xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(schema.data()), schema.size(), name);
+    if (parser_->loadGrammar(source, xc::Grammar::SchemaGrammarType, true) == nullptr) {
+      throw std::runtime_error(std::string("the baseline cannot load ") + name);
+    }
+  }
+
+  std::unique_ptr<xc::SAX2XMLReader> parser_;
+  CountingHandler handler_;
+};
+
+const kamso::host::PluginLoader& plugin() {
+  static const kamso::host::PluginLoader loader = [] {
+    kamso::host::offerHostFactories();
+    return kamso::host::PluginLoader(KAMSO_PLUGIN_PATH);
+  }();
+  return loader;
+}
+
+const fs::path& printFolder() {
+  static const fs::path folder = [] {
+    const fs::path path = fs::path(KAMSO_BENCH_OUTPUT) / "print";
+    fs::create_directories(path);
+    return path;
+  }();
+  return folder;
+}
+
+// The renderer every print goes through. When the renderer offers its walk
+// of the page description without writing, this is the one line to switch,
+// together with rendererOwnNanos below.
+vimo::print2::TemplateRenderer printRenderer() {
+  vimo::print2::TemplateRendererSettings settings;
+  settings.outputDirectory = printFolder().string();
+  return vimo::print2::TemplateRenderer(settings);
+}
+
+// One request of the host: the document, the host's objects around it and a
+// new service of the plug-in.
+struct Request {
+  explicit Request(const std::string& document) : host(document) {
+    host.request.parameters.pdfFileName = "C:\\Ausgabe\\Kamso.pdf";
+    service = plugin().createService<iface::IKelbonDataProcessingService>(
+        "vimo_plugin_get_dataprocessing_service_kamso",
+        std::make_unique<kamso::host::HostContext>(&host.settings, &host.record));
+  }
+
+  void read() {
+    if (service->read(host.request) != 0) throw std::runtime_error("read failed");
+  }
+  void process() {
+    const int code = service->process(host.request, host.master, host.sink);
+    if (code != 0) throw std::runtime_error("process answered " + std::to_string(code));
+  }
+  void print(vimo::print2::IPdfRenderer& renderer) {
+    const int code = service->print(host.request, host.master, renderer);
+    if (code != 0) throw std::runtime_error("print answered " + std::to_string(code));
+  }
+
+  KamsoRequest host;
+  std::unique_ptr<iface::IKelbonDataProcessingService> service;
+};
+
+double threadCpuNanos() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+struct Times {
+  double wall = 0;
+  double cpu = 0;
+};
+
+template <typename Op>
+Times timed(Op op) {
+  const double cpu = threadCpuNanos();
+  const double wall = kamso::bench::elapsedNanos(op);
+  return {wall, threadCpuNanos() - cpu};
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The renderer's own time per block today: the page description parsed and
+// a file of a block's output written over its previous copy.
+double rendererOwnNanos(const std::string& pageDescription, const std::string& output) {
+  const fs::path path = printFolder() / "renderer-own.txt";
+  return timed([&] {
+           vimo::util::xml::XmlElement root;
+           std::string error;
+           vimo::util::xml::parseXmlElementTree(pageDescription, root, error, 200);
+           std::ofstream out(path, std::ios::trunc);
+           out << output;
+         })
+      .cpu;
+}
+
+// Peak bytes of one request beyond what was held before it started, as they
+// stand after read, after process and after print, and the bytes still held
+// after read (the blocks).
+struct Peaks {
+  double read = 0;
+  double process = 0;
+  double print = 0;
+  double heldAfterRead = 0;
+};
+
+Peaks requestPeaks(const std::string& document) {
+  Request request(document);
+  vimo::print2::TemplateRenderer renderer = printRenderer();
+  Peaks peaks;
+  liveBytes = 0;
+  peakBytes = 0;
+  countingOn = true;
+  request.read();
+  peaks.read = static_cast<double>(peakBytes.load());
+  peaks.heldAfterRead = static_cast<double>(liveBytes.load());
+  request.process();
+  peaks.process = static_cast<double>(peakBytes.load());
+  request.print(renderer);
+  peaks.print = static_cast<double>(peakBytes.load());
+  countingOn = false;
+  return peaks;
+}
+
+void BM_Request(benchmark::State& state) {
+  const auto blocks = static_cast<std::size_t>(state.range(0));
+  const std::string& document = kamso::bench::documentOfSize(blocks, requestDocument);
+  // The baseline validates the same bytes with the art attribute, which the
+  // payload schema does not declare, blanked.
+  const std::string validated = replacedAll(document, "art=\"Kamso\"", "           ");
+  BaselineParser schema(true);
+  BaselineParser bare(false);
+  if (schema.parse(validated) != 0) {
+    state.SkipWithError(("the baseline finds the document invalid: " + schema.firstError()).c_str());
+    return;
+  }
+  const std::string pageDescription = fileText(fs::path(KAMSO_SOURCE_DIR) / "resources/2026_kamso.xml");
+  // REQUEST_BENCH_ROUNDS sets the rounds, for a run under a profiler.
+  const char* roundsSetting = std::getenv("REQUEST_BENCH_ROUNDS");
+  const int rounds = roundsSetting != nullptr
+                         ? std::max(1, std::atoi(roundsSetting))
+                         : static_cast<int>(std::clamp<std::size_t>(3000 / blocks, 1, 30));
+  std::vector<double> schemaNs, bareNs, readNs, processNs, printNs, printCpuNs, rendererNs;
+  for (auto _ : state) {
+    for (int round = 0; round < rounds; ++round) {
+      schemaNs.push_back(timed([&] { schema.parse(validated); }).wall);
+      bareNs.push_back(timed([&] { bare.parse(document); }).wall);
+      Request request(document);
+      readNs.push_back(timed([&] { request.read(); }).wall);
+      processNs.push_back(timed([&] { request.process(); }).wall);
+      vimo::print2::TemplateRenderer renderer = printRenderer();
+      const Times print = timed([&] { request.print(renderer); });
+      printNs.push_back(print.wall);
+      printCpuNs.push_back(print.cpu);
+      rendererNs.push_back(rendererOwnNanos(pageDescription, fileText(renderer.getWrittenFiles().front())));
+    }
+  }
+  const double perBlock = 1e3 * static_cast<double>(blocks);
+  const double schemaUs = median(schemaNs) / perBlock;
+  const double readUs = median(readNs) / perBlock;
+  const double processUs = median(processNs) / perBlock;
+  const double printCpuUs = median(printCpuNs) / perBlock;
+  const double rendererUs = median(rendererNs) / 1e3;
+  state.counters["schema_us"] = schemaUs;
+  state.counters["bare_us"] = median(bareNs) / perBlock;
+  state.counters["read_us"] = readUs;
+  state.counters["process_us"] = processUs;
+  state.counters["read_ratio"] = readUs / schemaUs;
+  state.counters["read_process_ratio"] = (readUs + processUs) / schemaUs;
+  state.counters["print_us"] = median(printNs) / perBlock;
+  state.counters["print_cpu_us"] = printCpuUs;
+  state.counters["print_wall_over_cpu"] = median(printNs) / median(printCpuNs);
+  state.counters["renderer_us"] = rendererUs;
+  state.counters["plugin_print_us"] = printCpuUs - rendererUs;
+  const Peaks peaks = requestPeaks(document);
+  const auto perByte = [&](double bytes) { return bytes / static_cast<double>(document.size()); };
+  state.counters["peak_per_byte"] = perByte(peaks.print);
+  state.counters["peak_read_per_byte"] = perByte(peaks.read);
+  state.counters["peak_process_per_byte"] = perByte(peaks.process);
+  state.counters["held_after_read_per_byte"] = perByte(peaks.heldAfterRead);
+  state.counters["doc_bytes_per_block"] = static_cast<double>(document.size()) / static_cast<double>(blocks);
+  state.counters["rounds"] = rounds;
+}
+
+BENCHMARK(BM_Request)->Arg(1)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Wall time of `threads` threads, each reading and processing its own
+// document `requests` times, and the CPU time they took together.
+Times runThreads(int threads, int requests, const std::vector<std::string>& documents) {
+  std::vector<std::vector<std::unique_ptr<Request>>> work(static_cast<std::size_t>(threads));
+  for (int t = 0; t < threads; ++t) {
+    for (int r = 0; r < requests; ++r) {
+      work[static_cast<std::size_t>(t)].push_back(std::make_unique<Request>(documents[static_cast<std::size_t>(t)]));
+    }
+  }
+  std::barrier start(threads + 1);
+  std::barrier end(threads + 1);
+  std::atomic<long long> cpuNanos{0};
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t) {
+    pool.emplace_back([&, t] {
+      start.arrive_and_wait();
+      const double cpu = threadCpuNanos();
+      for (auto& request : work[static_cast<std::size_t>(t)]) {
+        request->read();
+        request->process();
+      }
+      cpuNanos += static_cast<long long>(threadCpuNanos() - cpu);
+      end.arrive_and_wait();
+    });
+  }
+  const auto begin = std::chrono::steady_clock::now();
+  start.arrive_and_wait();
+  end.arrive_and_wait();
+  const std::chrono::duration<double, std::nano> wall = std::chrono::steady_clock::now() - begin;
+  for (auto& thread : pool) thread.join();
+  return {wall.count(), static_cast<double>(cpuNanos.load())};
+}
+
+void BM_Threads(benchmark::State& state) {
+  constexpr std::size_t kBlocks = 100;
+  constexpr int kThreads = 8;
+  constexpr int kRequests = 4;
+  constexpr int kRounds = 3;
+  const std::vector<std::string> documents(kThreads, requestDocument(kBlocks));
+  double best1 = 1e300, best8 = 1e300, cpu1 = 1e300, cpu8 = 1e300;
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      const Times one = runThreads(1, kRequests, documents);
+      const Times eight = runThreads(kThreads, kRequests, documents);
+      best1 = std::min(best1, one.wall);
+      best8 = std::min(best8, eight.wall);
+      cpu1 = std::min(cpu1, one.cpu);
+      cpu8 = std::min(cpu8, eight.cpu);
+    }
+  }
+  const double blocks1 = kRequests * static_cast<double>(kBlocks);
+  const double blocks8 = kThreads * blocks1;
+  state.counters["speedup"] = (blocks8 / best8) / (blocks1 / best1);
+  state.counters["cpu_us_1"] = cpu1 / blocks1 / 1e3;
+  state.counters["cpu_us_8"] = cpu8 / blocks8 / 1e3;
+  state.counters["cpu_ratio"] = (cpu8 / blocks8) / (cpu1 / blocks1);
+}
+
+BENCHMARK(BM_Threads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
