@@ -14,10 +14,13 @@ std::size_t RepetitionIndexSet::PathHash::operator()(const Path& path) const noe
 }
 
 void RepetitionIndexSet::add(const RtInternalIdentifier& identifier) {
-  const std::vector<int>& indices = identifier.getIndices();
+  add(identifier.getUsb(), identifier.getIndices());
+}
+
+void RepetitionIndexSet::add(int usb, std::span<const int> indices) {
   const std::size_t length = indices.size() + 1;
   if (prefixesByLength_.size() < length) prefixesByLength_.resize(length);
-  const auto entry = [&](std::size_t k) { return k == 0 ? identifier.getUsb() : indices[k - 1]; };
+  const auto entry = [&](std::size_t k) { return k == 0 ? usb : indices[k - 1]; };
   // Occurrences mostly come in order: the prefixes they share with the
   // previous one are recorded already.
   std::size_t shared = 0;

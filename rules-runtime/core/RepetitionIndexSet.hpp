@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <set>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -28,6 +29,8 @@ class RepetitionIndexSet {
 
   // Records the n + 1 prefixes of the identifier's full index vector.
   void add(const RtInternalIdentifier& identifier);
+  // The same for the full index vector of usb followed by indices.
+  void add(int usb, std::span<const int> indices);
   // Whether exactly this path was recorded; false for an empty path.
   bool contains(const Path& path) const;
   // Whether the path was recorded when its entry at position level + 1 may

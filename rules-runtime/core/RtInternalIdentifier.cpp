@@ -41,6 +41,17 @@ RtInternalIdentifier::RtInternalIdentifier(std::string&& name, const std::vector
       valueColumn_(std::move(valueColumn)),
       nameHash_(detail::hashText(name_)) {}
 
+void RtInternalIdentifier::reset(std::string_view name, std::span<const int> indices, int usb) {
+  usb_ = usb;
+  indices_.assign(indices.begin(), indices.end());
+  if (name_ != name) {
+    name_.assign(name);
+    nameHash_ = detail::hashText(name_);
+  }
+  if (!semanticIndex_.isNone()) semanticIndex_ = SemanticIndexSpec();
+  valueColumn_.clear();
+}
+
 std::vector<int> RtInternalIdentifier::getFullIndices() const {
   std::vector<int> full;
   full.reserve(indices_.size() + 1);

@@ -79,6 +79,11 @@ class RtInternalIdentifier {
   std::vector<int> getFullIndices() const;
   // Name, indices and Usb in place; valid while this identifier is unchanged.
   IdentifierParts parts() const { return {name_, indices_, usb_}; }
+  // Becomes the identifier of name, indices and usb without semantic index
+  // and value column, keeping its buffers: one identifier walks many
+  // occurrences without a call to the heap. The views may not point into
+  // this identifier.
+  void reset(std::string_view name, std::span<const int> indices, int usb);
 
   // A heap copy owned by the caller.
   std::unique_ptr<RtInternalIdentifier> clone() const;

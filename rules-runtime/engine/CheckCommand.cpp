@@ -87,17 +87,18 @@ class CheckCommand::FormalCheck {
   struct Collected {
     // The record of the occurrence's name; the name is the record's.
     const FieldRecord* record;
-    std::vector<int> indices;
-    int usb;
+    // The data's entry, whose indices and Usb the occurrence has; the data
+    // keeps it while the block lives.
+    const IIdentifier* entry;
     std::string delivered;
     std::string internal;
     // The field's path; null for a container, whose name is its path. Points
     // into a record.
     const std::string* path;
 
-    IdentifierParts parts() const { return {record->name, indices, usb}; }
+    IdentifierParts parts() const { return {record->name, entry->getIndices(), entry->getUsb()}; }
     RtInternalIdentifier identifier() const {
-      return RtInternalIdentifier(std::string(record->name), std::vector<int>(indices), usb);
+      return RtInternalIdentifier(std::string(record->name), std::vector<int>(entry->getIndices()), entry->getUsb());
     }
   };
   // A value to store: its occurrence and its position in values_.
@@ -175,7 +176,7 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& entry, const Field
 
   const std::string* path = startsWith(entry.getName(), "/") ? &entryRecord.name : &requirePfadName(field, meta_);
   if (field.ungeprueft) {
-    collect(Collected{&field, entry.getIndices(), entry.getUsb(), PRESENT, PRESENT, path});
+    collect(Collected{&field, &entry, PRESENT, PRESENT, path});
     return;
   }
   std::string value = cursor.currentWert();
@@ -198,7 +199,7 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& entry, const Field
   std::string internal = field.format == nullptr ? value
                                                  : field.format->convert(value, &command_.darstellung_, false,
                                                                          command_.kontrolldaten_.defdatenSteuernummer);
-  collect(Collected{&field, entry.getIndices(), entry.getUsb(), std::move(value), std::move(internal), path});
+  collect(Collected{&field, &entry, std::move(value), std::move(internal), path});
 }
 
 void CheckCommand::FormalCheck::checkContainer(const IIdentifier& entry, const FieldRecord& record,
@@ -213,7 +214,7 @@ void CheckCommand::FormalCheck::checkContainer(const IIdentifier& entry, const F
   if (value.empty()) return;
   // Without a hand-over to the index numbering: a container has no Usb
   // range of its own.
-  values_.push_back(Collected{&record, entry.getIndices(), entry.getUsb(), value, value, nullptr});
+  values_.push_back(Collected{&record, &entry, value, value, nullptr});
 }
 
 bool CheckCommand::FormalCheck::indexCountPasses(const IIdentifier& entry, std::size_t expected) {
@@ -334,12 +335,14 @@ void CheckCommand::FormalCheck::finish() {
     }
   };
   speicher_.reserveValues(order.size() + ancestors.size());
+  // One identifier walks the values; the store keeps copies.
+  RtInternalIdentifier identifier(std::string(), std::vector<int>(), INDEX_NONE);
   for (const Ordered& ordered : order) {
     Collected& value = values_[ordered.position];
-    RtInternalIdentifier identifier(std::string(value.record->name), std::move(value.indices), value.usb);
+    identifier.reset(value.record->name, value.entry->getIndices(), value.entry->getUsb());
     storeAncestorsBefore(&identifier);
     identifier.setUsb(numbering.toInternalUsb(identifier));
-    speicher_.addValue(std::move(identifier), std::move(value.delivered), std::move(value.internal), *value.record);
+    speicher_.addValue(identifier, std::move(value.delivered), std::move(value.internal), *value.record);
   }
   storeAncestorsBefore(nullptr);
   speicher_.addIndexFieldDefaults();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include "rules-runtime/core/FieldRecord.hpp"
 #include "rules-runtime/core/IFormatDefinition.hpp"
@@ -53,15 +55,40 @@ IApplikationsBed* RuntimeDataStore::getApplicationCondition(const std::string& n
 void RuntimeDataStore::addValue(const RtInternalIdentifier& identifier, std::string deliveredText,
                                 std::string internalText) {
   FieldRecordLookup records(*meta_);
-  addValue(RtInternalIdentifier(identifier), std::move(deliveredText), std::move(internalText),
-           records.of(identifier.getName()));
+  addValue(identifier, std::move(deliveredText), std::move(internalText), records.of(identifier.getName()));
 }
 
-void RuntimeDataStore::addValue(RtInternalIdentifier&& identifier, std::string deliveredText, std::string internalText,
-                                const FieldRecord& record) {
+void RuntimeDataStore::addValue(const RtInternalIdentifier& identifier, std::string deliveredText,
+                                std::string internalText, const FieldRecord& record) {
   indexValueCache_.onValueAdded(identifier, internalText, record);
-  recordRepetitions(identifier, record);
-  storedValues_.try_emplace(std::move(identifier), std::move(deliveredText), std::move(internalText));
+  const std::string& group = recordRepetitions(identifier, record);
+  if (!identifier.getSemanticIndexSpec().isNone()) {
+    // No lookup finds its texts (it resolves the semantic index first):
+    // only the statistics count it.
+    firstIndicesOf(group, identifier.getUsb()).insert(identifier.getIndices().front());
+    repetitionIndexSet_.add(identifier);
+    return;
+  }
+  // A value stored again settles what its first call settles.
+  const HashedIdentifier probe{identifier, identifier.hash()};
+  if (storedValues_.find(probe) != storedValues_.end()) return;
+  const auto stored =
+      storedValues_.emplace(std::piecewise_construct, std::forward_as_tuple(keyInArena(identifier, probe.hash)),
+                            std::forward_as_tuple(std::move(deliveredText), std::move(internalText)));
+  pendingRepetitions_.push_back({&stored.first->first, &group});
+}
+
+RuntimeDataStore::StoredKey RuntimeDataStore::keyInArena(const RtInternalIdentifier& identifier, std::uint64_t hash) {
+  const std::string& name = identifier.getName();
+  const std::vector<int>& indices = identifier.getIndices();
+  // Never asked for nothing: an empty name or index list still gets a byte.
+  auto* text = static_cast<char*>(arena_.allocate(std::max<std::size_t>(name.size(), 1), alignof(char)));
+  std::copy(name.begin(), name.end(), text);
+  auto* numbers =
+      static_cast<int*>(arena_.allocate(std::max<std::size_t>(indices.size(), 1) * sizeof(int), alignof(int)));
+  std::copy(indices.begin(), indices.end(), numbers);
+  return {std::string_view(text, name.size()), std::span<const int>(numbers, indices.size()), identifier.getUsb(),
+          hash};
 }
 
 void RuntimeDataStore::addInvalidEntry(const IIdentifier& identifier) {
@@ -202,6 +229,7 @@ int RuntimeDataStore::getUsbCount() const {
 }
 
 const RuntimeDataStore::UsbMap* RuntimeDataStore::getUsbMap(const std::string& group) const {
+  settleRepetitions();
   const auto found = firstIndicesByGroup_.find(group);
   return found == firstIndicesByGroup_.end() ? nullptr : &found->second;
 }
@@ -261,7 +289,13 @@ IterationState RuntimeDataStore::makeIterationState(const IterationState& state,
   return IterationState(std::move(indices), std::string(value), state.getOuter());
 }
 
-void RuntimeDataStore::recordRepetitions(const RtInternalIdentifier& identifier, const FieldRecord& record) {
+RepetitionIndexSet& RuntimeDataStore::getRepetitionIndexSet() {
+  settleRepetitions();
+  return repetitionIndexSet_;
+}
+
+const std::string& RuntimeDataStore::recordRepetitions(const RtInternalIdentifier& identifier,
+                                                       const FieldRecord& record) {
   const std::vector<int>& indices = identifier.getIndices();
   if (indices.empty()) {
     throw std::invalid_argument("Der Wert von '" + identifier.getName() +
@@ -283,11 +317,19 @@ void RuntimeDataStore::recordRepetitions(const RtInternalIdentifier& identifier,
   // container, or a path without text; the view's answer throws then.
   std::string asked;
   const std::string& group = record.pfadName.empty() ? (asked = detail::groupOf(*meta_, name)) : record.group;
-  firstIndicesOf(group, identifier.getUsb()).insert(indices.front());
-  repetitionIndexSet_.add(identifier);
+  if (lastGroup_ == nullptr || *lastGroup_ != group) lastGroup_ = &*groupNames_.insert(group).first;
+  return *lastGroup_;
 }
 
-std::set<int>& RuntimeDataStore::firstIndicesOf(const std::string& group, int usb) {
+void RuntimeDataStore::settleRepetitions() const {
+  for (const PendingRepetition& pending : pendingRepetitions_) {
+    firstIndicesOf(*pending.group, pending.key->usb).insert(pending.key->indices.front());
+    repetitionIndexSet_.add(pending.key->usb, pending.key->indices);
+  }
+  pendingRepetitions_.clear();
+}
+
+std::set<int>& RuntimeDataStore::firstIndicesOf(const std::string& group, int usb) const {
   if (lastFirstIndices_.indices == nullptr || lastFirstIndices_.usb != usb || lastFirstIndices_.group != group) {
     // Map nodes never move: the pointer stays valid.
     lastFirstIndices_.indices = &firstIndicesByGroup_[group][usb];

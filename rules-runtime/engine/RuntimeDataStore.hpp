@@ -2,12 +2,16 @@
 // block once the formal check has read them.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory_resource>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -69,11 +73,14 @@ class RuntimeDataStore {
   // statistics, then keeps the pair of texts unless the identifier already
   // has one: the first value stored wins, while cache and statistics count
   // every call. The identifier must have an index (else
-  // std::invalid_argument).
+  // std::invalid_argument). The first indices by group and Usb and the
+  // repetition index set are filled on their first query after a value was
+  // stored: most runs never ask for them.
   void addValue(const RtInternalIdentifier& identifier, std::string deliveredText, std::string internalText);
   // The same with the validation view's record of the identifier's name
-  // (FieldRecordLookup), which must live through the call.
-  void addValue(RtInternalIdentifier&& identifier, std::string deliveredText, std::string internalText,
+  // (FieldRecordLookup), which must live through the call. The store keeps
+  // a copy of the identifier.
+  void addValue(const RtInternalIdentifier& identifier, std::string deliveredText, std::string internalText,
                 const FieldRecord& record);
   // Makes room for this many more values; only a hint.
   void reserveValues(std::size_t count) { storedValues_.reserve(storedValues_.size() + count); }
@@ -157,8 +164,9 @@ class RuntimeDataStore {
   // The highest Usb number stored for any of the groups; 0 for none.
   int getMaxUsbOfGroups(const std::vector<std::string>& groups) const;
   // The prefixes of every stored occurrence, for existence tests; a query may
-  // add wildcard variants.
-  RepetitionIndexSet& getRepetitionIndexSet() { return repetitionIndexSet_; }
+  // add wildcard variants. Values stored after this call reach the set on the
+  // next call only.
+  RepetitionIndexSet& getRepetitionIndexSet();
   const IndexNumberingTable& getIndexNumbering() const { return indexNumbering_; }
   IndexNumberingTable& getIndexNumbering() { return indexNumbering_; }
 
@@ -180,26 +188,90 @@ class RuntimeDataStore {
 
  private:
   using Texts = std::pair<std::string, std::string>;
+  // The key of a stored value: an identifier without semantic index, its
+  // name and indices copied into the run's arena, with the identifier's hash.
+  struct StoredKey {
+    std::string_view name;
+    std::span<const int> indices;
+    int usb;
+    std::uint64_t hash;
+  };
+  // An identifier with its hash, taken once for the lookup and the key.
+  struct HashedIdentifier {
+    const RtInternalIdentifier& identifier;
+    std::uint64_t hash;
+  };
+  // Hash and equality of stored keys, also against an identifier, which
+  // equals a key only without semantic index.
+  struct StoredKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const StoredKey& key) const { return static_cast<std::size_t>(key.hash); }
+    std::size_t operator()(const HashedIdentifier& probe) const { return static_cast<std::size_t>(probe.hash); }
+    std::size_t operator()(const RtInternalIdentifier& identifier) const {
+      return static_cast<std::size_t>(identifier.hash());
+    }
+  };
+  struct StoredKeyEqual {
+    using is_transparent = void;
+    static bool same(const StoredKey& key, const RtInternalIdentifier& identifier) {
+      return identifier.getSemanticIndexSpec().isNone() && key.usb == identifier.getUsb() &&
+             key.name == identifier.getName() &&
+             std::equal(key.indices.begin(), key.indices.end(), identifier.getIndices().begin(),
+                        identifier.getIndices().end());
+    }
+    bool operator()(const StoredKey& a, const StoredKey& b) const {
+      return a.usb == b.usb && a.name == b.name &&
+             std::equal(a.indices.begin(), a.indices.end(), b.indices.begin(), b.indices.end());
+    }
+    bool operator()(const StoredKey& key, const RtInternalIdentifier& identifier) const {
+      return same(key, identifier);
+    }
+    bool operator()(const RtInternalIdentifier& identifier, const StoredKey& key) const {
+      return same(key, identifier);
+    }
+    bool operator()(const StoredKey& key, const HashedIdentifier& probe) const { return same(key, probe.identifier); }
+    bool operator()(const HashedIdentifier& probe, const StoredKey& key) const { return same(key, probe.identifier); }
+  };
 
+  // The identifier's key with its name and indices copied into the arena.
+  StoredKey keyInArena(const RtInternalIdentifier& identifier, std::uint64_t hash);
   // The stored texts of the resolved occurrence; null when none.
   const Texts* findTexts(const RtInternalIdentifier& identifier) const;
-  void recordRepetitions(const RtInternalIdentifier& identifier, const FieldRecord& record);
-  std::set<int>& firstIndicesOf(const std::string& group, int usb);
+  // Counts the occurrence's indices and Usb at once; returns the group name
+  // under which its first index is settled later.
+  const std::string& recordRepetitions(const RtInternalIdentifier& identifier, const FieldRecord& record);
+  // Hands the values stored since the last query to the first indices by
+  // group and the repetition index set.
+  void settleRepetitions() const;
+  std::set<int>& firstIndicesOf(const std::string& group, int usb) const;
   void markInvalidInternal(const RtInternalIdentifier& identifier);
 
   // The run's arena for the nodes of the value map, given back at once with
   // the store.
   std::pmr::monotonic_buffer_resource arena_;
-  std::pmr::unordered_map<RtInternalIdentifier, Texts> storedValues_{&arena_};
+  // Only identifiers without semantic index: a lookup resolves one first.
+  std::pmr::unordered_map<StoredKey, Texts, StoredKeyHash, StoredKeyEqual> storedValues_{&arena_};
   std::set<RtInternalIdentifier> invalidIdentifiers_;
   std::set<RtExternalIdentifier> invalidEntries_;
   std::map<std::string, RtExternalIdentifier> nonFieldEntries_;
   std::int32_t maxLastIndex_ = 0;
+  // A stored value whose first index and prefixes are not settled yet: its
+  // key in storedValues_ (nodes never move) and its group in groupNames_.
+  struct PendingRepetition {
+    const StoredKey* key;
+    const std::string* group;
+  };
+  // Filled lazily by the const queries: mutable, and the store is used on
+  // one thread only.
+  mutable std::pmr::vector<PendingRepetition> pendingRepetitions_{&arena_};
+  // The groups of the stored values, each once, and the one of the last.
+  std::set<std::string, std::less<>> groupNames_;
+  const std::string* lastGroup_ = nullptr;
   // Group, Usb number: first indices.
-  std::map<std::string, UsbMap> firstIndicesByGroup_;
+  mutable std::map<std::string, UsbMap> firstIndicesByGroup_;
   // The set of the last group and Usb number stored: neighbouring values
   // mostly share them.
-  struct LastFirstIndices {
+  mutable struct LastFirstIndices {
     std::string group;
     int usb = 0;
     std::set<int>* indices = nullptr;
@@ -215,7 +287,7 @@ class RuntimeDataStore {
   FieldValueCache indexValueCache_;
   std::set<RtInternalIdentifier> containersOfInvalid_;
   std::vector<int> levelMaxima_{1};
-  RepetitionIndexSet repetitionIndexSet_;
+  mutable RepetitionIndexSet repetitionIndexSet_;
 };
 
 }  // namespace kelbonrules_54_0

@@ -113,7 +113,14 @@ class MetaDataValidierungIntern : public IMetaDataValidierung {
 
   struct TextHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    // The texts are paths with long shared prefixes and unique names; the
+    // length and the last 16 bytes tell them apart for a fraction of a full
+    // hash, and equal tails only lengthen a bucket.
+    std::size_t operator()(std::string_view text) const noexcept {
+      constexpr std::size_t kTail = 16;
+      const std::string_view tail = text.size() > kTail ? text.substr(text.size() - kTail) : text;
+      return std::hash<std::string_view>{}(tail) ^ (text.size() * std::size_t{0x9E3779B97F4A7C15});
+    }
   };
 
   const MetaDatenartVZApp* model_;

@@ -87,6 +87,20 @@ TEST(RtInternalIdentifierOrderTest, KeysOfOrderedAndHashedSetsIgnoreTheValueColu
   EXPECT_FALSE(hashed.insert(withColumn).second);
 }
 
+TEST(RtInternalIdentifierResetTest, BecomesTheIdentifierBuiltAnew) {
+  RtInternalIdentifier walked = internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, 3, valueSpec("AT"), "Bezeichnung");
+  const RtInternalIdentifier cases[] = {internal("Kz81", {2, 1}), internal("Kz81", {2, 1, 4}, 5),
+                                        internal("Kz09_0", {1})};
+  for (const RtInternalIdentifier& built : cases) {
+    const std::vector<int> indices = built.getIndices();
+    walked.reset(built.getName(), indices, built.getUsb());
+    EXPECT_EQ(walked, built);
+    EXPECT_EQ(walked.hash(), built.hash());
+    EXPECT_TRUE(walked.getSemanticIndexSpec().isNone());
+    EXPECT_EQ(walked.getValueColumn(), "");
+  }
+}
+
 struct HashCase {
   const char* label;
   RtInternalIdentifier identifier;

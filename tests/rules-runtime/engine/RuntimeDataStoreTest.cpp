@@ -128,6 +128,23 @@ TEST_F(RuntimeDataStoreTest, RecordsThePrefixesOfStoredOccurrences) {
   EXPECT_FALSE(store_->getRepetitionIndexSet().contains({N, 1, 2}));
 }
 
+TEST_F(RuntimeDataStoreTest, QueriesBetweenValuesSeeEveryValueStoredBefore) {
+  store_->addValue(internal("Wert", {1, 1}, 2), "1", "1");
+  EXPECT_EQ(store_->countFirstIndices("Blatt", 2), 1);
+  store_->addValue(internal("Nummer", {3, 1}, 2), "1", "1");
+  EXPECT_EQ(store_->countFirstIndices("Blatt", 2), 2);
+  EXPECT_TRUE(store_->getRepetitionIndexSet().contains({2, 3}));
+  store_->addValue(internal("Betrag_0", {1, 3, 4}), "1", "1");
+  EXPECT_TRUE(store_->getRepetitionIndexSet().contains({N, 1, 3}));
+}
+
+TEST_F(RuntimeDataStoreTest, AValueUnderASemanticIndexCountsButIsNeverFound) {
+  store_->addValue(internal("Betrag_0", {1, 5, 1}, N, valueSpec("10")), "1", "1");
+  EXPECT_FALSE(store_->hasValue(internal("Betrag_0", {1, 5, 1})));
+  EXPECT_TRUE(store_->getRepetitionIndexSet().contains({N, 1, 5}));
+  EXPECT_EQ(store_->getRepetitionCount(2), 5);
+}
+
 TEST_F(RuntimeDataStoreTest, AValueNeedsAnIndex) {
   EXPECT_THROW(store_->addValue(internal("Datum", {}), "1", "1"), std::invalid_argument);
 }
