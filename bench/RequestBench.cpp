@@ -157,8 +157,8 @@ std::string requestDocument(std::size_t blocks) {
       kelbonrules_54_0::testing::PayloadWriter(*validator.getMeta(), kelbonrules_54_0::testing::validAdvanceReturn())
           .document("");
   const std::string root = "<Anmeldungssteuern>";
-  const std::string elements =
-      payload.substr(payload.find(root) + root.size(), payload.rfind("</Anmeldungssteuern>") - payload.find(root) - root.size());
+  const std::string elements = payload.substr(payload.find(root) + root.size(),
+                                              payload.rfind("</Anmeldungssteuern>") - payload.find(root) - root.size());
   std::string one = replacedAll(vimo::testsupport::makeTransferDocument(1), "xmlns=\"urn:kamso:anmeldung:2026\"",
                                 "xmlns=\"" + payloadNamespace() + "\"");
   const std::size_t open = one.find('>', one.find("<Anmeldungssteuern")) + 1;
@@ -397,9 +397,8 @@ void BM_Request(benchmark::State& state) {
   const std::string pageDescription = fileText(fs::path(KAMSO_SOURCE_DIR) / "resources/2026_kamso.xml");
   // REQUEST_BENCH_ROUNDS sets the rounds, for a run under a profiler.
   const char* roundsSetting = std::getenv("REQUEST_BENCH_ROUNDS");
-  const int rounds = roundsSetting != nullptr
-                         ? std::max(1, std::atoi(roundsSetting))
-                         : static_cast<int>(std::clamp<std::size_t>(3000 / blocks, 1, 30));
+  const int rounds = roundsSetting != nullptr ? std::max(1, std::atoi(roundsSetting))
+                                              : static_cast<int>(std::clamp<std::size_t>(3000 / blocks, 1, 30));
   std::vector<double> schemaNs, bareNs, readNs, processNs, printNs, printCpuNs, rendererNs;
   for (auto _ : state) {
     for (int round = 0; round < rounds; ++round) {

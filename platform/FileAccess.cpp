@@ -22,7 +22,8 @@ SystemResult<bool> failure(int errorNumber) {
 SystemResult<bool> overwriteDescriptor(int descriptor, std::string_view text) {
   int error = 0;
   for (std::size_t written = 0; written < text.size() && error == 0;) {
-    const ssize_t count = ::pwrite(descriptor, text.data() + written, text.size() - written, static_cast<off_t>(written));
+    const ssize_t count =
+        ::pwrite(descriptor, text.data() + written, text.size() - written, static_cast<off_t>(written));
     if (count < 0) {
       if (errno != EINTR) error = errno;
     } else {

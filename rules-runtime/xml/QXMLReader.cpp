@@ -76,8 +76,8 @@ void QXMLReader::read(const std::string& nutzdaten, ReaderSinks* sinks, ILogger*
   Session(*this).read(nutzdaten.data(), nutzdaten.size(), sinks, logger, errors);
 }
 
-void QXMLReader::parse(xercesc::SAX2XMLReader& parser, std::string_view nutzdaten, ReaderSinks* sinks,
-                       ILogger* logger, std::vector<ReadError>* errors) const {
+void QXMLReader::parse(xercesc::SAX2XMLReader& parser, std::string_view nutzdaten, ReaderSinks* sinks, ILogger* logger,
+                       std::vector<ReadError>* errors) const {
   detail::QXMLNutzdatenHandler handler(
       *sinks, detail::HandlerSettings{defaultArt_, rootElementName_, rootInPath_, rootContainerName_, readRabeDaten_},
       *logger, *errors);

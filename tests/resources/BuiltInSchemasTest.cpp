@@ -334,7 +334,8 @@ class PayloadSchemaRefusesTheRoot : public ::testing::TestWithParam<const char*>
 
 TEST_P(PayloadSchemaRefusesTheRoot, WithoutTheFixedVersion) {
   const std::string attributes = " xmlns=\"" + kelbonrules_54_0::getDVLNamespace(formModel()) + "\"" + GetParam();
-  const std::string document = PayloadWriter(formModel(), kelbonrules_54_0::testing::validAdvanceReturn()).document(attributes);
+  const std::string document =
+      PayloadWriter(formModel(), kelbonrules_54_0::testing::validAdvanceReturn()).document(attributes);
   EXPECT_THAT(payloadSchemaErrors(document), Not(IsEmpty())) << document;
 }
 

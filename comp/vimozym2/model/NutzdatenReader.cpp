@@ -188,8 +188,7 @@ int readNutzdaten(iface::IPluginContext* context, iface::IProcessingRequest& req
   const std::unique_ptr<iface::IProgressReporter> reporter = newProgressReporter(context);
   auto liste = std::make_unique<ZYMNutzdatenListe>();
   // One parser serves every block of the request.
-  const std::unique_ptr<kelbonrules_54_0::IXMLReadSession> session =
-      reader != nullptr ? reader->newSession() : nullptr;
+  const std::unique_ptr<kelbonrules_54_0::IXMLReadSession> session = reader != nullptr ? reader->newSession() : nullptr;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     std::unique_ptr<ZYMDaten> block;
     const int code = readBlock(context, blocks[i], i, blocks.size(), session.get(), qxml, reporter.get(), block);

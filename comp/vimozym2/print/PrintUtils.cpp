@@ -69,8 +69,8 @@ InflatedTemplate inflate(const unsigned char* packed, std::size_t packedSize, st
   InflatedTemplate result;
   result.text.resize(unpackedSize);
   uLongf length = static_cast<uLongf>(unpackedSize);
-  result.inflated = uncompress(reinterpret_cast<Bytef*>(result.text.data()), &length, packed,
-                               static_cast<uLong>(packedSize)) == Z_OK;
+  result.inflated =
+      uncompress(reinterpret_cast<Bytef*>(result.text.data()), &length, packed, static_cast<uLong>(packedSize)) == Z_OK;
   return result;
 }
 
