@@ -10,11 +10,15 @@
 //   read_us, process_us           wall time of the service's read and process
 //   read_ratio, read_process_ratio
 //   print_us, print_cpu_us        wall and CPU time of print, every block to
-//                                 its file in a folder of the build tree
+//                                 its PDF in a folder of the build tree
 //   print_wall_over_cpu
-//   renderer_us                   the renderer's own share: the page
-//                                 description parsed and the file written
-//   plugin_print_us               print_cpu_us less renderer_us
+//   plugin_print_us               CPU time of print through the renderer's
+//                                 walk of the page description with no file
+//                                 written: the print classes' share
+//   renderer_us, pdf_pages        print_cpu_us less plugin_print_us: the
+//                                 PDF renderer's own time, and the pages
+//                                 of a block's PDF
+//   renderer_us_per_page
 //   peak_per_byte                 peak memory of read + process + print beyond
 //                                 the document itself, over its size; also
 //                                 as it stands after read and after process,
@@ -58,7 +62,6 @@
 #include "tests/support/KamsoBlocks.hpp"
 #include "tests/support/PayloadWriter.hpp"
 #include "tests/support/TransferDocument.hpp"
-#include "util/xml/XmlElementTree.hpp"
 
 // Counting every allocation of the process, the plug-in's included, while a
 // measurement asks for it.
@@ -282,13 +285,22 @@ const fs::path& printFolder() {
   return folder;
 }
 
-// The renderer every print goes through. When the renderer offers its walk
-// of the page description without writing, this is the one line to switch,
-// together with rendererOwnNanos below.
-vimo::print2::TemplateRenderer printRenderer() {
+// A renderer writing every block's PDF into the print folder, or one that
+// only walks the page description and writes nothing.
+vimo::print2::TemplateRenderer printRenderer(vimo::print2::RenderOutput output) {
   vimo::print2::TemplateRendererSettings settings;
   settings.outputDirectory = printFolder().string();
+  settings.output = output;
   return vimo::print2::TemplateRenderer(settings);
+}
+
+// The pages of a PDF the renderer wrote: its page objects.
+int pdfPages(const std::string& pdf) {
+  int pages = 0;
+  for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1)) {
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  }
+  return pages;
 }
 
 // One request of the host: the document, the host's objects around it and a
@@ -340,20 +352,6 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// The renderer's own time per block today: the page description parsed and
-// a file of a block's output written over its previous copy.
-double rendererOwnNanos(const std::string& pageDescription, const std::string& output) {
-  const fs::path path = printFolder() / "renderer-own.txt";
-  return timed([&] {
-           vimo::util::xml::XmlElement root;
-           std::string error;
-           vimo::util::xml::parseXmlElementTree(pageDescription, root, error, 200);
-           std::ofstream out(path, std::ios::trunc);
-           out << output;
-         })
-      .cpu;
-}
-
 // Peak bytes of one request beyond what was held before it started, as they
 // stand after read, after process and after print, and the bytes still held
 // after read (the blocks).
@@ -366,7 +364,7 @@ struct Peaks {
 
 Peaks requestPeaks(const std::string& document) {
   Request request(document);
-  vimo::print2::TemplateRenderer renderer = printRenderer();
+  vimo::print2::TemplateRenderer renderer = printRenderer(vimo::print2::RenderOutput::pdf);
   Peaks peaks;
   liveBytes = 0;
   peakBytes = 0;
@@ -394,12 +392,12 @@ void BM_Request(benchmark::State& state) {
     state.SkipWithError(("the baseline finds the document invalid: " + schema.firstError()).c_str());
     return;
   }
-  const std::string pageDescription = fileText(fs::path(KAMSO_SOURCE_DIR) / "resources/2026_kamso.xml");
   // REQUEST_BENCH_ROUNDS sets the rounds, for a run under a profiler.
   const char* roundsSetting = std::getenv("REQUEST_BENCH_ROUNDS");
   const int rounds = roundsSetting != nullptr ? std::max(1, std::atoi(roundsSetting))
                                               : static_cast<int>(std::clamp<std::size_t>(3000 / blocks, 1, 30));
-  std::vector<double> schemaNs, bareNs, readNs, processNs, printNs, printCpuNs, rendererNs;
+  std::vector<double> schemaNs, bareNs, readNs, processNs, printNs, printCpuNs, walkCpuNs;
+  int pages = 0;
   for (auto _ : state) {
     for (int round = 0; round < rounds; ++round) {
       schemaNs.push_back(timed([&] { schema.parse(validated); }).wall);
@@ -407,11 +405,13 @@ void BM_Request(benchmark::State& state) {
       Request request(document);
       readNs.push_back(timed([&] { request.read(); }).wall);
       processNs.push_back(timed([&] { request.process(); }).wall);
-      vimo::print2::TemplateRenderer renderer = printRenderer();
+      vimo::print2::TemplateRenderer walk = printRenderer(vimo::print2::RenderOutput::walkOnly);
+      walkCpuNs.push_back(timed([&] { request.print(walk); }).cpu);
+      vimo::print2::TemplateRenderer renderer = printRenderer(vimo::print2::RenderOutput::pdf);
       const Times print = timed([&] { request.print(renderer); });
       printNs.push_back(print.wall);
       printCpuNs.push_back(print.cpu);
-      rendererNs.push_back(rendererOwnNanos(pageDescription, fileText(renderer.getWrittenFiles().front())));
+      pages = pdfPages(fileText(renderer.getWrittenFiles().front()));
     }
   }
   const double perBlock = 1e3 * static_cast<double>(blocks);
@@ -419,7 +419,7 @@ void BM_Request(benchmark::State& state) {
   const double readUs = median(readNs) / perBlock;
   const double processUs = median(processNs) / perBlock;
   const double printCpuUs = median(printCpuNs) / perBlock;
-  const double rendererUs = median(rendererNs) / 1e3;
+  const double walkCpuUs = median(walkCpuNs) / perBlock;
   state.counters["schema_us"] = schemaUs;
   state.counters["bare_us"] = median(bareNs) / perBlock;
   state.counters["read_us"] = readUs;
@@ -429,8 +429,10 @@ void BM_Request(benchmark::State& state) {
   state.counters["print_us"] = median(printNs) / perBlock;
   state.counters["print_cpu_us"] = printCpuUs;
   state.counters["print_wall_over_cpu"] = median(printNs) / median(printCpuNs);
-  state.counters["renderer_us"] = rendererUs;
-  state.counters["plugin_print_us"] = printCpuUs - rendererUs;
+  state.counters["plugin_print_us"] = walkCpuUs;
+  state.counters["renderer_us"] = printCpuUs - walkCpuUs;
+  state.counters["pdf_pages"] = pages;
+  state.counters["renderer_us_per_page"] = pages > 0 ? (printCpuUs - walkCpuUs) / pages : 0.0;
   const Peaks peaks = requestPeaks(document);
   const auto perByte = [&](double bytes) { return bytes / static_cast<double>(document.size()); };
   state.counters["peak_per_byte"] = perByte(peaks.print);
