@@ -132,6 +132,7 @@ class PluginPrintTest : public ::testing::Test {
     EXPECT_EQ(service_->read(request), vimo::util::VIMO_OK);
     vimo::print2::TemplateRendererSettings settings;
     settings.outputDirectory = folder_.path().string();
+    settings.output = vimo::print2::RenderOutput::textTrace;
     settings.printMode = printMode;
     settings.globals = {{"vimo.betriebsmodus", "2"}};
     vimo::print2::TemplateRenderer renderer(settings);
