@@ -133,6 +133,9 @@ Outcome pass(const std::string& document) {
     if (outcome.process == vimo::util::VIMO_OK || outcome.process == vimo::util::VIMO_GLOBAL_HINWEISE) {
       vimo::print2::TemplateRendererSettings rendererSettings;
       rendererSettings.outputDirectory = folder.pdf.string();
+      // The plug-in's side of print is what is fuzzed: the host's PDF engine
+      // (cairo, fontconfig) stays out, its text trace is written instead.
+      rendererSettings.output = vimo::print2::RenderOutput::textTrace;
       vimo::print2::TemplateRenderer renderer(rendererSettings);
       outcome.print = service->print(request, master, renderer);
       FUZZ_CHECK(isNamedCode(outcome.print) || isRendererCode(outcome.print));
