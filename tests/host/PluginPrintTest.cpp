@@ -167,8 +167,8 @@ struct SectionCase {
 
 void PrintTo(const SectionCase& c, std::ostream* out) { *out << c.name; }
 
-const std::vector<std::string> kTitles = {"Voranmeldung Kamso 2026", "Antrag auf Dauerfristverlängerung 2026",
-                                          "Anmeldung der Sondervorauszahlung 2026"};
+const std::vector<std::string> kTitles = {"Voranmeldung Kamso 2026", "Dauerfristverlängerung Kamso 2026",
+                                          "Sondervorauszahlung Kamso 2026"};
 
 class PluginPrintSectionTest : public PluginPrintTest, public ::testing::WithParamInterface<SectionCase> {};
 
