@@ -2,6 +2,7 @@
 // for the checks that ask about every value of a block.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,24 @@ struct FieldRecord {
   const std::vector<long>* containerMaxIndices = nullptr;
   // The view's record of storeName; null in a record built outside a view.
   const FieldRecord* stored = nullptr;
+  // The hash of name that an identifier of this name takes once
+  // (RtInternalIdentifier), taken here once for every run.
+  std::uint64_t nameHash = 0;
+
+  // What a view that keeps records adds once all are built, for the formal
+  // check's walk; a record built outside a view leaves them as here.
+  // The place of name among the names of the view's records in byte order:
+  // two ranked names compare as their ranks do. NO_RANK when unranked.
+  static constexpr std::uint32_t NO_RANK = UINT32_MAX;
+  std::uint32_t rank = NO_RANK;
+  // The enclosing container of the record's path (the pfadName of a unique
+  // name, else the name itself): true with parent null when the text before
+  // the path's last '/' is empty, a top-level group; the view's record of
+  // that text otherwise, when the view keeps one.
+  bool parentKnown = false;
+  const FieldRecord* parent = nullptr;
+  // Whether the view keeps this record: it lives as long as the model.
+  bool kept = false;
 };
 
 }  // namespace kelbonrules_54_0

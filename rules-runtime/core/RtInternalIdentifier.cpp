@@ -42,12 +42,15 @@ RtInternalIdentifier::RtInternalIdentifier(std::string&& name, const std::vector
       nameHash_(detail::hashText(name_)) {}
 
 void RtInternalIdentifier::reset(std::string_view name, std::span<const int> indices, int usb) {
+  reset(name, name_ == name ? nameHash_ : detail::hashText(name), indices, usb);
+}
+
+void RtInternalIdentifier::reset(std::string_view name, std::uint64_t nameHash, std::span<const int> indices,
+                                 int usb) {
   usb_ = usb;
   indices_.assign(indices.begin(), indices.end());
-  if (name_ != name) {
-    name_.assign(name);
-    nameHash_ = detail::hashText(name_);
-  }
+  if (name_ != name) name_.assign(name);
+  nameHash_ = nameHash;
   if (!semanticIndex_.isNone()) semanticIndex_ = SemanticIndexSpec();
   valueColumn_.clear();
 }

@@ -84,6 +84,9 @@ class RtInternalIdentifier {
   // occurrences without a call to the heap. The views may not point into
   // this identifier.
   void reset(std::string_view name, std::span<const int> indices, int usb);
+  // The same with the name's hash known (FieldRecord::nameHash), which must
+  // be the hash of name.
+  void reset(std::string_view name, std::uint64_t nameHash, std::span<const int> indices, int usb);
 
   // A heap copy owned by the caller.
   std::unique_ptr<RtInternalIdentifier> clone() const;

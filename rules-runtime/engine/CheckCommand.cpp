@@ -9,6 +9,8 @@
 #include <memory_resource>
 #include <numeric>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,34 @@ bool isTooLong(const std::string& value) {
          utf8::length(value) > formalFindings::MAX_VALUE_CODE_POINTS;
 }
 
+// The record when the view computed the parent of its path and that path is
+// the text path points to; null otherwise, and the parent is taken from the
+// text.
+const FieldRecord* chainOf(const FieldRecord& record, const std::string* path) {
+  const std::string* own = record.uniqueName ? &record.pfadName : &record.name;
+  return record.parentKnown && own == path ? &record : nullptr;
+}
+
+// The enclosing occurrence of parentParts, with the view's record of it when
+// chain (the record of path, chainOf) names it.
+struct Parent {
+  IdentifierParts parts;
+  const FieldRecord* record;
+};
+std::optional<Parent> parentOf(const IdentifierParts& parts, std::string_view path, const FieldRecord* chain) {
+  if (chain == nullptr || chain->parent == nullptr || parts.indices.empty()) {
+    // A top-level group has none; parentParts says so, or throws for an
+    // occurrence without index.
+    const std::optional<IdentifierParts> parent =
+        chain != nullptr && chain->parent == nullptr ? std::nullopt : parentParts(parts, path);
+    if (!parent) return std::nullopt;
+    return Parent{*parent, nullptr};
+  }
+  const std::span<const int> indices = parts.indices;
+  return Parent{{chain->parent->name, indices.first(indices.size() == 1 ? 1 : indices.size() - 1), parts.usb},
+                chain->parent};
+}
+
 }  // namespace
 
 // One walk of the formal check: the values it accepts, collected by
@@ -95,19 +125,34 @@ class CheckCommand::FormalCheck {
     // The field's path; null for a container, whose name is its path. Points
     // into a record.
     const std::string* path;
+    // The record of that path whose parent the view computed (chainOf).
+    const FieldRecord* chain;
 
-    IdentifierParts parts() const { return {record->name, entry->getIndices(), entry->getUsb()}; }
     RtInternalIdentifier identifier() const {
       return RtInternalIdentifier(std::string(record->name), std::vector<int>(entry->getIndices()), entry->getUsb());
     }
   };
-  // A value to store: its occurrence and its position in values_.
+  // A value to store: its record, the entry's indices and Usb, and its
+  // position in values_.
   struct Ordered {
-    IdentifierParts parts;
-    std::size_t position;
+    // The name's length, the number of indices and the Usb packed in the
+    // order compareParts takes them, when every value's fit; else 0. When
+    // every value's indices and name fit too, the indices packed and the
+    // name's rank finish the order; else both 0.
+    std::uint64_t head;
+    std::uint64_t tail;
+    std::uint32_t rank;
+    const FieldRecord* record;
+    std::span<const int> indices;
+    int usb;
+    std::uint32_t position;
+
+    IdentifierParts parts() const { return {record->name, indices, usb}; }
   };
   // The values to store, in identifier order.
   using Order = std::pmr::vector<Ordered>;
+  // The same by position in values_, null for a value collected again.
+  using ByPosition = std::pmr::vector<const Ordered*>;
   // The containers above the values, each once, with their records.
   using Ancestors = std::pmr::map<RtInternalIdentifier, const FieldRecord*, IdentifierPartsOrder>;
 
@@ -123,8 +168,9 @@ class CheckCommand::FormalCheck {
   Order firstValuesInOrder();
   // Hands the index numbering the values of fields with a Usb, in the order
   // they were collected.
-  void recordUsbIndexValues(const Order& order);
-  Ancestors ancestorsOf(const Order& order);
+  void recordUsbIndexValues(const ByPosition& byPosition);
+  ByPosition byPosition(const Order& order);
+  Ancestors ancestorsOf(const Order& order, const ByPosition& byPosition);
   void reportUnrecognised();
 
   // Reports the finding with its catalogue text, each placeholder of fills
@@ -174,9 +220,12 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& entry, const Field
   const IDaten& daten = *speicher_.getDaten();
   if (logger.isTraceEnabled()) logger.trace("Field == " + daten.getIdentifierText(&entry));
 
-  const std::string* path = startsWith(entry.getName(), "/") ? &entryRecord.name : &requirePfadName(field, meta_);
+  const std::string& name = entry.getName();
+  const bool byPath = !name.empty() && name.front() == '/';
+  const std::string* path = byPath ? &entryRecord.name : &requirePfadName(field, meta_);
+  const FieldRecord* chain = chainOf(byPath ? entryRecord : field, path);
   if (field.ungeprueft) {
-    collect(Collected{&field, &entry, PRESENT, PRESENT, path});
+    collect(Collected{&field, &entry, PRESENT, PRESENT, path, chain});
     return;
   }
   std::string value = cursor.currentWert();
@@ -199,7 +248,7 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& entry, const Field
   std::string internal = field.format == nullptr ? value
                                                  : field.format->convert(value, &command_.darstellung_, false,
                                                                          command_.kontrolldaten_.defdatenSteuernummer);
-  collect(Collected{&field, &entry, std::move(value), std::move(internal), path});
+  collect(Collected{&field, &entry, std::move(value), std::move(internal), path, chain});
 }
 
 void CheckCommand::FormalCheck::checkContainer(const IIdentifier& entry, const FieldRecord& record,
@@ -214,7 +263,7 @@ void CheckCommand::FormalCheck::checkContainer(const IIdentifier& entry, const F
   if (value.empty()) return;
   // Without a hand-over to the index numbering: a container has no Usb
   // range of its own.
-  values_.push_back(Collected{&record, &entry, value, value, nullptr});
+  values_.push_back(Collected{&record, &entry, value, value, nullptr, chainOf(record, &record.name)});
 }
 
 bool CheckCommand::FormalCheck::indexCountPasses(const IIdentifier& entry, std::size_t expected) {
@@ -320,8 +369,9 @@ void CheckCommand::FormalCheck::collect(Collected&& value) {
 
 void CheckCommand::FormalCheck::finish() {
   const Order order = firstValuesInOrder();
-  if (hasUsbValues_) recordUsbIndexValues(order);
-  const Ancestors ancestors = groupsAsContainers_ ? ancestorsOf(order) : Ancestors(&arena_);
+  const ByPosition walked = hasUsbValues_ || groupsAsContainers_ ? byPosition(order) : ByPosition(&arena_);
+  if (hasUsbValues_) recordUsbIndexValues(walked);
+  const Ancestors ancestors = groupsAsContainers_ ? ancestorsOf(order, walked) : Ancestors(&arena_);
   IndexNumberingTable& numbering = speicher_.getIndexNumbering();
   // The values and their ancestors merged in identifier order; no ancestor
   // equals a value.
@@ -339,7 +389,7 @@ void CheckCommand::FormalCheck::finish() {
   RtInternalIdentifier identifier(std::string(), std::vector<int>(), INDEX_NONE);
   for (const Ordered& ordered : order) {
     Collected& value = values_[ordered.position];
-    identifier.reset(value.record->name, value.entry->getIndices(), value.entry->getUsb());
+    identifier.reset(value.record->name, value.record->nameHash, ordered.indices, ordered.usb);
     storeAncestorsBefore(&identifier);
     identifier.setUsb(numbering.toInternalUsb(identifier));
     speicher_.addValue(identifier, std::move(value.delivered), std::move(value.internal), *value.record);
@@ -350,58 +400,146 @@ void CheckCommand::FormalCheck::finish() {
   reportUnrecognised();
 }
 
+namespace {
+
+// compareParts of the two, with the names' ranks standing in for their bytes
+// where the view ranked both.
+template <typename Ordered>
+int compareOrdered(const Ordered& a, const Ordered& b) {
+  const std::size_t aSize = a.record->name.size();
+  const std::size_t bSize = b.record->name.size();
+  if (aSize != bSize) return aSize < bSize ? -1 : 1;
+  if (a.indices.size() != b.indices.size()) return a.indices.size() < b.indices.size() ? -1 : 1;
+  if (a.usb != b.usb) return a.usb < b.usb ? -1 : 1;
+  for (std::size_t level = 0; level < a.indices.size(); ++level) {
+    if (a.indices[level] != b.indices[level]) return a.indices[level] < b.indices[level] ? -1 : 1;
+  }
+  if (a.record == b.record) return 0;
+  const std::uint32_t aRank = a.record->rank;
+  const std::uint32_t bRank = b.record->rank;
+  if (aRank != FieldRecord::NO_RANK && bRank != FieldRecord::NO_RANK) return aRank < bRank ? -1 : aRank > bRank ? 1 : 0;
+  const int byName = a.record->name.compare(b.record->name);
+  return byName < 0 ? -1 : byName > 0 ? 1 : 0;
+}
+
+}  // namespace
+
 CheckCommand::FormalCheck::Order CheckCommand::FormalCheck::firstValuesInOrder() {
+  constexpr std::size_t kNameLengths = std::size_t{1} << 24;
+  constexpr std::size_t kIndexCounts = std::size_t{1} << 8;
+  constexpr std::size_t kPackedLevels = 4;
+  constexpr int kPackedIndexLimit = 1 << 16;
   Order order(&arena_);
   order.reserve(values_.size());
+  bool headsFit = true;
+  bool tailsFit = true;
   for (std::size_t position = 0; position < values_.size(); ++position) {
-    order.push_back({values_[position].parts(), position});
+    const Collected& value = values_[position];
+    const std::vector<int>& indices = value.entry->getIndices();
+    const int usb = value.entry->getUsb();
+    const std::size_t length = value.record->name.size();
+    headsFit = headsFit && length < kNameLengths && indices.size() < kIndexCounts;
+    // The sign bit flipped: the Usb's order as an unsigned number.
+    const std::uint64_t head = (std::uint64_t{length} << 40) | (std::uint64_t{indices.size()} << 32) |
+                               (static_cast<std::uint32_t>(usb) ^ 0x80000000U);
+    // Equal heads have as many indices: the first in the highest bits.
+    std::uint64_t tail = 0;
+    tailsFit = tailsFit && indices.size() <= kPackedLevels && value.record->rank != FieldRecord::NO_RANK;
+    for (std::size_t level = 0; tailsFit && level < indices.size(); ++level) {
+      tailsFit = indices[level] >= 0 && indices[level] < kPackedIndexLimit;
+      tail |= static_cast<std::uint64_t>(indices[level]) << (48 - 16 * level);
+    }
+    order.push_back({head, tail, value.record->rank, value.record, indices, usb, static_cast<std::uint32_t>(position)});
   }
-  // Of equal identifiers the first collected leads, and stays.
-  std::sort(order.begin(), order.end(), [](const Ordered& a, const Ordered& b) {
-    const int byParts = compareParts(a.parts, b.parts);
+  if (!headsFit || !tailsFit) {
+    for (Ordered& value : order) {
+      value.head = headsFit ? value.head : 0;
+      value.tail = 0;
+      value.rank = 0;
+    }
+  }
+  // Of equal identifiers the first collected leads, and stays. Equal packed
+  // keys leave the identifiers equal only when every key is packed.
+  const bool keysFit = headsFit && tailsFit;
+  const auto compare = [keysFit](const Ordered& a, const Ordered& b) {
+    if (a.head != b.head) return a.head < b.head ? -1 : 1;
+    if (a.tail != b.tail) return a.tail < b.tail ? -1 : 1;
+    if (a.rank != b.rank) return a.rank < b.rank ? -1 : 1;
+    return keysFit ? 0 : compareOrdered(a, b);
+  };
+  std::sort(order.begin(), order.end(), [&compare](const Ordered& a, const Ordered& b) {
+    const int byParts = compare(a, b);
     return byParts != 0 ? byParts < 0 : a.position < b.position;
   });
   order.erase(std::unique(order.begin(), order.end(),
-                          [](const Ordered& a, const Ordered& b) { return compareParts(a.parts, b.parts) == 0; }),
+                          [&compare](const Ordered& a, const Ordered& b) { return compare(a, b) == 0; }),
               order.end());
   return order;
 }
 
-void CheckCommand::FormalCheck::recordUsbIndexValues(const Order& order) {
-  std::vector<std::size_t> collected;
-  for (const Ordered& value : order) collected.push_back(value.position);
-  std::sort(collected.begin(), collected.end());
-  for (const std::size_t position : collected) {
+CheckCommand::FormalCheck::ByPosition CheckCommand::FormalCheck::byPosition(const Order& order) {
+  ByPosition positions(values_.size(), nullptr, &arena_);
+  for (const Ordered& value : order) positions[value.position] = &value;
+  return positions;
+}
+
+void CheckCommand::FormalCheck::recordUsbIndexValues(const ByPosition& byPosition) {
+  for (std::size_t position = 0; position < byPosition.size(); ++position) {
     const Collected& value = values_[position];
-    if (value.path != nullptr && value.record->maxUsb != INDEX_NONE) {
+    if (byPosition[position] != nullptr && value.path != nullptr && value.record->maxUsb != INDEX_NONE) {
       speicher_.getIndexNumbering().recordUsbIndexValue(value.identifier(), value.internal);
     }
   }
 }
 
-CheckCommand::FormalCheck::Ancestors CheckCommand::FormalCheck::ancestorsOf(const Order& order) {
+CheckCommand::FormalCheck::Ancestors CheckCommand::FormalCheck::ancestorsOf(const Order& order,
+                                                                         const ByPosition& byPosition) {
+  const auto pathOf = [](const Collected& value) -> const std::string& {
+    return value.path != nullptr ? *value.path : value.record->name;
+  };
+  // The set does not depend on the order the values are visited in, but the
+  // refusal of an occurrence without index does: the first in identifier
+  // order is refused.
+  for (const Ordered& ordered : order) {
+    const Collected& value = values_[ordered.position];
+    if (ordered.indices.empty()) parentOf(ordered.parts(), pathOf(value), value.chain);
+  }
   const auto isValue = [&](const IdentifierParts& parts) {
     const auto found = std::lower_bound(
         order.begin(), order.end(), parts,
-        [](const Ordered& value, const IdentifierParts& key) { return compareParts(value.parts, key) < 0; });
-    return found != order.end() && compareParts(found->parts, parts) == 0;
+        [](const Ordered& value, const IdentifierParts& key) { return compareParts(value.parts(), key) < 0; });
+    return found != order.end() && compareParts(found->parts(), parts) == 0;
   };
   // A parent is looked up in place and built only when it is missing; the
-  // walk stops at the first ancestor present. Siblings share their parent:
-  // the last one found is tried first.
+  // walk stops at the first ancestor present. The values are visited in the
+  // order of the walk, where siblings mostly follow each other and share
+  // their parent: the last one found is tried first.
   Ancestors ancestors(&arena_);
-  std::optional<IdentifierParts> present;
-  for (const Ordered& ordered : order) {
-    const Collected& value = values_[ordered.position];
-    const std::optional<IdentifierParts> direct =
-        parentParts(ordered.parts, value.path != nullptr ? *value.path : value.record->name);
-    if (!direct || (present && compareParts(*direct, *present) == 0)) continue;
-    for (std::optional<IdentifierParts> parent = direct; parent && !ancestors.contains(*parent) && !isValue(*parent);) {
-      const FieldRecord& record = records_.of(parent->name);
-      RtInternalIdentifier added(std::string(parent->name),
-                                 std::vector<int>(parent->indices.begin(), parent->indices.end()), parent->usb);
+  std::optional<Parent> present;
+  const auto isPresent = [&](const Parent& parent) {
+    if (!present) return false;
+    // The same record names the same text.
+    if (parent.record != nullptr && parent.record == present->record) {
+      const IdentifierParts& a = parent.parts;
+      const IdentifierParts& b = present->parts;
+      return a.usb == b.usb && std::equal(a.indices.begin(), a.indices.end(), b.indices.begin(), b.indices.end());
+    }
+    return compareParts(parent.parts, present->parts) == 0;
+  };
+  for (std::size_t position = 0; position < byPosition.size(); ++position) {
+    if (byPosition[position] == nullptr) continue;
+    const Ordered& ordered = *byPosition[position];
+    const Collected& value = values_[position];
+    const std::optional<Parent> direct = parentOf(ordered.parts(), pathOf(value), value.chain);
+    if (!direct || isPresent(*direct)) continue;
+    for (std::optional<Parent> parent = direct;
+         parent && !ancestors.contains(parent->parts) && !isValue(parent->parts);) {
+      const FieldRecord& record = parent->record != nullptr ? *parent->record : records_.of(parent->parts.name);
+      RtInternalIdentifier added(std::string(parent->parts.name),
+                                 std::vector<int>(parent->parts.indices.begin(), parent->parts.indices.end()),
+                                 parent->parts.usb);
       const RtInternalIdentifier& child = ancestors.emplace(std::move(added), &record).first->first;
-      parent = parentParts(child.parts(), child.getName());
+      parent = parentOf(child.parts(), child.getName(), chainOf(record, &record.name));
     }
     // Its texts and indices stay in place: the value's path and indices.
     present = direct;

@@ -73,22 +73,29 @@ void RuntimeDataStore::addValue(const RtInternalIdentifier& identifier, std::str
   const HashedIdentifier probe{identifier, identifier.hash()};
   if (storedValues_.find(probe) != storedValues_.end()) return;
   const auto stored =
-      storedValues_.emplace(std::piecewise_construct, std::forward_as_tuple(keyInArena(identifier, probe.hash)),
+      storedValues_.emplace(std::piecewise_construct, std::forward_as_tuple(keyInArena(identifier, probe.hash, record)),
                             std::forward_as_tuple(std::move(deliveredText), std::move(internalText)));
   pendingRepetitions_.push_back({&stored.first->first, &group});
 }
 
-RuntimeDataStore::StoredKey RuntimeDataStore::keyInArena(const RtInternalIdentifier& identifier, std::uint64_t hash) {
+RuntimeDataStore::StoredKey RuntimeDataStore::keyInArena(const RtInternalIdentifier& identifier, std::uint64_t hash,
+                                                         const FieldRecord& record) {
   const std::string& name = identifier.getName();
   const std::vector<int>& indices = identifier.getIndices();
-  // Never asked for nothing: an empty name or index list still gets a byte.
-  auto* text = static_cast<char*>(arena_.allocate(std::max<std::size_t>(name.size(), 1), alignof(char)));
-  std::copy(name.begin(), name.end(), text);
+  // A record the view keeps outlives the store: its name needs no copy.
+  std::string_view kept;
+  if (record.kept && record.name == name) {
+    kept = record.name;
+  } else {
+    // Never asked for nothing: an empty name still gets a byte.
+    auto* text = static_cast<char*>(arena_.allocate(std::max<std::size_t>(name.size(), 1), alignof(char)));
+    std::copy(name.begin(), name.end(), text);
+    kept = std::string_view(text, name.size());
+  }
   auto* numbers =
       static_cast<int*>(arena_.allocate(std::max<std::size_t>(indices.size(), 1) * sizeof(int), alignof(int)));
   std::copy(indices.begin(), indices.end(), numbers);
-  return {std::string_view(text, name.size()), std::span<const int>(numbers, indices.size()), identifier.getUsb(),
-          hash};
+  return {kept, std::span<const int>(numbers, indices.size()), identifier.getUsb(), hash};
 }
 
 void RuntimeDataStore::addInvalidEntry(const IIdentifier& identifier) {

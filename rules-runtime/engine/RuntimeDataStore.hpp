@@ -189,7 +189,8 @@ class RuntimeDataStore {
  private:
   using Texts = std::pair<std::string, std::string>;
   // The key of a stored value: an identifier without semantic index, its
-  // name and indices copied into the run's arena, with the identifier's hash.
+  // indices copied into the run's arena, its name too unless a record the
+  // view keeps holds it, with the identifier's hash.
   struct StoredKey {
     std::string_view name;
     std::span<const int> indices;
@@ -233,8 +234,9 @@ class RuntimeDataStore {
     bool operator()(const HashedIdentifier& probe, const StoredKey& key) const { return same(key, probe.identifier); }
   };
 
-  // The identifier's key with its name and indices copied into the arena.
-  StoredKey keyInArena(const RtInternalIdentifier& identifier, std::uint64_t hash);
+  // The identifier's key with its indices copied into the arena, and its
+  // name too unless the view keeps the record of the name.
+  StoredKey keyInArena(const RtInternalIdentifier& identifier, std::uint64_t hash, const FieldRecord& record);
   // The stored texts of the resolved occurrence; null when none.
   const Texts* findTexts(const RtInternalIdentifier& identifier) const;
   // Counts the occurrence's indices and Usb at once; returns the group name

@@ -6,6 +6,7 @@
 
 #include "rules-runtime/core/IFormatDefinition.hpp"
 #include "rules-runtime/core/MetaKeys.hpp"
+#include "rules-runtime/core/detail/Fnv1aHash.hpp"
 #include "rules-runtime/formats/FeldtypNamen.hpp"
 #include "rules-runtime/formats/FormatDefinitionString.hpp"
 #include "rules-runtime/meta/detail/KeyText.hpp"
@@ -32,6 +33,7 @@ bool isEnumeration(const IFormatDefinition* format) {
 FieldRecord makeFieldRecord(const IMetaDataValidierung& view, const std::string& text) {
   FieldRecord record;
   record.name = text;
+  record.nameHash = detail::hashText(text);
   record.feld = view.isFeld(text);
   record.container = view.isContainer(text);
   record.uniqueName = view.isUniqueName(text);

@@ -1,7 +1,9 @@
 #include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include <boost/any.hpp>
 
@@ -72,13 +74,33 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp& mo
 void MetaDataValidierungIntern::buildFieldRecords() {
   // The view's own answers: a record says what the queries say.
   const IMetaDataValidierung& view = *this;
+  // Paths share long prefixes, and their hash reads only their tails: more
+  // buckets keep the chains short.
+  fieldRecords_.max_load_factor(0.25F);
   for (const std::string& text : model_->getLookupTexts()) fieldRecords_.try_emplace(text, makeFieldRecord(view, text));
+  std::vector<FieldRecord*> byName;
+  byName.reserve(fieldRecords_.size());
   for (auto& [text, record] : fieldRecords_) {
     if (record.feld || record.container) {
       const auto stored = fieldRecords_.find(record.storeName);
       if (stored != fieldRecords_.end()) record.stored = &stored->second;
     }
+    // The prefix parentParts takes of the path the formal check walks up.
+    const std::string& path = record.uniqueName ? record.pfadName : record.name;
+    const std::string_view::size_type lastSlash = path.rfind('/');
+    const std::string_view prefix =
+        lastSlash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(0, lastSlash);
+    if (prefix.empty()) {
+      record.parentKnown = true;
+    } else if (const auto parent = fieldRecords_.find(prefix); parent != fieldRecords_.end()) {
+      record.parentKnown = true;
+      record.parent = &parent->second;
+    }
+    record.kept = true;
+    byName.push_back(&record);
   }
+  std::sort(byName.begin(), byName.end(), [](const FieldRecord* a, const FieldRecord* b) { return a->name < b->name; });
+  for (std::size_t rank = 0; rank < byName.size(); ++rank) byName[rank]->rank = static_cast<std::uint32_t>(rank);
 }
 
 void MetaDataValidierungIntern::setLegalCharRanges(const std::uint32_t* begin, const std::uint32_t* end) {
