@@ -49,7 +49,8 @@ void RtInternalIdentifier::reset(std::string_view name, std::uint64_t nameHash, 
                                  int usb) {
   usb_ = usb;
   indices_.assign(indices.begin(), indices.end());
-  if (name_ != name) name_.assign(name);
+  // Different hashes tell different names without reading them.
+  if (nameHash_ != nameHash || name_ != name) name_.assign(name);
   nameHash_ = nameHash;
   if (!semanticIndex_.isNone()) semanticIndex_ = SemanticIndexSpec();
   valueColumn_.clear();

@@ -136,9 +136,9 @@ class CheckCommand::FormalCheck {
   // position in values_.
   struct Ordered {
     // The name's length, the number of indices and the Usb packed in the
-    // order compareParts takes them, when every value's fit; else 0. When
-    // every value's indices and name fit too, the indices packed and the
-    // name's rank finish the order; else both 0.
+    // order compareParts takes them (0 in all when one value's do not fit),
+    // then up to four indices packed and the name's rank: when every value's
+    // fit, the three keys hold the whole order (sortedByKeys).
     std::uint64_t head;
     std::uint64_t tail;
     std::uint32_t rank;
@@ -158,14 +158,21 @@ class CheckCommand::FormalCheck {
 
   void checkField(const IIdentifier& entry, const FieldRecord& entryRecord, const FeldWerteIteratorWrapper& cursor);
   void checkContainer(const IIdentifier& entry, const FieldRecord& record, const FeldWerteIteratorWrapper& cursor);
+  // The index count, lower and upper index checks in this order, each
+  // reporting what it finds; the first that fails ends the test.
+  bool indicesPass(const IIdentifier& entry, const std::vector<long>& maxima);
   bool indexCountPasses(const IIdentifier& entry, std::size_t expected);
   bool lowerIndicesPass(const IIdentifier& entry);
   bool upperIndicesPass(const IIdentifier& entry, const std::vector<long>& maxima);
   bool usbPasses(const IIdentifier& entry, int maxUsb);
   std::int32_t checkValue(const IIdentifier& entry, const std::string& value, const FieldRecord& field);
-  void collect(Collected&& value);
+  // Collects the value of a field occurrence, built in place.
+  void collect(const FieldRecord& field, const IIdentifier& entry, std::string&& delivered, std::string&& internal,
+               const std::string* path, const FieldRecord* chain);
   // The first collected value of each identifier, in identifier order.
   Order firstValuesInOrder();
+  // The same for packed keys that hold the whole order.
+  Order sortedByKeys(const Order& order);
   // Hands the index numbering the values of fields with a Usb, in the order
   // they were collected.
   void recordUsbIndexValues(const ByPosition& byPosition);
@@ -212,8 +219,7 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& entry, const Field
                                            const FeldWerteIteratorWrapper& cursor) {
   const FieldRecord& field = records_.storedOf(entryRecord);
   const std::vector<long>& maxima = requireMaxIndices(field, meta_);
-  if (!indexCountPasses(entry, maxima.size()) || !lowerIndicesPass(entry) || !upperIndicesPass(entry, maxima) ||
-      !usbPasses(entry, field.maxUsb)) {
+  if (!indicesPass(entry, maxima) || !usbPasses(entry, field.maxUsb)) {
     return;
   }
   const ValidationLogger& logger = command_.logger_;
@@ -225,7 +231,7 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& entry, const Field
   const std::string* path = byPath ? &entryRecord.name : &requirePfadName(field, meta_);
   const FieldRecord* chain = chainOf(byPath ? entryRecord : field, path);
   if (field.ungeprueft) {
-    collect(Collected{&field, &entry, PRESENT, PRESENT, path, chain});
+    collect(field, entry, std::string(PRESENT), std::string(PRESENT), path, chain);
     return;
   }
   std::string value = cursor.currentWert();
@@ -248,7 +254,7 @@ void CheckCommand::FormalCheck::checkField(const IIdentifier& entry, const Field
   std::string internal = field.format == nullptr ? value
                                                  : field.format->convert(value, &command_.darstellung_, false,
                                                                          command_.kontrolldaten_.defdatenSteuernummer);
-  collect(Collected{&field, &entry, std::move(value), std::move(internal), path, chain});
+  collect(field, entry, std::move(value), std::move(internal), path, chain);
 }
 
 void CheckCommand::FormalCheck::checkContainer(const IIdentifier& entry, const FieldRecord& record,
@@ -256,14 +262,28 @@ void CheckCommand::FormalCheck::checkContainer(const IIdentifier& entry, const F
   const std::string& path = entry.getName();
   const std::vector<long>& maxima =
       record.containerMaxIndices != nullptr ? *record.containerMaxIndices : meta_.getContainerMaxIndices(path);
-  if (!indexCountPasses(entry, maxima.size()) || !lowerIndicesPass(entry) || !upperIndicesPass(entry, maxima)) {
+  if (!indicesPass(entry, maxima)) {
     return;
   }
   std::string value = cursor.currentWert();
   if (value.empty()) return;
   // Without a hand-over to the index numbering: a container has no Usb
   // range of its own.
-  values_.push_back(Collected{&record, &entry, value, value, nullptr, chainOf(record, &record.name)});
+  values_.emplace_back(&record, &entry, std::string(value), std::move(value), nullptr, chainOf(record, &record.name));
+}
+
+bool CheckCommand::FormalCheck::indicesPass(const IIdentifier& entry, const std::vector<long>& maxima) {
+  // Valid indices pass in one loop; the checks one by one find what to
+  // report.
+  const std::vector<int>& indices = entry.getIndices();
+  if (indices.size() == maxima.size()) {
+    bool inRange = true;
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+      inRange = inRange && indices[k] >= FIRST_REPETITION && indices[k] <= maxima[k];
+    }
+    if (inRange) return true;
+  }
+  return indexCountPasses(entry, maxima.size()) && lowerIndicesPass(entry) && upperIndicesPass(entry, maxima);
 }
 
 bool CheckCommand::FormalCheck::indexCountPasses(const IIdentifier& entry, std::size_t expected) {
@@ -362,9 +382,10 @@ std::int32_t CheckCommand::FormalCheck::checkValue(const IIdentifier& entry, con
   return field.format->check(context, meta_);
 }
 
-void CheckCommand::FormalCheck::collect(Collected&& value) {
-  if (value.record->maxUsb != INDEX_NONE) hasUsbValues_ = true;
-  values_.push_back(std::move(value));
+void CheckCommand::FormalCheck::collect(const FieldRecord& field, const IIdentifier& entry, std::string&& delivered,
+                                        std::string&& internal, const std::string* path, const FieldRecord* chain) {
+  if (field.maxUsb != INDEX_NONE) hasUsbValues_ = true;
+  values_.emplace_back(&field, &entry, std::move(delivered), std::move(internal), path, chain);
 }
 
 void CheckCommand::FormalCheck::finish() {
@@ -381,7 +402,7 @@ void CheckCommand::FormalCheck::finish() {
          ++ancestor) {
       RtInternalIdentifier identifier = ancestor->first;
       identifier.setUsb(numbering.toInternalUsb(identifier));
-      speicher_.addValue(std::move(identifier), PRESENT, PRESENT, *ancestor->second);
+      speicher_.addValue(identifier, std::string(PRESENT), std::string(PRESENT), *ancestor->second);
     }
   };
   speicher_.reserveValues(order.size() + ancestors.size());
@@ -424,6 +445,38 @@ int compareOrdered(const Ordered& a, const Ordered& b) {
 
 }  // namespace
 
+CheckCommand::FormalCheck::Order CheckCommand::FormalCheck::sortedByKeys(const Order& order) {
+  // The whole key in three words, the position last: of equal identifiers
+  // the first collected leads, and stays.
+  struct Key {
+    std::uint64_t head;
+    std::uint64_t tail;
+    std::uint64_t rankAndPosition;
+  };
+  constexpr std::uint64_t kPositionBits = 0xFFFFFFFFU;
+  std::pmr::vector<Key> keys(&arena_);
+  keys.reserve(order.size());
+  for (const Ordered& value : order) {
+    keys.push_back({value.head, value.tail, (std::uint64_t{value.rank} << 32) | value.position});
+  }
+  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    if (a.head != b.head) return a.head < b.head;
+    if (a.tail != b.tail) return a.tail < b.tail;
+    return a.rankAndPosition < b.rankAndPosition;
+  });
+  Order sorted(&arena_);
+  sorted.reserve(keys.size());
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    const Key& key = keys[k];
+    if (k > 0 && key.head == keys[k - 1].head && key.tail == keys[k - 1].tail &&
+        (key.rankAndPosition >> 32) == (keys[k - 1].rankAndPosition >> 32)) {
+      continue;
+    }
+    sorted.push_back(order[key.rankAndPosition & kPositionBits]);
+  }
+  return sorted;
+}
+
 CheckCommand::FormalCheck::Order CheckCommand::FormalCheck::firstValuesInOrder() {
   constexpr std::size_t kNameLengths = std::size_t{1} << 24;
   constexpr std::size_t kIndexCounts = std::size_t{1} << 8;
@@ -451,22 +504,16 @@ CheckCommand::FormalCheck::Order CheckCommand::FormalCheck::firstValuesInOrder()
     }
     order.push_back({head, tail, value.record->rank, value.record, indices, usb, static_cast<std::uint32_t>(position)});
   }
-  if (!headsFit || !tailsFit) {
-    for (Ordered& value : order) {
-      value.head = headsFit ? value.head : 0;
-      value.tail = 0;
-      value.rank = 0;
-    }
+  if (headsFit && tailsFit) return sortedByKeys(order);
+  if (!headsFit) {
+    for (Ordered& value : order) value.head = 0;
   }
-  // Of equal identifiers the first collected leads, and stays. Equal packed
-  // keys leave the identifiers equal only when every key is packed.
-  const bool keysFit = headsFit && tailsFit;
-  const auto compare = [keysFit](const Ordered& a, const Ordered& b) {
+  // The heads decide where they differ; compareOrdered where they do not.
+  const auto compare = [](const Ordered& a, const Ordered& b) {
     if (a.head != b.head) return a.head < b.head ? -1 : 1;
-    if (a.tail != b.tail) return a.tail < b.tail ? -1 : 1;
-    if (a.rank != b.rank) return a.rank < b.rank ? -1 : 1;
-    return keysFit ? 0 : compareOrdered(a, b);
+    return compareOrdered(a, b);
   };
+  // Of equal identifiers the first collected leads, and stays.
   std::sort(order.begin(), order.end(), [&compare](const Ordered& a, const Ordered& b) {
     const int byParts = compare(a, b);
     return byParts != 0 ? byParts < 0 : a.position < b.position;

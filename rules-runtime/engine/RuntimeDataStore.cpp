@@ -58,8 +58,8 @@ void RuntimeDataStore::addValue(const RtInternalIdentifier& identifier, std::str
   addValue(identifier, std::move(deliveredText), std::move(internalText), records.of(identifier.getName()));
 }
 
-void RuntimeDataStore::addValue(const RtInternalIdentifier& identifier, std::string deliveredText,
-                                std::string internalText, const FieldRecord& record) {
+void RuntimeDataStore::addValue(const RtInternalIdentifier& identifier, std::string&& deliveredText,
+                                std::string&& internalText, const FieldRecord& record) {
   indexValueCache_.onValueAdded(identifier, internalText, record);
   const std::string& group = recordRepetitions(identifier, record);
   if (!identifier.getSemanticIndexSpec().isNone()) {
@@ -70,12 +70,51 @@ void RuntimeDataStore::addValue(const RtInternalIdentifier& identifier, std::str
     return;
   }
   // A value stored again settles what its first call settles.
-  const HashedIdentifier probe{identifier, identifier.hash()};
-  if (storedValues_.find(probe) != storedValues_.end()) return;
-  const auto stored =
-      storedValues_.emplace(std::piecewise_construct, std::forward_as_tuple(keyInArena(identifier, probe.hash, record)),
-                            std::forward_as_tuple(std::move(deliveredText), std::move(internalText)));
-  pendingRepetitions_.push_back({&stored.first->first, &group});
+  const std::uint64_t hash = identifier.hash();
+  if (2 * (storedValues_.size() + 1) > slots_.size()) growSlots(storedValues_.size() + 1);
+  const std::size_t slot = slotOf(identifier, hash);
+  if (slots_[slot] != 0) return;
+  storedValues_.emplace_back(keyInArena(identifier, hash, record), std::move(deliveredText), std::move(internalText));
+  slots_[slot] = static_cast<std::uint32_t>(storedValues_.size());
+  pendingRepetitions_.push_back({&storedValues_.back().key, &group});
+}
+
+bool RuntimeDataStore::sameKey(const StoredKey& key, const RtInternalIdentifier& identifier) {
+  return identifier.getSemanticIndexSpec().isNone() && key.usb == identifier.getUsb() &&
+         key.name == identifier.getName() &&
+         std::equal(key.indices.begin(), key.indices.end(), identifier.getIndices().begin(),
+                    identifier.getIndices().end());
+}
+
+std::size_t RuntimeDataStore::firstSlot(std::uint64_t hash) const {
+  // The high bits of the product mix every bit of the hash.
+  constexpr std::uint64_t kFibonacci = 0x9E3779B97F4A7C15ULL;
+  return static_cast<std::size_t>((hash * kFibonacci) >> (64 - slotBits_));
+}
+
+std::size_t RuntimeDataStore::slotOf(const RtInternalIdentifier& identifier, std::uint64_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = firstSlot(hash);; slot = (slot + 1) & mask) {
+    const std::uint32_t held = slots_[slot];
+    if (held == 0) return slot;
+    const StoredKey& key = storedValues_[held - 1].key;
+    if (key.hash == hash && sameKey(key, identifier)) return slot;
+  }
+}
+
+void RuntimeDataStore::growSlots(std::size_t values) {
+  constexpr int kFewestBits = 6;
+  int bits = std::max(slotBits_, kFewestBits);
+  while ((std::size_t{1} << bits) < 4 * values) ++bits;
+  if (bits == slotBits_) return;
+  slotBits_ = bits;
+  slots_.assign(std::size_t{1} << bits, 0);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t position = 0; position < storedValues_.size(); ++position) {
+    std::size_t slot = firstSlot(storedValues_[position].key.hash);
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = static_cast<std::uint32_t>(position + 1);
+  }
 }
 
 RuntimeDataStore::StoredKey RuntimeDataStore::keyInArena(const RtInternalIdentifier& identifier, std::uint64_t hash,
@@ -151,9 +190,14 @@ RtInternalIdentifier RuntimeDataStore::resolveSemanticIndex(const RtInternalIden
 
 const RuntimeDataStore::Texts* RuntimeDataStore::findTexts(const RtInternalIdentifier& identifier) const {
   // Most occurrences are addressed by number: look them up without a copy.
-  const auto found = identifier.getSemanticIndexSpec().isNone() ? storedValues_.find(identifier)
-                                                                : storedValues_.find(resolveIdentifier(identifier));
-  return found == storedValues_.end() ? nullptr : &found->second;
+  return identifier.getSemanticIndexSpec().isNone() ? findStored(identifier)
+                                                    : findStored(resolveIdentifier(identifier));
+}
+
+const RuntimeDataStore::Texts* RuntimeDataStore::findStored(const RtInternalIdentifier& identifier) const {
+  if (slots_.empty()) return nullptr;
+  const std::uint32_t held = slots_[slotOf(identifier, identifier.hash())];
+  return held == 0 ? nullptr : &storedValues_[held - 1].texts;
 }
 
 bool RuntimeDataStore::hasValue(const RtInternalIdentifier& identifier) const {

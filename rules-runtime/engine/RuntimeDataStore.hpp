@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory_resource>
@@ -12,7 +13,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -80,10 +80,10 @@ class RuntimeDataStore {
   // The same with the validation view's record of the identifier's name
   // (FieldRecordLookup), which must live through the call. The store keeps
   // a copy of the identifier.
-  void addValue(const RtInternalIdentifier& identifier, std::string deliveredText, std::string internalText,
+  void addValue(const RtInternalIdentifier& identifier, std::string&& deliveredText, std::string&& internalText,
                 const FieldRecord& record);
   // Makes room for this many more values; only a hint.
-  void reserveValues(std::size_t count) { storedValues_.reserve(storedValues_.size() + count); }
+  void reserveValues(std::size_t count) { growSlots(storedValues_.size() + count); }
   // Keeps a copy of an occurrence whose value the formal check rejected.
   void addInvalidEntry(const IIdentifier& identifier);
   // Keeps a copy of the first entry per name that is no field of the model.
@@ -197,48 +197,32 @@ class RuntimeDataStore {
     int usb;
     std::uint64_t hash;
   };
-  // An identifier with its hash, taken once for the lookup and the key.
-  struct HashedIdentifier {
-    const RtInternalIdentifier& identifier;
-    std::uint64_t hash;
+  // A stored value: its key and its texts, in place while the store lives.
+  struct StoredValue {
+    StoredValue(const StoredKey& storedKey, std::string&& deliveredText, std::string&& internalText)
+        : key(storedKey), texts(std::move(deliveredText), std::move(internalText)) {}
+
+    StoredKey key;
+    Texts texts;
   };
-  // Hash and equality of stored keys, also against an identifier, which
-  // equals a key only without semantic index.
-  struct StoredKeyHash {
-    using is_transparent = void;
-    std::size_t operator()(const StoredKey& key) const { return static_cast<std::size_t>(key.hash); }
-    std::size_t operator()(const HashedIdentifier& probe) const { return static_cast<std::size_t>(probe.hash); }
-    std::size_t operator()(const RtInternalIdentifier& identifier) const {
-      return static_cast<std::size_t>(identifier.hash());
-    }
-  };
-  struct StoredKeyEqual {
-    using is_transparent = void;
-    static bool same(const StoredKey& key, const RtInternalIdentifier& identifier) {
-      return identifier.getSemanticIndexSpec().isNone() && key.usb == identifier.getUsb() &&
-             key.name == identifier.getName() &&
-             std::equal(key.indices.begin(), key.indices.end(), identifier.getIndices().begin(),
-                        identifier.getIndices().end());
-    }
-    bool operator()(const StoredKey& a, const StoredKey& b) const {
-      return a.usb == b.usb && a.name == b.name &&
-             std::equal(a.indices.begin(), a.indices.end(), b.indices.begin(), b.indices.end());
-    }
-    bool operator()(const StoredKey& key, const RtInternalIdentifier& identifier) const {
-      return same(key, identifier);
-    }
-    bool operator()(const RtInternalIdentifier& identifier, const StoredKey& key) const {
-      return same(key, identifier);
-    }
-    bool operator()(const StoredKey& key, const HashedIdentifier& probe) const { return same(key, probe.identifier); }
-    bool operator()(const HashedIdentifier& probe, const StoredKey& key) const { return same(key, probe.identifier); }
-  };
+  // Whether the key is the identifier's, which it is only without semantic
+  // index.
+  static bool sameKey(const StoredKey& key, const RtInternalIdentifier& identifier);
 
   // The identifier's key with its indices copied into the arena, and its
   // name too unless the view keeps the record of the name.
   StoredKey keyInArena(const RtInternalIdentifier& identifier, std::uint64_t hash, const FieldRecord& record);
   // The stored texts of the resolved occurrence; null when none.
   const Texts* findTexts(const RtInternalIdentifier& identifier) const;
+  // The same for an identifier taken as it is.
+  const Texts* findStored(const RtInternalIdentifier& identifier) const;
+  // The slot that holds the identifier's value, else the free slot where
+  // its search ended. The slots must not be empty.
+  std::size_t slotOf(const RtInternalIdentifier& identifier, std::uint64_t hash) const;
+  std::size_t firstSlot(std::uint64_t hash) const;
+  // Makes room for this many values in all, the slots at most a quarter
+  // full afterwards.
+  void growSlots(std::size_t values);
   // Counts the occurrence's indices and Usb at once; returns the group name
   // under which its first index is settled later.
   const std::string& recordRepetitions(const RtInternalIdentifier& identifier, const FieldRecord& record);
@@ -248,17 +232,23 @@ class RuntimeDataStore {
   std::set<int>& firstIndicesOf(const std::string& group, int usb) const;
   void markInvalidInternal(const RtInternalIdentifier& identifier);
 
-  // The run's arena for the nodes of the value map, given back at once with
-  // the store.
+  // The run's arena for the stored values and their slots, given back at
+  // once with the store.
   std::pmr::monotonic_buffer_resource arena_;
-  // Only identifiers without semantic index: a lookup resolves one first.
-  std::pmr::unordered_map<StoredKey, Texts, StoredKeyHash, StoredKeyEqual> storedValues_{&arena_};
+  // Only identifiers without semantic index (a lookup resolves one first),
+  // in the order stored; a deque, so that no value moves.
+  std::pmr::deque<StoredValue> storedValues_{&arena_};
+  // Open addressing over storedValues_ by the identifiers' hashes: each
+  // slot holds a value's position + 1, 0 when free; a power of two long
+  // (2 to the slotBits_), at most half full, searched forward.
+  std::pmr::vector<std::uint32_t> slots_{&arena_};
+  int slotBits_ = 0;
   std::set<RtInternalIdentifier> invalidIdentifiers_;
   std::set<RtExternalIdentifier> invalidEntries_;
   std::map<std::string, RtExternalIdentifier> nonFieldEntries_;
   std::int32_t maxLastIndex_ = 0;
   // A stored value whose first index and prefixes are not settled yet: its
-  // key in storedValues_ (nodes never move) and its group in groupNames_.
+  // key in storedValues_ (values never move) and its group in groupNames_.
   struct PendingRepetition {
     const StoredKey* key;
     const std::string* group;

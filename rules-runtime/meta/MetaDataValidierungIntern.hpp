@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -116,10 +117,19 @@ class MetaDataValidierungIntern : public IMetaDataValidierung {
     // The texts are paths with long shared prefixes and unique names; the
     // length and the last 16 bytes tell them apart for a fraction of a full
     // hash, and equal tails only lengthen a bucket.
+    // The tail is read as two words and mixed by multiplication.
     std::size_t operator()(std::string_view text) const noexcept {
       constexpr std::size_t kTail = 16;
-      const std::string_view tail = text.size() > kTail ? text.substr(text.size() - kTail) : text;
-      return std::hash<std::string_view>{}(tail) ^ (text.size() * std::size_t{0x9E3779B97F4A7C15});
+      const std::uint64_t bySize = text.size() * std::uint64_t{0x9E3779B97F4A7C15};
+      if (text.size() < kTail) return std::hash<std::string_view>{}(text) ^ bySize;
+      std::uint64_t first = 0;
+      std::uint64_t last = 0;
+      std::memcpy(&first, text.data() + text.size() - kTail, sizeof first);
+      std::memcpy(&last, text.data() + text.size() - sizeof last, sizeof last);
+      std::uint64_t hash = bySize ^ (first * std::uint64_t{0xFF51AFD7ED558CCD}) ^
+                           ((last ^ (last >> 29)) * std::uint64_t{0xC4CEB9FE1A85EC53});
+      hash ^= hash >> 32;
+      return static_cast<std::size_t>(hash);
     }
   };
 

@@ -47,6 +47,26 @@ TEST_F(RuntimeDataStoreTest, TheFirstValueWinsWhileTheCacheCountsEveryValue) {
             internal("Betrag_0", {1, 2, 1}));
 }
 
+// Hundreds of values: every one is found, the first of an identifier stays,
+// and a text handed out keeps its place while the store grows.
+TEST_F(RuntimeDataStoreTest, FindsEveryValueAndKeepsItsPlaceWhileGrowing) {
+  constexpr int kRows = 500;
+  store_->addValue(internal("Betrag_0", {1, 1, 1}), "erster", "erster");
+  const std::string& first = store_->getDeliveredText(internal("Betrag_0", {1, 1, 1}));
+  for (int row = 2; row <= kRows; ++row) {
+    store_->addValue(internal("Betrag_0", {1, row, 1}), std::to_string(row), std::to_string(row));
+  }
+  store_->addValue(internal("Betrag_0", {1, 1, 1}), "zweiter", "zweiter");
+  EXPECT_EQ(&store_->getDeliveredText(internal("Betrag_0", {1, 1, 1})), &first);
+  EXPECT_EQ(first, "erster");
+  for (int row = 2; row <= kRows; ++row) {
+    EXPECT_EQ(store_->getInternalText(internal("Betrag_0", {1, row, 1})), std::to_string(row)) << row;
+  }
+  EXPECT_FALSE(store_->hasValue(internal("Betrag_0", {1, kRows + 1, 1})));
+  EXPECT_FALSE(store_->hasValue(internal("Betrag_0", {1, 2, 2})));
+  EXPECT_FALSE(store_->hasValue(internal("Schluessel", {1, 2, 1})));
+}
+
 TEST_F(RuntimeDataStoreTest, KeepsDeliveredAndInternalTextApart) {
   storeTable();
   EXPECT_EQ(store_->getDeliveredText(internal("Betrag_0", {1, 2, 1})), "2,00");

@@ -1,5 +1,7 @@
 #include "rules-runtime/meta/FieldRecordLookup.hpp"
 
+#include <cstddef>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "rules-runtime/core/RtInternalIdentifier.hpp"
 #include "rules-runtime/core/SpecialIndices.hpp"
 #include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
 #include "tests/rules-runtime/meta/MetaTesting.hpp"
@@ -81,6 +84,44 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"nested_container", "/Wurzel/Posten/Unter/Grund", "/Wurzel/Posten/Unter/Grund",
                    "/Wurzel/Posten/Unter/Grund", "Wurzel", false, false}),
     [](const auto& test) { return std::string(test.param.label); });
+
+// What the formal check's walk reads instead of the texts: the record of the
+// container around the record's path (the pfadName of a unique name, else
+// the text), none above a top-level group; the name's hash; ranks in the
+// byte order of the names.
+TEST(ViewRecordTest, KnowsParentsHashesAndRanks) {
+  struct ParentCase {
+    const char* text;
+    const char* parent;  // "" for a top-level group
+  };
+  for (const auto& [text, parent] : {ParentCase{"/Wurzel/Posten/Art", "/Wurzel/Posten"},
+                                     ParentCase{"Art", "/Wurzel/Posten"},
+                                     ParentCase{"Betrag_2", "/Blatt/Zeile"},
+                                     ParentCase{"Code", "/Wurzel/Posten/Unter/Grund"},
+                                     ParentCase{"/Wurzel/Posten/Unter", "/Wurzel/Posten"},
+                                     ParentCase{"/Blatt", ""}}) {
+    const FieldRecord* record = view().findFieldRecord(text);
+    ASSERT_NE(record, nullptr) << text;
+    EXPECT_TRUE(record->kept) << text;
+    EXPECT_TRUE(record->parentKnown) << text;
+    EXPECT_EQ(record->parent, *parent == '\0' ? nullptr : view().findFieldRecord(parent)) << text;
+    // An identifier reset with the record's hash hashes as one built anew.
+    RtInternalIdentifier walked(std::string("Vorher"), std::vector<int>{2}, INDEX_NONE);
+    const std::vector<int> indices{1};
+    walked.reset(record->name, record->nameHash, indices, INDEX_NONE);
+    EXPECT_EQ(walked.hash(), RtInternalIdentifier(std::string(text), std::vector<int>{1}, INDEX_NONE).hash()) << text;
+  }
+  const char* const inByteOrder[] = {"/Blatt", "/Blatt/Zeile", "/Wurzel/Posten/Art", "Art", "Betrag_2", "Code"};
+  for (std::size_t i = 1; i < std::size(inByteOrder); ++i) {
+    EXPECT_LT(view().findFieldRecord(inByteOrder[i - 1])->rank, view().findFieldRecord(inByteOrder[i])->rank)
+        << inByteOrder[i];
+  }
+  // A record built from the queries has none of them.
+  FieldRecordLookup records(view());
+  const FieldRecord& built = records.of("/Blatt/Fehlt");
+  EXPECT_FALSE(built.kept || built.parentKnown);
+  EXPECT_EQ(built.rank, FieldRecord::NO_RANK);
+}
 
 TEST(ViewRecordTest, TextsOutsideTheModelHaveNoRecord) {
   for (const char* text : {"Fehlt", "/Wurzel/Fehlt", "", "Betrag", "Wurzel/Posten"}) {
