@@ -39,10 +39,11 @@ namespace kelbonrules_54_0 {
 namespace {
 
 // Bytes of the formal check's arena kept inside the walk (on the caller's
-// stack), and the values it makes room for at once: what a block of some
-// dozens of values collects fits without a call to the heap.
-constexpr std::size_t kInlineArena = std::size_t{12} << 10;
-constexpr std::size_t kValuesStart = 64;
+// stack), and the values it makes room for at once: what a block of a
+// hundred values collects and orders fits without a call to the heap, and
+// its values are not moved to make room.
+constexpr std::size_t kInlineArena = std::size_t{24} << 10;
+constexpr std::size_t kValuesStart = 128;
 
 // The value of a container that is present only because a value lies below
 // it, and of an unchecked text.
