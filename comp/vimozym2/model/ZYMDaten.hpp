@@ -9,6 +9,7 @@
 
 #include "comp/vimozym2/model/ZYMIdentifier.hpp"
 #include "comp/vimozym2/model/ZYMRabeDaten.hpp"
+#include "comp/vimozym2/model/detail/OccurrenceStore.hpp"
 #include "host/INutzdaten.hpp"
 #include "host/IPrintDaten.hpp"
 #include "rules-runtime/core/IDaten.hpp"
@@ -102,8 +103,7 @@ class ZYMDaten : public kelbonrules_54_0::IDaten, public vimo::plugin2::iface::I
   // Takes the map over; `map` is left empty.
   void setReaderMap(ReaderMap&& map);
   void setRabeDaten(const ZYMRabeDaten& rabeDaten) { rabeDaten_ = rabeDaten; }
-  // Replaces all values by copies of `werte` (the block's own map stays as
-  // it is).
+  // Replaces all values by copies of `werte`.
   void replaceWerte(const ZYMWerte& werte);
 
  private:
@@ -121,7 +121,7 @@ class ZYMDaten : public kelbonrules_54_0::IDaten, public vimo::plugin2::iface::I
   std::string anhaengeVersion_;
   ReaderMap readerMap_;
   std::string ndhElement_;
-  ZYMWerte werte_;
+  detail::OccurrenceStore werte_;
   ZYMRabeDaten rabeDaten_;
 };
 
