@@ -103,6 +103,9 @@ class ZYMDaten : public kelbonrules_54_0::IDaten, public vimo::plugin2::iface::I
   // Takes the map over; `map` is left empty.
   void setReaderMap(ReaderMap&& map);
   void setRabeDaten(const ZYMRabeDaten& rabeDaten) { rabeDaten_ = rabeDaten; }
+  // Gives back the room the stores of values left unused, for a block that
+  // is read complete.
+  void shrinkWerte() { werte_.shrink(); }
   // Replaces all values by copies of `werte`.
   void replaceWerte(const ZYMWerte& werte);
 

@@ -17,11 +17,12 @@ namespace vimo::zym2 {
 class ZYMDatenIterator : public kelbonrules_54_0::IDatenIterator, public vimo::plugin2::iface::IPrintDatenIterator {
  public:
   // At the first entry, or at `position` (the end when it is null).
-  explicit ZYMDatenIterator(const detail::OccurrenceStore& store) : store_(store), position_(store.begin()) {}
+  explicit ZYMDatenIterator(const detail::OccurrenceStore& store)
+      : store_(store), position_(store.begin()), end_(store.end()) {}
   ZYMDatenIterator(const detail::OccurrenceStore& store, const detail::OccurrenceStore::Entry* position)
-      : store_(store), position_(position != nullptr ? position : store.end()) {}
+      : store_(store), position_(position != nullptr ? position : store.end()), end_(store.end()) {}
 
-  bool hasNext() const override { return position_ != store_.end(); }
+  bool hasNext() const override { return position_ != end_; }
   void next() override { ++position_; }
   const detail::StoredOccurrence* getIdentifier() const override { return position_->occurrence; }
   std::string getWert() const override { return store_.valueOf(*position_); }
@@ -29,6 +30,7 @@ class ZYMDatenIterator : public kelbonrules_54_0::IDatenIterator, public vimo::p
  private:
   const detail::OccurrenceStore& store_;
   const detail::OccurrenceStore::Entry* position_;
+  const detail::OccurrenceStore::Entry* end_;
 };
 
 }  // namespace vimo::zym2

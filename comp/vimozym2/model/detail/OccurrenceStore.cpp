@@ -62,6 +62,16 @@ void OccurrenceStore::clear() {
   ownOccurrences_.clear();
 }
 
+void OccurrenceStore::shrink() {
+  settle();
+  entries_.shrink_to_fit();
+  if (unusedBytes_ > 0) {
+    compactValues();
+  } else {
+    values_.shrink_to_fit();
+  }
+}
+
 const OccurrenceStore::Entry* OccurrenceStore::begin() const {
   settle();
   return entries_.data();

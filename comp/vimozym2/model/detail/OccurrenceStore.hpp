@@ -37,6 +37,9 @@ class OccurrenceStore {
   const Entry* find(const kelbonrules_54_0::IIdentifier& identifier) const;
   std::string valueOf(const Entry& entry) const;
   void clear();
+  // Sorts in what is out of order and gives back the room the stores left
+  // unused, for a store that is mostly read from now on.
+  void shrink();
 
   // The entries in order.
   const Entry* begin() const;

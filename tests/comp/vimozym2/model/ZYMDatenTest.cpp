@@ -161,6 +161,9 @@ TEST_P(ZYMDatenStores, ReadInIdentifierOrderWithTheLastValueStored) {
       block.addWert(&field, store.value);
     }
   }
+  ZYMDaten shrunk(block);
+  shrunk.shrinkWerte();
+  EXPECT_EQ(walk(std::unique_ptr<kelbonrules_54_0::IDatenIterator>(shrunk.createIterator())), GetParam().expected);
   EXPECT_EQ(walk(std::unique_ptr<kelbonrules_54_0::IDatenIterator>(block.createIterator())), GetParam().expected);
   for (const auto& [occurrence, value] : GetParam().expected) {
     const std::string field = occurrence.substr(0, occurrence.find('/'));
@@ -203,9 +206,11 @@ TEST(ZYMDatenValues, SurviveManyReplacements) {
       EXPECT_EQ(block.getWert(&b), value);
     }
   }
-  EXPECT_EQ(
-      walk(std::unique_ptr<kelbonrules_54_0::IDatenIterator>(block.createIterator())),
-      (std::vector<std::pair<std::string, std::string>>{{"A/1.1", "first"}, {"B/1.1", value}, {"C/1.1", "last"}}));
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"A/1.1", "first"}, {"B/1.1", value}, {"C/1.1", "last"}};
+  EXPECT_EQ(walk(std::unique_ptr<kelbonrules_54_0::IDatenIterator>(block.createIterator())), expected);
+  block.shrinkWerte();
+  EXPECT_EQ(walk(std::unique_ptr<kelbonrules_54_0::IDatenIterator>(block.createIterator())), expected);
 }
 
 TEST(ZYMDatenValues, TheIteratorsIdentifierClonesIntoAnEqualOne) {
