@@ -101,11 +101,11 @@ bool ZYMDaten::insertWert(const kelbonrules_54_0::IIdentifier& identifier, const
   return werte_.insert(identifier, value);
 }
 
+// firstPathElement without a copy per value.
 bool ZYMDaten::hasElement(const std::string& name) const {
   return std::any_of(werte_.begin(), werte_.end(), [&name](const detail::OccurrenceStore::Entry& entry) {
     const std::string_view path = entry.occurrence->getName();
     const std::size_t slash = path.size() <= 1 ? std::string_view::npos : path.find('/', 1);
-    // firstPathElement without a copy per value.
     return (slash == std::string_view::npos ? std::string_view() : path.substr(1, slash - 1)) == name;
   });
 }

@@ -27,9 +27,9 @@ void checkNdhElementAllowed(const std::string& headerVersion);
 // The rules runtime reads and writes the field values through IDaten, the
 // host sees the block through INutzdatenblockTh12, the plug-in's steps use the
 // plain accessors. Texts are UTF-8; all are empty after construction except
-// the path. Identifiers passed in are copied into a ZYMIdentifier first, so
-// one without indices throws std::invalid_argument. Belongs to one request
-// and is used by one thread at a time.
+// the path. An identifier without indices throws std::invalid_argument. The
+// values lie in a flat store that the first read after a store sorts, so the
+// block belongs to one request and is used by one thread at a time.
 class ZYMDaten : public kelbonrules_54_0::IDaten, public vimo::plugin2::iface::INutzdatenblockTh12 {
  public:
   using ReaderMap = std::map<std::string, std::string>;
