@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <locale>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "comp/vimozym2/base/HostLog.hpp"
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kNdhHeaderVersion = "12";
 
 // The occurrence as the dump shows it: path, indices, Usb and delivery index.
-std::string dumpLine(const ZYMIdentifier& identifier) {
+std::string dumpLine(const detail::StoredOccurrence& identifier) {
   std::ostringstream line;
   line.imbue(std::locale::classic());
   line << "ZYMDaten  " << identifier.getName() << " (";
@@ -49,8 +50,8 @@ std::string ZYMDaten::getWert(const kelbonrules_54_0::IIdentifier* identifier) c
   if (identifier == nullptr) {
     return "";
   }
-  const auto found = werte_.find(ZYMIdentifier(*identifier));
-  return found == werte_.end() ? "" : found->second;
+  const detail::OccurrenceStore::Entry* found = werte_.find(*identifier);
+  return found == nullptr ? "" : werte_.valueOf(*found);
 }
 
 std::string ZYMDaten::getIdentifierText(const kelbonrules_54_0::IIdentifier* identifier) const {
@@ -60,7 +61,8 @@ std::string ZYMDaten::getIdentifierText(const kelbonrules_54_0::IIdentifier* ide
 kelbonrules_54_0::IDatenIterator* ZYMDaten::createIterator() const { return new ZYMDatenIterator(werte_); }
 
 void ZYMDaten::addWert(const kelbonrules_54_0::IIdentifier* identifier, std::string value) {
-  werte_.insert_or_assign(ZYMIdentifier(identifier), std::move(value));
+  static const ZYMIdentifier defaultIdentifier;
+  werte_.put(identifier != nullptr ? *identifier : defaultIdentifier, value);
 }
 
 vimo::plugin2::iface::IPrintDatenIterator* ZYMDaten::createPrintIterator() const {
@@ -68,7 +70,7 @@ vimo::plugin2::iface::IPrintDatenIterator* ZYMDaten::createPrintIterator() const
 }
 
 vimo::plugin2::iface::IPrintDatenIterator* ZYMDaten::createPrintIteratorAt(const ZYMIdentifier& identifier) const {
-  return new ZYMDatenIterator(werte_, identifier);
+  return new ZYMDatenIterator(werte_, werte_.find(identifier));
 }
 
 void ZYMDaten::dump() const {
@@ -76,8 +78,8 @@ void ZYMDaten::dump() const {
     return;
   }
   hostLog(kLogDetail, classicText("ZYMDaten  Nutzdaten mit ", werte_.size(), " Feldern."));
-  for (const auto& [identifier, value] : werte_) {
-    hostLog(kLogDetail, dumpLine(identifier));
+  for (const detail::OccurrenceStore::Entry& entry : werte_) {
+    hostLog(kLogDetail, dumpLine(*entry.occurrence));
   }
 }
 
@@ -92,16 +94,20 @@ void ZYMDaten::setNdhElement(const std::string& element) {
 }
 
 bool ZYMDaten::hasWert(const kelbonrules_54_0::IIdentifier& identifier) const {
-  return werte_.contains(ZYMIdentifier(identifier));
+  return werte_.find(identifier) != nullptr;
 }
 
 bool ZYMDaten::insertWert(const kelbonrules_54_0::IIdentifier& identifier, const std::string& value) {
-  return werte_.emplace(ZYMIdentifier(identifier), value).second;
+  return werte_.insert(identifier, value);
 }
 
+// firstPathElement without a copy per value.
 bool ZYMDaten::hasElement(const std::string& name) const {
-  return std::any_of(werte_.begin(), werte_.end(),
-                     [&name](const auto& entry) { return firstPathElement(entry.first) == name; });
+  return std::any_of(werte_.begin(), werte_.end(), [&name](const detail::OccurrenceStore::Entry& entry) {
+    const std::string_view path = entry.occurrence->getName();
+    const std::size_t slash = path.size() <= 1 ? std::string_view::npos : path.find('/', 1);
+    return (slash == std::string_view::npos ? std::string_view() : path.substr(1, slash - 1)) == name;
+  });
 }
 
 bool ZYMDaten::operator==(const ZYMDaten& other) const {
@@ -119,8 +125,9 @@ void ZYMDaten::setReaderMap(ReaderMap&& map) {
 }
 
 void ZYMDaten::replaceWerte(const ZYMWerte& werte) {
-  if (&werte != &werte_) {
-    werte_ = werte;
+  werte_.clear();
+  for (const auto& [identifier, value] : werte) {
+    werte_.put(identifier, value);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "comp/vimozym2/model/ZYMIdentifier.hpp"
 #include "comp/vimozym2/model/ZYMRabeDaten.hpp"
+#include "comp/vimozym2/model/detail/OccurrenceStore.hpp"
 #include "host/INutzdaten.hpp"
 #include "host/IPrintDaten.hpp"
 #include "rules-runtime/core/IDaten.hpp"
@@ -26,9 +27,9 @@ void checkNdhElementAllowed(const std::string& headerVersion);
 // The rules runtime reads and writes the field values through IDaten, the
 // host sees the block through INutzdatenblockTh12, the plug-in's steps use the
 // plain accessors. Texts are UTF-8; all are empty after construction except
-// the path. Identifiers passed in are copied into a ZYMIdentifier first, so
-// one without indices throws std::invalid_argument. Belongs to one request
-// and is used by one thread at a time.
+// the path. An identifier without indices throws std::invalid_argument. The
+// values lie in a flat store that the first read after a store sorts, so the
+// block belongs to one request and is used by one thread at a time.
 class ZYMDaten : public kelbonrules_54_0::IDaten, public vimo::plugin2::iface::INutzdatenblockTh12 {
  public:
   using ReaderMap = std::map<std::string, std::string>;
@@ -102,8 +103,10 @@ class ZYMDaten : public kelbonrules_54_0::IDaten, public vimo::plugin2::iface::I
   // Takes the map over; `map` is left empty.
   void setReaderMap(ReaderMap&& map);
   void setRabeDaten(const ZYMRabeDaten& rabeDaten) { rabeDaten_ = rabeDaten; }
-  // Replaces all values by copies of `werte` (the block's own map stays as
-  // it is).
+  // Gives back the room the stores of values left unused, for a block that
+  // is read complete.
+  void shrinkWerte() { werte_.shrink(); }
+  // Replaces all values by copies of `werte`.
   void replaceWerte(const ZYMWerte& werte);
 
  private:
@@ -121,7 +124,7 @@ class ZYMDaten : public kelbonrules_54_0::IDaten, public vimo::plugin2::iface::I
   std::string anhaengeVersion_;
   ReaderMap readerMap_;
   std::string ndhElement_;
-  ZYMWerte werte_;
+  detail::OccurrenceStore werte_;
   ZYMRabeDaten rabeDaten_;
 };
 

@@ -2,8 +2,10 @@
 // the print engine.
 #pragma once
 
-#include "comp/vimozym2/model/ZYMIdentifier.hpp"
-#include "comp/vimozym2/model/detail/ValueCursor.hpp"
+#include <cstddef>
+#include <string>
+
+#include "comp/vimozym2/model/detail/OccurrenceStore.hpp"
 #include "host/IPrintDaten.hpp"
 #include "rules-runtime/core/IDatenIterator.hpp"
 
@@ -11,13 +13,24 @@ namespace vimo::zym2 {
 
 // Runs over a block's values in identifier order. Does not own the block and
 // must not outlive it; the block's values must not change meanwhile.
-class ZYMDatenIterator
-    : public detail::ValueCursor<kelbonrules_54_0::IDatenIterator, vimo::plugin2::iface::IPrintDatenIterator> {
+// Reading when hasNext() is false is not allowed.
+class ZYMDatenIterator : public kelbonrules_54_0::IDatenIterator, public vimo::plugin2::iface::IPrintDatenIterator {
  public:
-  explicit ZYMDatenIterator(const ZYMWerte& werte) : ValueCursor(werte) {}
-  // At the value of `identifier`, at the end when there is none.
-  ZYMDatenIterator(const ZYMWerte& werte, const ZYMIdentifier& identifier)
-      : ValueCursor(werte.find(identifier), werte.end()) {}
+  // At the first entry, or at `position` (the end when it is null).
+  explicit ZYMDatenIterator(const detail::OccurrenceStore& store)
+      : store_(store), position_(store.begin()), end_(store.end()) {}
+  ZYMDatenIterator(const detail::OccurrenceStore& store, const detail::OccurrenceStore::Entry* position)
+      : store_(store), position_(position != nullptr ? position : store.end()), end_(store.end()) {}
+
+  bool hasNext() const override { return position_ != end_; }
+  void next() override { ++position_; }
+  const detail::StoredOccurrence* getIdentifier() const override { return position_->occurrence; }
+  std::string getWert() const override { return store_.valueOf(*position_); }
+
+ private:
+  const detail::OccurrenceStore& store_;
+  const detail::OccurrenceStore::Entry* position_;
+  const detail::OccurrenceStore::Entry* end_;
 };
 
 }  // namespace vimo::zym2

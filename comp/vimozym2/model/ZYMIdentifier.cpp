@@ -17,9 +17,7 @@ namespace vimo::zym2 {
 namespace {
 
 std::vector<int> checkedIndices(std::vector<int> indices) {
-  if (indices.empty()) {
-    throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
-  }
+  requireIndices(indices);
   return indices;
 }
 
@@ -35,6 +33,12 @@ std::string indexText(int index) { return index == kIndexShownAsZero ? "0" : vim
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
 }  // namespace
+
+void requireIndices(const std::vector<int>& indices) {
+  if (indices.empty()) {
+    throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
+  }
+}
 
 ZYMIdentifier::ZYMIdentifier() : indices_{1, 1}, usb_(kNoUsb) {}
 

@@ -76,6 +76,10 @@ class ZYMIdentifier : public kelbonrules_54_0::IIdentifier, public vimo::plugin2
   int usb_;
 };
 
+// Throws std::invalid_argument "Es muss immer mindestens ein Index angegeben
+// werden" for an empty index list.
+void requireIndices(const std::vector<int>& indices);
+
 // Values by field occurrence, in identifier order: the value map of a block,
 // the reference ids of RABE data.
 using ZYMWerte = std::map<ZYMIdentifier, std::string>;

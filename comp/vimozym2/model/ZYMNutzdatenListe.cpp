@@ -37,6 +37,11 @@ const ZYMDaten& ZYMNutzdatenListe::at(std::size_t index) const {
   return *blocks_[index];
 }
 
-void ZYMNutzdatenListe::add(std::unique_ptr<ZYMDaten> block) { blocks_.push_back(std::move(block)); }
+void ZYMNutzdatenListe::add(std::unique_ptr<ZYMDaten> block) {
+  if (block != nullptr) {
+    block->shrinkWerte();
+  }
+  blocks_.push_back(std::move(block));
+}
 
 }  // namespace vimo::zym2

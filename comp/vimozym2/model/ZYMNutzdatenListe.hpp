@@ -29,7 +29,8 @@ class ZYMNutzdatenListe : public vimo::plugin2::iface::INutzdaten {
   // the index is not below size().
   ZYMDaten& at(std::size_t index);
   const ZYMDaten& at(std::size_t index) const;
-  // Appends the block and takes ownership.
+  // Appends the block, read complete, and takes ownership; the block's
+  // values are made compact first.
   void add(std::unique_ptr<ZYMDaten> block);
 
  private:

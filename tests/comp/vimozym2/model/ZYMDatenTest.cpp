@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -126,6 +127,140 @@ TEST(ZYMDatenValues, TheReaderMapIsTakenOver) {
   block.setReaderMap(std::move(map));
   EXPECT_THAT(map, IsEmpty());
   EXPECT_EQ(block.getReaderMap(), (ZYMDaten::ReaderMap{{"a", "1"}}));
+}
+
+// One store into a block: addWert (replacing) or insertWert (keeping).
+struct Store {
+  const char* field;
+  const char* value;
+  bool keep = false;
+  bool stored = true;  // what insertWert answers
+};
+
+struct StoreSequence {
+  const char* name;
+  std::vector<Store> stores;
+  std::vector<std::pair<std::string, std::string>> expected;
+
+  friend void PrintTo(const StoreSequence& value, std::ostream* out) { *out << value.name; }
+};
+
+PlainIdentifier fieldOf(const char* field) { return PlainIdentifier(std::string("/X/") + field, {1, 1}); }
+
+class ZYMDatenStores : public ::testing::TestWithParam<StoreSequence> {};
+
+// Values come in document order, not identifier order, and may be stored
+// again before the block is first read.
+TEST_P(ZYMDatenStores, ReadInIdentifierOrderWithTheLastValueStored) {
+  ZYMDaten block("");
+  for (const Store& store : GetParam().stores) {
+    const PlainIdentifier field = fieldOf(store.field);
+    if (store.keep) {
+      EXPECT_EQ(block.insertWert(field, store.value), store.stored) << store.field << "=" << store.value;
+    } else {
+      block.addWert(&field, store.value);
+    }
+  }
+  ZYMDaten shrunk(block);
+  shrunk.shrinkWerte();
+  EXPECT_EQ(walk(std::unique_ptr<kelbonrules_54_0::IDatenIterator>(shrunk.createIterator())), GetParam().expected);
+  EXPECT_EQ(walk(std::unique_ptr<kelbonrules_54_0::IDatenIterator>(block.createIterator())), GetParam().expected);
+  for (const auto& [occurrence, value] : GetParam().expected) {
+    const std::string field = occurrence.substr(0, occurrence.find('/'));
+    const PlainIdentifier identifier = fieldOf(field.c_str());
+    EXPECT_EQ(block.getWert(&identifier), value) << field;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, ZYMDatenStores,
+    ::testing::Values(
+        StoreSequence{
+            "Reversed", {{"C", "3"}, {"B", "2"}, {"A", "1"}}, {{"A/1.1", "1"}, {"B/1.1", "2"}, {"C/1.1", "3"}}},
+        StoreSequence{"ReplacedOutOfOrder",
+                      {{"B", "1"}, {"A", "1"}, {"B", "2"}, {"A", "long value"}, {"B", "3"}},
+                      {{"A/1.1", "long value"}, {"B/1.1", "3"}}},
+        StoreSequence{
+            "ReplacedByEmptyOutOfOrder", {{"B", "x"}, {"A", "1"}, {"B", ""}}, {{"A/1.1", "1"}, {"B/1.1", ""}}},
+        StoreSequence{"EmptyReplacedOutOfOrder", {{"B", ""}, {"A", "1"}, {"B", "y"}}, {{"A/1.1", "1"}, {"B/1.1", "y"}}},
+        StoreSequence{"ReplacedShorterThenLongerInOrder",
+                      {{"A", "12345"}, {"A", "1"}, {"B", "b"}, {"A", "123456789"}},
+                      {{"A/1.1", "123456789"}, {"B/1.1", "b"}}},
+        StoreSequence{"InsertAfterStoresOutOfOrder",
+                      {{"B", "1"}, {"A", "1"}, {"B", "2"}, {"B", "9", true, false}, {"C", "3", true}, {"0", "0", true}},
+                      {{"0/1.1", "0"}, {"A/1.1", "1"}, {"B/1.1", "2"}, {"C/1.1", "3"}}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ZYMDatenValues, SurviveManyReplacements) {
+  ZYMDaten block("");
+  const PlainIdentifier a = fieldOf("A");
+  const PlainIdentifier b = fieldOf("B");
+  const PlainIdentifier c = fieldOf("C");
+  block.addWert(&a, "first");
+  block.addWert(&c, "last");
+  std::string value;
+  for (std::size_t k = 0; k < 20000; ++k) {
+    value.assign(1 + k % 40, static_cast<char>('a' + k % 26));
+    block.addWert(&b, value);
+    if (k % 1000 == 0) {
+      EXPECT_EQ(block.getWert(&b), value);
+    }
+  }
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"A/1.1", "first"}, {"B/1.1", value}, {"C/1.1", "last"}};
+  EXPECT_EQ(walk(std::unique_ptr<kelbonrules_54_0::IDatenIterator>(block.createIterator())), expected);
+  block.shrinkWerte();
+  EXPECT_EQ(walk(std::unique_ptr<kelbonrules_54_0::IDatenIterator>(block.createIterator())), expected);
+}
+
+TEST(ZYMDatenValues, TheIteratorsIdentifierClonesIntoAnEqualOne) {
+  ZYMDaten block("");
+  block.addWert(&kKz81Usb2, "2");
+  const std::unique_ptr<kelbonrules_54_0::IDatenIterator> entries(block.createIterator());
+  const std::unique_ptr<kelbonrules_54_0::IIdentifier> copy(entries->getIdentifier()->clone());
+  EXPECT_TRUE(ZYMIdentifier(*copy) == kKz81Usb2);
+}
+
+// Such a path is kept by the block itself; a copy must not depend on the
+// block it was copied from.
+TEST(ZYMDatenValues, AnOccurrenceTooLongToShareOutlivesTheBlockCopiedFrom) {
+  const PlainIdentifier longField("/X/" + std::string(3000, 'L'), {1, 1});
+  auto original = std::make_unique<ZYMDaten>("");
+  original->addWert(&longField, "v");
+  original->addWert(&kKz81, "1");
+  const ZYMDaten copy(*original);
+  EXPECT_TRUE(copy == *original);
+  original.reset();
+  EXPECT_EQ(copy.getWert(&longField), "v");
+  const std::unique_ptr<kelbonrules_54_0::IDatenIterator> entries(copy.createIterator());
+  ASSERT_TRUE(entries->hasNext());
+  entries->next();
+  ASSERT_TRUE(entries->hasNext());
+  EXPECT_EQ(entries->getIdentifier()->getName(), longField.getName());
+}
+
+// Blocks of several requests meet the same new occurrences at once.
+TEST(ZYMDatenValues, BlocksOnSeveralThreadsStoreTheSameNewOccurrences) {
+  constexpr int kThreads = 8;
+  constexpr int kFields = 300;
+  std::vector<std::string> failures(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t, &failures] {
+      ZYMDaten block("");
+      for (int k = kFields; k-- > 0;) {
+        const PlainIdentifier field("/Parallel/F" + std::to_string(k), {1, k + 1});
+        block.addWert(&field, std::to_string(t * kFields + k));
+      }
+      for (int k = 0; k < kFields; ++k) {
+        const PlainIdentifier field("/Parallel/F" + std::to_string(k), {1, k + 1});
+        if (block.getWert(&field) != std::to_string(t * kFields + k))
+          failures[static_cast<std::size_t>(t)] += "F" + std::to_string(k) + " ";
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_THAT(failures, ::testing::Each(IsEmpty()));
 }
 
 // A block with every member set.
