@@ -10,6 +10,7 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
 #include "rules-runtime/core/IXMLReader.hpp"
+#include "rules-runtime/xml/QXMLEventRead.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -77,6 +78,13 @@ class QXMLReader : public IXMLReader {
   // parser resets itself at every document.
   std::unique_ptr<IXMLReadSession> newSession() const override;
 
+  // A read of one payload from the events of its element in a larger
+  // document (see QXMLEventRead) with the sinks, logger and errors of read;
+  // null when this reader wraps its texts into a Nutzdaten element, which
+  // the events lack.
+  std::unique_ptr<QXMLEventRead> newEventRead(ReaderSinks* sinks, ILogger* logger,
+                                              std::vector<ReadError>* errors) const;
+
   // What follows the prefix when the parser failed without a message.
   static constexpr const char* kNoMessage = "Der Parser hat einen Fehler ohne Meldung gemeldet";
 
@@ -89,6 +97,7 @@ class QXMLReader : public IXMLReader {
   static std::string nestingRefusedMessage();
 
  private:
+  detail::HandlerSettings handlerSettings() const;
   // One read through `parser`, its handlers set for the read.
   void parse(xercesc::SAX2XMLReader& parser, std::string_view nutzdaten, ReaderSinks* sinks, ILogger* logger,
              std::vector<ReadError>* errors) const;
