@@ -19,8 +19,8 @@ using XMLReaderTargets = ReaderSinks;
 
 // Every leaf element becomes one value of the sinks' IDaten, under its
 // element path ("/a/b/c", names without namespace prefix) and one repetition
-// number per path level (a QXMLIdentifierImpl, which lives only during the
-// addWert call). Values are the leaves' character data, untrimmed; elements
+// number per path level (an identifier that lives only during the addWert
+// call; its clone is a QXMLIdentifierImpl). Values are the leaves' character data, untrimmed; elements
 // with children give none. "Nutzdaten" elements, at any depth, are no path
 // level. The first element's attributes give art, version and the RABE
 // identifiers, an "Anhaenge" element the attachments version, and the

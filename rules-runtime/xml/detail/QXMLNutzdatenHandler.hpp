@@ -13,7 +13,9 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include "rules-runtime/core/IIdentifier.hpp"
 #include "rules-runtime/core/IXMLReader.hpp"
+#include "rules-runtime/xml/QXMLIdentifierImpl.hpp"
 #include "rules-runtime/xml/ReadErrorDefinition.hpp"
 #include "rules-runtime/xml/UniversalStringTranscoder.hpp"
 #include "util/xml/NameTable.hpp"
@@ -32,6 +34,22 @@ struct HandlerSettings {
   bool rootInPath = false;
   std::string rootContainerName;
   bool readRabeDaten = false;
+};
+
+// The identifier of a leaf while its sinks are called: name and indices are
+// the handler's own, and clone copies them into a QXMLIdentifierImpl.
+class LeafIdentifier : public IIdentifier {
+ public:
+  LeafIdentifier(const std::string& name, const std::vector<int>& indices) : name_(name), indices_(indices) {}
+
+  const std::string& getName() const override;
+  const std::vector<int>& getIndices() const override;
+  int getUsb() const override;
+  QXMLIdentifierImpl* clone() const override;
+
+ private:
+  const std::string& name_;
+  const std::vector<int>& indices_;
 };
 
 // One per read. "Nutzdaten" elements at any depth are transparent. The
@@ -81,6 +99,7 @@ class QXMLNutzdatenHandler : public xercesc::DefaultHandler {
   void pushLevel(const Name& name);
   void popLevel();
   void addLeaf();
+  void addLeaf(const LeafIdentifier& identifier);
   void addError(const ReadErrorDefinition& definition);
   std::string utf8(const XMLCh* text) const { return transcoder_.toUtf8(text); }
 
