@@ -108,7 +108,7 @@ class QXMLEventRead::SilentLogger : public ILogger {
 };
 
 QXMLEventRead::QXMLEventRead(const detail::HandlerSettings& settings, ReaderSinks* sinks, ILogger* logger,
-                             std::vector<ReadError>* errors)
+                             std::vector<ReadError>* errors, vimo::util::xml::NameTable* names)
     : logger_(std::make_unique<SilentLogger>()) {
   // With info on, the read logs every value and a trace line at its end.
   if (logger->isInfoEnabled() || logger->isTraceEnabled()) {
@@ -116,7 +116,7 @@ QXMLEventRead::QXMLEventRead(const detail::HandlerSettings& settings, ReaderSink
     return;
   }
   try {
-    handler_ = std::make_unique<detail::QXMLNutzdatenHandler>(*sinks, settings, *logger_, *errors);
+    handler_ = std::make_unique<detail::QXMLNutzdatenHandler>(*sinks, settings, *logger_, *errors, names);
   } catch (...) {
     failed_ = true;
   }

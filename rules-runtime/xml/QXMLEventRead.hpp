@@ -12,6 +12,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include "rules-runtime/core/IXMLReader.hpp"
+#include "util/xml/NameTable.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -35,10 +36,10 @@ struct HandlerSettings;
 // fresh sinks. The handler calls never throw.
 class QXMLEventRead : public xercesc::DefaultHandler {
  public:
-  // Made by QXMLReader::newEventRead; the sinks, logger and errors are
-  // borrowed as by a read.
+  // Made by QXMLReader::newEventRead; the sinks, logger, errors and names
+  // are borrowed as there.
   QXMLEventRead(const detail::HandlerSettings& settings, ReaderSinks* sinks, ILogger* logger,
-                std::vector<ReadError>* errors);
+                std::vector<ReadError>* errors, vimo::util::xml::NameTable* names);
   ~QXMLEventRead() override;
 
   // The element has ended, and the read is the same as a read of the text

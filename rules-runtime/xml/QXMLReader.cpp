@@ -81,11 +81,12 @@ detail::HandlerSettings QXMLReader::handlerSettings() const {
 }
 
 std::unique_ptr<QXMLEventRead> QXMLReader::newEventRead(ReaderSinks* sinks, ILogger* logger,
-                                                        std::vector<ReadError>* errors) const {
+                                                        std::vector<ReadError>* errors,
+                                                        vimo::util::xml::NameTable* names) const {
   if (wrapInNutzdaten_) {
     return nullptr;
   }
-  return std::make_unique<QXMLEventRead>(handlerSettings(), sinks, logger, errors);
+  return std::make_unique<QXMLEventRead>(handlerSettings(), sinks, logger, errors, names);
 }
 
 void QXMLReader::parse(xercesc::SAX2XMLReader& parser, std::string_view nutzdaten, ReaderSinks* sinks, ILogger* logger,

@@ -81,9 +81,11 @@ class QXMLReader : public IXMLReader {
   // A read of one payload from the events of its element in a larger
   // document (see QXMLEventRead) with the sinks, logger and errors of read;
   // null when this reader wraps its texts into a Nutzdaten element, which
-  // the events lack.
-  std::unique_ptr<QXMLEventRead> newEventRead(ReaderSinks* sinks, ILogger* logger,
-                                              std::vector<ReadError>* errors) const;
+  // the events lack. names: null, or a table of element names that the
+  // reads of one thread share instead of each learning them anew (its
+  // entries stay until the owner drops them).
+  std::unique_ptr<QXMLEventRead> newEventRead(ReaderSinks* sinks, ILogger* logger, std::vector<ReadError>* errors,
+                                              vimo::util::xml::NameTable* names = nullptr) const;
 
   // What follows the prefix when the parser failed without a message.
   static constexpr const char* kNoMessage = "Der Parser hat einen Fehler ohne Meldung gemeldet";

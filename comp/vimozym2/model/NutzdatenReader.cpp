@@ -21,8 +21,10 @@
 #include "rules-runtime/core/KelbonRulesException.hpp"
 #include "rules-runtime/xml/QXMLReader.hpp"
 #include "util/ResultCodes.hpp"
+#include "util/xml/NameTable.hpp"
 #include "util/xml/XmlQueryReader.hpp"
 #include "util/xml/XmlSubtreeReceiver.hpp"
+#include "util/xml/XmlTranscoding.hpp"
 
 namespace vimo::zym2 {
 
@@ -44,6 +46,9 @@ const char* const kBlockPath = "/Kelbon[1]/DatenTeil[1]/Nutzdatenblock";
 constexpr std::size_t kNutzdatenSteps = 4;
 constexpr std::size_t kStepBlock = 2;
 constexpr std::size_t kStepNutzdaten = 3;
+// The element names that the blocks' payload reads share at most; the form
+// has a few hundred.
+constexpr std::size_t kMaxSharedNames = 4096;
 
 // The header values in the order of their rows, each with where it goes.
 struct HeaderValue {
@@ -119,14 +124,26 @@ void reportProgress(iface::IProgressReporter* reporter, std::size_t current, std
 
 // The sinks of one payload read and what it gave beside the block's values.
 struct PayloadRead {
-  explicit PayloadRead(ZYMDaten& block) : targets{&steuerung, &block, &textMap, &scratch, &scratchRabe} {}
+  explicit PayloadRead(ZYMDaten& block)
+      : scratch(std::make_unique<ZYMDaten>("")),
+        scratchRabe(std::make_unique<ZYMRabeDaten>()),
+        targets{&steuerung, &block, &textMap, scratch.get(), scratchRabe.get()} {}
   PayloadRead(const PayloadRead&) = delete;
   PayloadRead& operator=(const PayloadRead&) = delete;
 
+  // After the read: what only a qXML block takes from it goes.
+  void dropDeclarationData() {
+    targets.aliasDaten = nullptr;
+    targets.rabeDaten = nullptr;
+    scratch.reset();
+    scratchRabe.reset();
+  }
+
   ZymSteuerungsInformation steuerung;
   ZYMDaten::ReaderMap textMap;
-  ZYMDaten scratch{""};
-  ZYMRabeDaten scratchRabe;
+  // The alias values and RABE data of the read.
+  std::unique_ptr<ZYMDaten> scratch;
+  std::unique_ptr<ZYMRabeDaten> scratchRabe;
   std::vector<kelbonrules_54_0::ReadError> errors;
   kelbonrules_54_0::XMLReaderTargets targets;
 };
@@ -167,7 +184,7 @@ int readPayload(iface::IPluginContext* context, std::size_t n, PayloadRead& payl
     read(logger);
     block.setReaderMap(std::move(payload.textMap));
     if (qxml) {
-      takeDeclarationData(payload.scratch, payload.scratchRabe, block);
+      takeDeclarationData(*payload.scratch, *payload.scratchRabe, block);
     }
     block.setAnhaengeVersion(payload.steuerung.getAnhaengeVersion());
     hostLog(kLogDetail, "Ende einlesen XML.");
@@ -194,7 +211,7 @@ struct EventPayload {
 class EventPayloads : public util::xml::XmlSubtreeReceiver {
  public:
   EventPayloads(const kelbonrules_54_0::QXMLReader& reader, iface::IPluginContext* context, bool qxml)
-      : reader_(reader), logger_(context), qxml_(qxml) {}
+      : reader_(reader), logger_(context), qxml_(qxml), names_(util::xml::createUtf8Transcoder()) {}
 
   xercesc::ContentHandler* open(const util::xml::XPath& path) override {
     if (path.size() != kNutzdatenSteps || path[kStepNutzdaten].index != 1 || path[kStepBlock].index < 1) {
@@ -207,11 +224,23 @@ class EventPayloads : public util::xml::XmlSubtreeReceiver {
     EventPayload& payload = payloads_[n - 1];
     payload.block = newBlock(n, qxml_);
     payload.read = std::make_unique<PayloadRead>(*payload.block);
-    payload.events = reader_.newEventRead(&payload.read->targets, &logger_, &payload.read->errors);
+    // The blocks' reads share their element names, as long as these stay
+    // few: a document of ever new names must not pile them up.
+    if (names_.size() > kMaxSharedNames) {
+      names_ = util::xml::NameTable(util::xml::createUtf8Transcoder());
+    }
+    payload.events = reader_.newEventRead(&payload.read->targets, &logger_, &payload.read->errors, &names_);
+    open_ = &payload;
     return payload.events.get();
   }
 
-  void close() override {}
+  // Every block is held until the document's parse ends: only what it needs
+  // stays.
+  void close() override {
+    if (!qxml_) {
+      open_->read->dropDeclarationData();
+    }
+  }
 
   // Block n's payload when it was read as from `content`, the text of the
   // Nutzdaten content, else null.
@@ -231,6 +260,8 @@ class EventPayloads : public util::xml::XmlSubtreeReceiver {
   ZymLoggerAdapter logger_;
   bool qxml_;
   std::vector<EventPayload> payloads_;
+  EventPayload* open_ = nullptr;
+  util::xml::NameTable names_;
 };
 
 // Reads block i (n = i + 1 in texts and paths) of `total` into `block`; 0 or
@@ -280,7 +311,13 @@ int readNutzdaten(iface::IPluginContext* context, iface::IProcessingRequest& req
   // document's own parse.
   std::optional<EventPayloads> events;
   if (const auto* eventReader = dynamic_cast<const kelbonrules_54_0::QXMLReader*>(reader); eventReader != nullptr) {
-    events.emplace(*eventReader, context, qxml);
+    try {
+      events.emplace(*eventReader, context, qxml);
+    } catch (const std::runtime_error&) {
+      // No transcoder for the shared names: each payload is read from its
+      // text, whose read reports the failure.
+      events.reset();
+    }
   }
   const util::xml::XmlSubtreeHandOver handOver{std::string(kBlockPath) + "/Nutzdaten", events ? &*events : nullptr};
   const XmlResultSet result = util::xml::queryXml(xml.data(), xml.size(), transferQuery(), /*stopXPath=*/"",

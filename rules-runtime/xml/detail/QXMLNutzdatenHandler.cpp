@@ -56,8 +56,10 @@ int LeafIdentifier::getUsb() const { return QXMLIdentifierImpl::kNoUsb; }
 QXMLIdentifierImpl* LeafIdentifier::clone() const { return new QXMLIdentifierImpl(name_, indices_); }
 
 QXMLNutzdatenHandler::QXMLNutzdatenHandler(const ReaderSinks& sinks, HandlerSettings settings, ILogger& logger,
-                                           std::vector<ReadError>& errors)
-    : names_(transcoder_.transcoder()),
+                                           std::vector<ReadError>& errors, vimo::util::xml::NameTable* names)
+    : ownNames_(names == nullptr ? std::make_optional<vimo::util::xml::NameTable>(transcoder_.transcoder())
+                                 : std::nullopt),
+      names_(names == nullptr ? *ownNames_ : *names),
       nutzdatenId_(names_.intern(kNutzdaten).id),
       anhaengeId_(names_.intern(kAnhaenge).id),
       daten_(sinks.daten),

@@ -62,10 +62,12 @@ class LeafIdentifier : public IIdentifier {
 // QXMLReader::kMaxNestingDepth end the parse with a SAXParseException.
 class QXMLNutzdatenHandler : public xercesc::DefaultHandler {
  public:
-  // Sinks, logger and errors are borrowed for the read. Throws the
-  // transcoder's std::runtime_error when no UTF-8 transcoder can be made.
+  // Sinks, logger and errors are borrowed for the read, and so is `names`:
+  // null, or a table of element names that reads on one thread share (else
+  // the handler keeps its own). Throws the transcoder's std::runtime_error
+  // when no UTF-8 transcoder can be made.
   QXMLNutzdatenHandler(const ReaderSinks& sinks, HandlerSettings settings, ILogger& logger,
-                       std::vector<ReadError>& errors);
+                       std::vector<ReadError>& errors, vimo::util::xml::NameTable* names = nullptr);
 
   // The converter of this read, also for the parser's messages.
   const UniversalStringTranscoder& transcoder() const { return transcoder_; }
@@ -104,7 +106,8 @@ class QXMLNutzdatenHandler : public xercesc::DefaultHandler {
   std::string utf8(const XMLCh* text) const { return transcoder_.toUtf8(text); }
 
   UniversalStringTranscoder transcoder_;
-  vimo::util::xml::NameTable names_;
+  std::optional<vimo::util::xml::NameTable> ownNames_;
+  vimo::util::xml::NameTable& names_;
   vimo::util::xml::SiblingCounters counters_;
   std::uint32_t nutzdatenId_;
   std::uint32_t anhaengeId_;

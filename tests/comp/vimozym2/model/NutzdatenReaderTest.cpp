@@ -448,6 +448,17 @@ std::vector<DocumentCase> onePassDocuments() {
                         block("2", nutzdaten("<!--c-->" + payload())) + block("3", nutzdaten(payload() + "&#32;")) +
                         block("4", nutzdaten("x" + payload())))},
   };
+  // More distinct names than the blocks' reads share.
+  std::string manyNames;
+  for (int b = 1; b <= 3; ++b) {
+    std::string leaves;
+    for (int i = 0; i < 2000; ++i) {
+      leaves += "<N" + std::to_string(b) + "x" + std::to_string(i) + ">" + std::to_string(i) + "</N" +
+                std::to_string(b) + "x" + std::to_string(i) + ">";
+    }
+    manyNames += block(std::to_string(b), nutzdaten("<R version=\"1\">" + leaves + "<Kz81>1</Kz81></R>"));
+  }
+  documents.push_back({"ManyDistinctNames", transferDocument(manyNames)});
   for (const FailureCase& c : failureCases()) {
     documents.push_back({c.name, c.document()});
   }
