@@ -76,11 +76,22 @@ void QXMLReader::read(const std::string& nutzdaten, ReaderSinks* sinks, ILogger*
   Session(*this).read(nutzdaten.data(), nutzdaten.size(), sinks, logger, errors);
 }
 
+detail::HandlerSettings QXMLReader::handlerSettings() const {
+  return detail::HandlerSettings{defaultArt_, rootElementName_, rootInPath_, rootContainerName_, readRabeDaten_};
+}
+
+std::unique_ptr<QXMLEventRead> QXMLReader::newEventRead(ReaderSinks* sinks, ILogger* logger,
+                                                        std::vector<ReadError>* errors,
+                                                        vimo::util::xml::NameTable* names) const {
+  if (wrapInNutzdaten_) {
+    return nullptr;
+  }
+  return std::make_unique<QXMLEventRead>(handlerSettings(), sinks, logger, errors, names);
+}
+
 void QXMLReader::parse(xercesc::SAX2XMLReader& parser, std::string_view nutzdaten, ReaderSinks* sinks, ILogger* logger,
                        std::vector<ReadError>* errors) const {
-  detail::QXMLNutzdatenHandler handler(
-      *sinks, detail::HandlerSettings{defaultArt_, rootElementName_, rootInPath_, rootContainerName_, readRabeDaten_},
-      *logger, *errors);
+  detail::QXMLNutzdatenHandler handler(*sinks, handlerSettings(), *logger, *errors);
   // The handlers are the parser's for this read only.
   struct Registration {
     xercesc::SAX2XMLReader& parser;

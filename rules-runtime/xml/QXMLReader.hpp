@@ -10,6 +10,7 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
 #include "rules-runtime/core/IXMLReader.hpp"
+#include "rules-runtime/xml/QXMLEventRead.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -18,8 +19,8 @@ using XMLReaderTargets = ReaderSinks;
 
 // Every leaf element becomes one value of the sinks' IDaten, under its
 // element path ("/a/b/c", names without namespace prefix) and one repetition
-// number per path level (a QXMLIdentifierImpl, which lives only during the
-// addWert call). Values are the leaves' character data, untrimmed; elements
+// number per path level (an identifier that lives only during the addWert
+// call; its clone is a QXMLIdentifierImpl). Values are the leaves' character data, untrimmed; elements
 // with children give none. "Nutzdaten" elements, at any depth, are no path
 // level. The first element's attributes give art, version and the RABE
 // identifiers, an "Anhaenge" element the attachments version, and the
@@ -77,6 +78,15 @@ class QXMLReader : public IXMLReader {
   // parser resets itself at every document.
   std::unique_ptr<IXMLReadSession> newSession() const override;
 
+  // A read of one payload from the events of its element in a larger
+  // document (see QXMLEventRead) with the sinks, logger and errors of read;
+  // null when this reader wraps its texts into a Nutzdaten element, which
+  // the events lack. names: null, or a table of element names that the
+  // reads of one thread share instead of each learning them anew (its
+  // entries stay until the owner drops them).
+  std::unique_ptr<QXMLEventRead> newEventRead(ReaderSinks* sinks, ILogger* logger, std::vector<ReadError>* errors,
+                                              vimo::util::xml::NameTable* names = nullptr) const;
+
   // What follows the prefix when the parser failed without a message.
   static constexpr const char* kNoMessage = "Der Parser hat einen Fehler ohne Meldung gemeldet";
 
@@ -89,6 +99,7 @@ class QXMLReader : public IXMLReader {
   static std::string nestingRefusedMessage();
 
  private:
+  detail::HandlerSettings handlerSettings() const;
   // One read through `parser`, its handlers set for the read.
   void parse(xercesc::SAX2XMLReader& parser, std::string_view nutzdaten, ReaderSinks* sinks, ILogger* logger,
              std::vector<ReadError>* errors) const;

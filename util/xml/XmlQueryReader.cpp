@@ -138,9 +138,10 @@ XmlResultSet runParse(detail::ParserState& state, bool firstCall, detail::XmlRea
 }  // namespace
 
 XmlResultSet queryXml(const char* input, std::size_t length, const XPathQuery& query, const std::string& stopXPath,
-                      std::unique_ptr<XmlParserContext>* context, const std::string& expectedEncoding) {
+                      std::unique_ptr<XmlParserContext>* context, const std::string& expectedEncoding,
+                      const XmlSubtreeHandOver* handOver) {
   TransformationSet noTransformations;
-  return parseXml(input, length, query, noTransformations, nullptr, stopXPath, context, expectedEncoding);
+  return parseXml(input, length, query, noTransformations, nullptr, stopXPath, context, expectedEncoding, handOver);
 }
 
 namespace {
@@ -200,7 +201,8 @@ XmlResultSet parseRegistered(detail::ParserState& state, bool firstCall, detail:
 
 XmlResultSet parseXml(const char* input, std::size_t length, const XPathQuery& query,
                       TransformationSet& transformations, std::string* output, const std::string& stopXPath,
-                      std::unique_ptr<XmlParserContext>* context, const std::string& expectedEncoding) {
+                      std::unique_ptr<XmlParserContext>* context, const std::string& expectedEncoding,
+                      const XmlSubtreeHandOver* handOver) {
   std::unique_ptr<XmlParserContext> ownContext;
   detail::ParserState& state = contextFor(context, ownContext).state();
   if (state.failure) {
@@ -208,7 +210,8 @@ XmlResultSet parseXml(const char* input, std::size_t length, const XPathQuery& q
   }
   // Everything that may throw comes before the context takes the reader, so
   // that a failed set-up leaves the context unused.
-  detail::XmlReaderHandler handler(state, std::string_view(input, length), query, stopXPath, transformations, output);
+  detail::XmlReaderHandler handler(state, std::string_view(input, length), query, stopXPath, transformations, output,
+                                   handOver);
   const bool firstCall = !state.reader;
   if (firstCall) {
     state.source = createSource(input, length, expectedEncoding, state.transcoder);

@@ -10,6 +10,7 @@
 #include "util/xml/XPathQuery.hpp"
 #include "util/xml/XmlParserContext.hpp"
 #include "util/xml/XmlResultSet.hpp"
+#include "util/xml/XmlSubtreeReceiver.hpp"
 
 namespace vimo::util::xml {
 
@@ -57,16 +58,20 @@ inline constexpr std::size_t kMemoryPerInputByte = 3;
 // none. context: null, or a holder that keeps the parse state for calls that
 // continue the document (an empty holder gets a new context). expectedEncoding:
 // the parser reads the input in it and a declaration naming another one gives
-// status 1; "" for none.
+// status 1; "" for none. handOver: null, or the elements whose events go to
+// its receiver as well (see XmlSubtreeReceiver); an element of a call that
+// ends before its end tag is never closed.
 XmlResultSet queryXml(const char* input, std::size_t length, const XPathQuery& query, const std::string& stopXPath = "",
-                      std::unique_ptr<XmlParserContext>* context = nullptr, const std::string& expectedEncoding = "");
+                      std::unique_ptr<XmlParserContext>* context = nullptr, const std::string& expectedEncoding = "",
+                      const XmlSubtreeHandOver* handOver = nullptr);
 
 // queryXml that also writes to `output` (when not null) a copy of the input in
 // which the contents of the elements at the paths of `transformations` are
 // replaced, and records there where each replacement landed.
 XmlResultSet parseXml(const char* input, std::size_t length, const XPathQuery& query,
                       TransformationSet& transformations, std::string* output, const std::string& stopXPath = "",
-                      std::unique_ptr<XmlParserContext>* context = nullptr, const std::string& expectedEncoding = "");
+                      std::unique_ptr<XmlParserContext>* context = nullptr, const std::string& expectedEncoding = "",
+                      const XmlSubtreeHandOver* handOver = nullptr);
 
 // The decoded value of the first match of the path; "" when nothing matches.
 // The parse stops after that match. Throws std::runtime_error "Fehler beim

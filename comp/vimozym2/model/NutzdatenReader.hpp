@@ -35,7 +35,10 @@ inline constexpr int kProgressPhaseLesen = 10;
 // everything read so far is destroyed on the way. With `qxml` the blocks are
 // ZYMEErklDaten that also take the RABE data and the private Kennnummern of
 // the read. The host must have initialised the XML parser. `context` is only
-// passed on to the host's factories.
+// passed on to the host's factories. With a QXMLReader, each payload is read
+// from the events of the document's own parse wherever that reads exactly as
+// readXml of its text (see QXMLEventRead), and from its text otherwise; what
+// a read leaves, logs and answers is the same either way.
 [[nodiscard]] int readNutzdaten(vimo::plugin2::iface::IPluginContext* context,
                                 vimo::plugin2::iface::IProcessingRequest& request,
                                 const kelbonrules_54_0::IXMLReader* reader, bool qxml);

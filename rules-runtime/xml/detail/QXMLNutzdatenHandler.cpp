@@ -47,9 +47,19 @@ std::string indicesText(const std::vector<int>& indices) {
 
 }  // namespace
 
+const std::string& LeafIdentifier::getName() const { return name_; }
+
+const std::vector<int>& LeafIdentifier::getIndices() const { return indices_; }
+
+int LeafIdentifier::getUsb() const { return QXMLIdentifierImpl::kNoUsb; }
+
+QXMLIdentifierImpl* LeafIdentifier::clone() const { return new QXMLIdentifierImpl(name_, indices_); }
+
 QXMLNutzdatenHandler::QXMLNutzdatenHandler(const ReaderSinks& sinks, HandlerSettings settings, ILogger& logger,
-                                           std::vector<ReadError>& errors)
-    : names_(transcoder_.transcoder()),
+                                           std::vector<ReadError>& errors, vimo::util::xml::NameTable* names)
+    : ownNames_(names == nullptr ? std::make_optional<vimo::util::xml::NameTable>(transcoder_.transcoder())
+                                 : std::nullopt),
+      names_(names == nullptr ? *ownNames_ : *names),
       nutzdatenId_(names_.intern(kNutzdaten).id),
       anhaengeId_(names_.intern(kAnhaenge).id),
       daten_(sinks.daten),
@@ -224,18 +234,23 @@ void QXMLNutzdatenHandler::addLeaf() {
   if (levels_.empty()) {
     return;
   }
-  std::string name = pathText_;
-  std::vector<int> indices = indices_;
   const std::string& anhaengeVersion = steuerungsInformation_->getAnhaengeVersion();
   if (!anhaengeVersion.empty() && anhaengeVersion != kPlainAnhaengeVersion && levels_.front().name->id == anhaengeId_) {
     // Attachments of a later version carry a second "Anhaenge" level.
-    name.insert(0, "/Anhaenge");
+    std::vector<int> indices = indices_;
     indices.insert(indices.begin() + 1, 1);
+    addLeaf(LeafIdentifier("/Anhaenge" + pathText_, indices));
+  } else {
+    // The usual leaf is named by the open levels themselves, without a copy.
+    addLeaf(LeafIdentifier(pathText_, indices_));
   }
+}
+
+void QXMLNutzdatenHandler::addLeaf(const LeafIdentifier& identifier) {
   if (logger_.isInfoEnabled()) {
-    logger_.info("Fuege Element '" + name + "' mit Indices " + indicesText(indices) + " und Wert hinzu.");
+    logger_.info("Fuege Element '" + identifier.getName() + "' mit Indices " + indicesText(identifier.getIndices()) +
+                 " und Wert hinzu.");
   }
-  const QXMLIdentifierImpl identifier(std::move(name), std::move(indices));
   daten_->addWert(&identifier, std::move(characterBuffer_));
   if (aliasDaten_ != nullptr && isPresentAndNotEmpty(pendingAlias_)) {
     aliasDaten_->addWert(&identifier, *pendingAlias_);

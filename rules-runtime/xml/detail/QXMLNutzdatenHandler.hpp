@@ -13,7 +13,9 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include "rules-runtime/core/IIdentifier.hpp"
 #include "rules-runtime/core/IXMLReader.hpp"
+#include "rules-runtime/xml/QXMLIdentifierImpl.hpp"
 #include "rules-runtime/xml/ReadErrorDefinition.hpp"
 #include "rules-runtime/xml/UniversalStringTranscoder.hpp"
 #include "util/xml/NameTable.hpp"
@@ -34,6 +36,22 @@ struct HandlerSettings {
   bool readRabeDaten = false;
 };
 
+// The identifier of a leaf while its sinks are called: name and indices are
+// the handler's own, and clone copies them into a QXMLIdentifierImpl.
+class LeafIdentifier : public IIdentifier {
+ public:
+  LeafIdentifier(const std::string& name, const std::vector<int>& indices) : name_(name), indices_(indices) {}
+
+  const std::string& getName() const override;
+  const std::vector<int>& getIndices() const override;
+  int getUsb() const override;
+  QXMLIdentifierImpl* clone() const override;
+
+ private:
+  const std::string& name_;
+  const std::vector<int>& indices_;
+};
+
 // One per read. "Nutzdaten" elements at any depth are transparent. The
 // repetition number of a path level is the element's position among the
 // same-named elements below the same parent; the counters of an element's
@@ -44,10 +62,12 @@ struct HandlerSettings {
 // QXMLReader::kMaxNestingDepth end the parse with a SAXParseException.
 class QXMLNutzdatenHandler : public xercesc::DefaultHandler {
  public:
-  // Sinks, logger and errors are borrowed for the read. Throws the
-  // transcoder's std::runtime_error when no UTF-8 transcoder can be made.
+  // Sinks, logger and errors are borrowed for the read, and so is `names`:
+  // null, or a table of element names that reads on one thread share (else
+  // the handler keeps its own). Throws the transcoder's std::runtime_error
+  // when no UTF-8 transcoder can be made.
   QXMLNutzdatenHandler(const ReaderSinks& sinks, HandlerSettings settings, ILogger& logger,
-                       std::vector<ReadError>& errors);
+                       std::vector<ReadError>& errors, vimo::util::xml::NameTable* names = nullptr);
 
   // The converter of this read, also for the parser's messages.
   const UniversalStringTranscoder& transcoder() const { return transcoder_; }
@@ -81,11 +101,13 @@ class QXMLNutzdatenHandler : public xercesc::DefaultHandler {
   void pushLevel(const Name& name);
   void popLevel();
   void addLeaf();
+  void addLeaf(const LeafIdentifier& identifier);
   void addError(const ReadErrorDefinition& definition);
   std::string utf8(const XMLCh* text) const { return transcoder_.toUtf8(text); }
 
   UniversalStringTranscoder transcoder_;
-  vimo::util::xml::NameTable names_;
+  std::optional<vimo::util::xml::NameTable> ownNames_;
+  vimo::util::xml::NameTable& names_;
   vimo::util::xml::SiblingCounters counters_;
   std::uint32_t nutzdatenId_;
   std::uint32_t anhaengeId_;

@@ -34,11 +34,42 @@ std::vector<XPath> parsePaths(const TransformationSet& transformations) {
   return paths;
 }
 
+// White space of the XML declaration.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Whether the document has no XML declaration or one of version "1.0".
+bool isVersion10(std::string_view input) {
+  if (input.starts_with("\xEF\xBB\xBF")) {
+    input.remove_prefix(3);
+  }
+  if (!input.starts_with("<?xml")) {
+    return true;
+  }
+  const std::string_view declaration = input.substr(0, input.find("?>"));
+  const std::size_t name = declaration.find("version");
+  if (declaration.size() < 6 || !isBlank(declaration[5]) || name == std::string_view::npos) {
+    return false;
+  }
+  std::string_view rest = declaration.substr(name + 7);
+  const auto skipBlanks = [&rest] {
+    while (!rest.empty() && isBlank(rest.front())) {
+      rest.remove_prefix(1);
+    }
+  };
+  skipBlanks();
+  if (!rest.starts_with('=')) {
+    return false;
+  }
+  rest.remove_prefix(1);
+  skipBlanks();
+  return rest.starts_with("\"1.0\"") || rest.starts_with("'1.0'");
+}
+
 }  // namespace
 
 XmlReaderHandler::XmlReaderHandler(ParserState& state, std::string_view input, const XPathQuery& query,
                                    const std::string& stopXPath, TransformationSet& transformations,
-                                   std::string* output)
+                                   std::string* output, const XmlSubtreeHandOver* handOver)
     : transcoder_(state.transcoder),
       state_(state),
       stepStart_(state.lastOffset),
@@ -49,6 +80,10 @@ XmlReaderHandler::XmlReaderHandler(ParserState& state, std::string_view input, c
       output_(output),
       transformPaths_(parsePaths(transformations)),
       skipUnmatchable_(matcher_.isPlain() && stopPath_.empty() && output == nullptr) {
+  if (handOver != nullptr && handOver->receiver != nullptr && isVersion10(input)) {
+    handOverPath_ = parseXPath(handOver->xpath);
+    receiver_ = handOver->receiver;
+  }
   if (skipUnmatchable_) {
     // A continued call enters the elements that the earlier calls left open.
     for (std::size_t i = 0; i < state.path.steps.size(); ++i) {
@@ -63,12 +98,16 @@ void XmlReaderHandler::finishOutput() {
   }
 }
 
-void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const,
+void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                                     const xercesc::Attributes& attributes) {
   // Nesting costs the parser more than linear time and every open element
   // costs memory; no document of this system comes near the limit.
   if (++state_.depth > kMaxElementDepth) {
     refuse("Die Elemente sind tiefer als " + toString<unsigned long long>(kMaxElementDepth) + " Ebenen verschachtelt");
+  }
+  if (handedTo_ != nullptr) {
+    ++handedDepth_;
+    handedTo_->startElement(uri, localName, qName, attributes);
   }
   if (state_.skippedDepth > 0) {
     ++state_.skippedDepth;
@@ -86,6 +125,13 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
   state_.siblings.open();
   const std::size_t contentStart = sourceOffset();
   state_.openElements.push_back(OpenElement{contentStart, stepStart_});
+  if (receiver_ != nullptr && handedTo_ == nullptr && isFullMatch(handOverPath_, state_.path.steps)) {
+    handedTo_ = receiver_->open(state_.path.steps);
+    if (handedTo_ != nullptr) {
+      handedDepth_ = 1;
+      handedTo_->startElement(uri, localName, qName, attributes);
+    }
+  }
   if (skipUnmatchable_ && !matcher_.enter(state_.path.steps.back(), state_.path.steps.size())) {
     state_.skippedDepth = 1;
     state_.prefixScopes.emplace_back();
@@ -138,8 +184,15 @@ bool XmlReaderHandler::recordAttributes(const xercesc::Attributes& attributes) {
   return false;
 }
 
-void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qName) {
+void XmlReaderHandler::endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) {
   --state_.depth;
+  if (handedTo_ != nullptr) {
+    handedTo_->endElement(uri, localName, qName);
+    if (--handedDepth_ == 0) {
+      handedTo_ = nullptr;
+      receiver_->close();
+    }
+  }
   if (state_.skippedDepth > 1) {
     --state_.skippedDepth;
     return;
@@ -176,6 +229,24 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
   state_.path.pop();
   state_.siblings.close();
   state_.budget.release(open.childCounters / kCountersPerCharge * kCountersPerCharge * kCounterBytes);
+}
+
+void XmlReaderHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
+  if (handedTo_ != nullptr) {
+    handedTo_->characters(chars, length);
+  }
+}
+
+void XmlReaderHandler::ignorableWhitespace(const XMLCh* const chars, const XMLSize_t length) {
+  if (handedTo_ != nullptr) {
+    handedTo_->ignorableWhitespace(chars, length);
+  }
+}
+
+void XmlReaderHandler::processingInstruction(const XMLCh* const target, const XMLCh* const data) {
+  if (handedTo_ != nullptr) {
+    handedTo_->processingInstruction(target, data);
+  }
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {

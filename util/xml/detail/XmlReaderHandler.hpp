@@ -14,6 +14,7 @@
 #include "util/xml/XPath.hpp"
 #include "util/xml/XPathQuery.hpp"
 #include "util/xml/XmlResultSet.hpp"
+#include "util/xml/XmlSubtreeReceiver.hpp"
 #include "util/xml/detail/ParserState.hpp"
 #include "util/xml/detail/QueryMatcher.hpp"
 
@@ -30,10 +31,11 @@ class XmlReaderHandlerException : public std::runtime_error {
 class XmlReaderHandler : public xercesc::DefaultHandler {
  public:
   // Parses every XPath of the query, the stop path and the transformation
-  // paths; throws boost::bad_lexical_cast for an invalid position. output may
-  // be null.
+  // paths; throws boost::bad_lexical_cast for an invalid position. output and
+  // handOver may be null.
   XmlReaderHandler(ParserState& state, std::string_view input, const XPathQuery& query, const std::string& stopXPath,
-                   TransformationSet& transformations, std::string* output);
+                   TransformationSet& transformations, std::string* output,
+                   const XmlSubtreeHandOver* handOver = nullptr);
 
   // Called with the source offset before each parse step.
   void beginStep(std::size_t offset) { stepStart_ = offset; }
@@ -49,6 +51,9 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                     const xercesc::Attributes& attributes) override;
   void endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) override;
+  void characters(const XMLCh* const chars, const XMLSize_t length) override;
+  void ignorableWhitespace(const XMLCh* const chars, const XMLSize_t length) override;
+  void processingInstruction(const XMLCh* const target, const XMLCh* const data) override;
   void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
   void endPrefixMapping(const XMLCh* const prefix) override;
   void setDocumentLocator(const xercesc::Locator* const locator) override;
@@ -85,6 +90,12 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   std::string* output_;
   std::vector<XPath> transformPaths_;
   std::size_t outputPosition_ = 0;
+  // The hand-over: its path and receiver (null for none), the handler of the
+  // element handed on now (null outside one) and its open elements.
+  XPath handOverPath_;
+  XmlSubtreeReceiver* receiver_ = nullptr;
+  xercesc::ContentHandler* handedTo_ = nullptr;
+  std::size_t handedDepth_ = 0;
   // Subtrees where nothing can match are passed over; not with a stop path or
   // transformations, which look at every element.
   bool skipUnmatchable_;

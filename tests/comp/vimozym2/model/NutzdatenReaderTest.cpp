@@ -323,5 +323,185 @@ TEST_F(NutzdatenReaderTest, ExceptionsOfOtherKindsPassThrough) {
   EXPECT_EQ(request().getNutzdaten(), nullptr);
 }
 
+// ---------------------------------------------------------------------------
+// The payloads are read from the events of the document's own parse where
+// that gives what a read of their texts gives; every observable result must
+// be the same as with a reader that reads the texts.
+
+// Reads only texts, so that the transfer document reader parses every
+// payload's text again.
+class TextOnlyReader : public kelbonrules_54_0::IXMLReader {
+ public:
+  explicit TextOnlyReader(const kelbonrules_54_0::IXMLReader& reader) : reader_(reader) {}
+  void read(const std::string& text, kelbonrules_54_0::ReaderSinks* sinks, kelbonrules_54_0::ILogger* logger,
+            std::vector<kelbonrules_54_0::ReadError>* errors) const override {
+    reader_.read(text, sinks, logger, errors);
+  }
+  std::unique_ptr<kelbonrules_54_0::IXMLReadSession> newSession() const override { return reader_.newSession(); }
+
+ private:
+  const kelbonrules_54_0::IXMLReader& reader_;
+};
+
+// Everything a read leaves observable, one text per line.
+std::vector<std::string> blockLines(const ZYMDaten& block) {
+  std::vector<std::string> out{block.getTicket(),           block.getNutzdatenHeaderVersion(),
+                               block.getNutzdatenVersion(), block.getNutzdatenArt(),
+                               block.getEmpfaenger(),       block.getEmpfaengerId(),
+                               block.getProduktName(),      block.getProduktVersion(),
+                               block.getDatenLieferant(),   block.getAnhaengeVersion()};
+  out.insert(out.end(), block.getZusatzInfos().begin(), block.getZusatzInfos().end());
+  for (const auto& [key, value] : block.getReaderMap()) {
+    out.push_back("map " + key + "=" + value);
+  }
+  const std::unique_ptr<kelbonrules_54_0::IDatenIterator> values(block.createIterator());
+  for (; values->hasNext(); values->next()) {
+    std::string line = values->getIdentifier()->getName();
+    for (const int index : values->getIdentifier()->getIndices()) {
+      line += " " + std::to_string(index);
+    }
+    out.push_back(line + "=" + values->getWert());
+  }
+  return out;
+}
+
+struct ReadOutcome {
+  int code = 0;
+  std::vector<kamso::host::HostLogger::Line> log;
+  std::vector<ProgressReport> progress;
+  std::size_t datenTeilPosition = 0;
+  std::vector<std::vector<std::string>> blocks;
+
+  bool operator==(const ReadOutcome&) const = default;
+};
+
+void PrintTo(const ReadOutcome& outcome, std::ostream* out) {
+  *out << "code " << outcome.code << ", " << outcome.log.size() << " log lines, " << outcome.blocks.size() << " blocks";
+  for (const auto& line : outcome.log) {
+    *out << "\n  " << line.level << " " << line.text;
+  }
+}
+
+struct DocumentCase {
+  std::string name;
+  std::string document;
+};
+
+void PrintTo(const DocumentCase& c, std::ostream* out) { *out << c.name; }
+
+class OnePassReadTest : public NutzdatenReaderTest, public ::testing::WithParamInterface<DocumentCase> {
+ protected:
+  ReadOutcome outcome(const kelbonrules_54_0::IXMLReader& reader, bool qxml) {
+    logWithThreshold(0);
+    const std::size_t reports = progress().size();
+    ReadOutcome result;
+    result.code = read(GetParam().document, &reader, qxml);
+    result.log = lines();
+    result.progress.assign(progress().begin() + static_cast<std::ptrdiff_t>(reports), progress().end());
+    result.datenTeilPosition = request().datenTeilPosition;
+    if (liste() != nullptr) {
+      for (std::size_t i = 0; i < liste()->size(); ++i) {
+        result.blocks.push_back(blockLines(liste()->at(i)));
+      }
+    }
+    return result;
+  }
+};
+
+TEST_P(OnePassReadTest, ReadsAsFromThePayloadTexts) {
+  const kelbonrules_54_0::QXMLReader rabeReader(true, true);
+  for (const auto* reader : {&reader_, &rabeReader}) {
+    const TextOnlyReader texts(*reader);
+    for (const bool qxml : {false, true}) {
+      const ReadOutcome fromTexts = outcome(texts, qxml);
+      EXPECT_EQ(outcome(*reader, qxml), fromTexts) << "qxml " << qxml;
+    }
+  }
+}
+
+std::vector<DocumentCase> onePassDocuments() {
+  const std::string good = block("1", nutzdaten(payload()));
+  std::vector<DocumentCase> documents{
+      {"GeneratedBlocks", testsupport::makeTransferDocument(3)},
+      {"PrefixedNamesInTheSecondBlock",
+       transferDocument(good + block("2", nutzdaten("<p:R xmlns:p=\"urn:p\" version=\"1\"><p:L>v</p:L></p:R>")) +
+                        block("3", nutzdaten(payload("7"))))},
+      {"APrefixDeclaredOutsideTheNutzdaten", "<Kelbon xmlns=\"urn:k\" xmlns:o=\"urn:o\"><DatenTeil>" +
+                                                 block("1", nutzdaten("<o:R version=\"1\"/>")) + good +
+                                                 "</DatenTeil></Kelbon>"},
+      {"VersionOneOne", transferDocument(good + good, "<?xml version=\"1.1\" encoding=\"UTF-8\"?>\n")},
+      {"ReadErrorsAndAttachments",
+       transferDocument(
+           block("1", nutzdaten("<Anmeldungssteuern art=\"Kamso\"><Kz81 x=\"1\">5</Kz81>"
+                                "<Anhaenge version=\"2\"><A><B>b</B></A></Anhaenge></Anmeldungssteuern>")))},
+      {"AliasRabeAndAPrefixedAttribute",
+       transferDocument(block("1", nutzdaten("<R version=\"1\" rabeId=\"R\"><Vorsatz><StNr alias=\"P7\" "
+                                             "referenzId=\"r\">123</StNr></Vorsatz><L xml:lang=\"de\">x</L></R>")))},
+      {"NestedTooDeepBeforeAGoodBlock",
+       transferDocument(block("1", nutzdaten(nested(kelbonrules_54_0::QXMLReader::kMaxNestingDepth + 1))) + good)},
+      {"NutzdatenBeforeTheHeader",
+       transferDocument(good + "<Nutzdatenblock><Nutzdaten>" + payload("2") +
+                        "</Nutzdaten><NutzdatenHeader><NutzdatenTicket>2</NutzdatenTicket></NutzdatenHeader>"
+                        "</Nutzdatenblock>")},
+      {"TextAndCommentsAroundThePayload",
+       transferDocument(block("1", nutzdaten("\n  " + payload() + "\n")) +
+                        block("2", nutzdaten("<!--c-->" + payload())) + block("3", nutzdaten(payload() + "&#32;")) +
+                        block("4", nutzdaten("x" + payload())))},
+  };
+  // More distinct names than the blocks' reads share.
+  std::string manyNames;
+  for (int b = 1; b <= 3; ++b) {
+    std::string leaves;
+    for (int i = 0; i < 2000; ++i) {
+      leaves += "<N" + std::to_string(b) + "x" + std::to_string(i) + ">" + std::to_string(i) + "</N" +
+                std::to_string(b) + "x" + std::to_string(i) + ">";
+    }
+    manyNames += block(std::to_string(b), nutzdaten("<R version=\"1\">" + leaves + "<Kz81>1</Kz81></R>"));
+  }
+  documents.push_back({"ManyDistinctNames", transferDocument(manyNames)});
+  for (const FailureCase& c : failureCases()) {
+    documents.push_back({c.name, c.document()});
+  }
+  return documents;
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, OnePassReadTest, ::testing::ValuesIn(onePassDocuments()),
+                         [](const auto& test) { return test.param.name; });
+
+// The service's reader, counting the payload texts it is given to parse.
+class CountingReader : public kelbonrules_54_0::QXMLReader {
+ public:
+  CountingReader() : QXMLReader(true) {}
+  std::unique_ptr<kelbonrules_54_0::IXMLReadSession> newSession() const override {
+    class Counting : public kelbonrules_54_0::IXMLReadSession {
+     public:
+      Counting(std::unique_ptr<kelbonrules_54_0::IXMLReadSession> session, int& texts)
+          : session_(std::move(session)), texts_(texts) {}
+      void read(const char* text, std::size_t length, kelbonrules_54_0::ReaderSinks* sinks,
+                kelbonrules_54_0::ILogger* logger, std::vector<kelbonrules_54_0::ReadError>* errors) override {
+        ++texts_;
+        session_->read(text, length, sinks, logger, errors);
+      }
+
+     private:
+      std::unique_ptr<kelbonrules_54_0::IXMLReadSession> session_;
+      int& texts_;
+    };
+    return std::make_unique<Counting>(QXMLReader::newSession(), texts);
+  }
+
+  mutable int texts = 0;
+};
+
+TEST_F(NutzdatenReaderTest, OnlyPayloadsThatTheEventsCannotReadAreParsedAgain) {
+  const CountingReader reader;
+  ASSERT_EQ(read(testsupport::makeTransferDocument(3), &reader), util::VIMO_OK);
+  EXPECT_EQ(reader.texts, 0);
+  EXPECT_EQ(liste()->size(), 3u);
+  const std::string prefixed = nutzdaten("<p:R xmlns:p=\"urn:p\" version=\"1\"><p:L>v</p:L></p:R>");
+  ASSERT_EQ(read(transferDocument(block("1", nutzdaten(payload())) + block("2", prefixed)), &reader), util::VIMO_OK);
+  EXPECT_EQ(reader.texts, 1);
+}
+
 }  // namespace
 }  // namespace vimo::zym2
