@@ -45,8 +45,7 @@ void RtInternalIdentifier::reset(std::string_view name, std::span<const int> ind
   reset(name, name_ == name ? nameHash_ : detail::hashText(name), indices, usb);
 }
 
-void RtInternalIdentifier::reset(std::string_view name, std::uint64_t nameHash, std::span<const int> indices,
-                                 int usb) {
+void RtInternalIdentifier::reset(std::string_view name, std::uint64_t nameHash, std::span<const int> indices, int usb) {
   usb_ = usb;
   indices_.assign(indices.begin(), indices.end());
   // Different hashes tell different names without reading them.

@@ -541,7 +541,7 @@ void CheckCommand::FormalCheck::recordUsbIndexValues(const ByPosition& byPositio
 }
 
 CheckCommand::FormalCheck::Ancestors CheckCommand::FormalCheck::ancestorsOf(const Order& order,
-                                                                         const ByPosition& byPosition) {
+                                                                            const ByPosition& byPosition) {
   const auto pathOf = [](const Collected& value) -> const std::string& {
     return value.path != nullptr ? *value.path : value.record->name;
   };

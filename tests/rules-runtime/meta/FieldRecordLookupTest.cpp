@@ -94,12 +94,10 @@ TEST(ViewRecordTest, KnowsParentsHashesAndRanks) {
     const char* text;
     const char* parent;  // "" for a top-level group
   };
-  for (const auto& [text, parent] : {ParentCase{"/Wurzel/Posten/Art", "/Wurzel/Posten"},
-                                     ParentCase{"Art", "/Wurzel/Posten"},
-                                     ParentCase{"Betrag_2", "/Blatt/Zeile"},
-                                     ParentCase{"Code", "/Wurzel/Posten/Unter/Grund"},
-                                     ParentCase{"/Wurzel/Posten/Unter", "/Wurzel/Posten"},
-                                     ParentCase{"/Blatt", ""}}) {
+  for (const auto& [text, parent] :
+       {ParentCase{"/Wurzel/Posten/Art", "/Wurzel/Posten"}, ParentCase{"Art", "/Wurzel/Posten"},
+        ParentCase{"Betrag_2", "/Blatt/Zeile"}, ParentCase{"Code", "/Wurzel/Posten/Unter/Grund"},
+        ParentCase{"/Wurzel/Posten/Unter", "/Wurzel/Posten"}, ParentCase{"/Blatt", ""}}) {
     const FieldRecord* record = view().findFieldRecord(text);
     ASSERT_NE(record, nullptr) << text;
     EXPECT_TRUE(record->kept) << text;
