@@ -116,6 +116,17 @@ class CheckCommand::FormalCheck {
  private:
   // An accepted value of an occurrence without semantic index.
   struct Collected {
+    // Spelled out: clang 14 has no parenthesized aggregate initialization,
+    // which emplace_back needs for an aggregate.
+    Collected(const FieldRecord* fieldRecord, const IIdentifier* dataEntry, std::string deliveredValue,
+              std::string internalValue, const std::string* fieldPath, const FieldRecord* chainRecord)
+        : record(fieldRecord),
+          entry(dataEntry),
+          delivered(std::move(deliveredValue)),
+          internal(std::move(internalValue)),
+          path(fieldPath),
+          chain(chainRecord) {}
+
     // The record of the occurrence's name; the name is the record's.
     const FieldRecord* record;
     // The data's entry, whose indices and Usb the occurrence has; the data
