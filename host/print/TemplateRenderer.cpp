@@ -4,7 +4,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <set>
+#include <unordered_map>
 #include <sstream>
 #include <utility>
 
@@ -66,6 +66,7 @@ class Rendering {
         paging_(settings.output == RenderOutput::pdf) {}
 
   int run(const TemplateElement& root) {
+    root_ = &root;
     prepareState(root);
     if (!fixate(root)) return kRenderClassUnknown;
     if (!makeAttendants(root)) return kRenderClassUnknown;
@@ -186,17 +187,85 @@ class Rendering {
 
   // True when the Vordruck names no field or the block holds a value of one
   // of its fields: a block of one section prints that section's Vordruck.
-  bool holdsAFieldOf(const TemplateElement& vordruck) const {
-    std::set<std::string> paths;
+  bool holdsAFieldOf(const TemplateElement& vordruck) {
+    bool namesAField = false;
     for (const TemplateElement* block : vordruck.childrenNamed("block")) {
-      for (const TemplateElement* field : block->childrenNamed("feld")) paths.insert(field->attribute("pfad"));
+      for (const TemplateElement* field : block->childrenNamed("feld")) {
+        namesAField = true;
+        if (occurrencesOf(field->attribute("pfad")) != 0) return true;
+      }
     }
-    if (paths.empty() || printDaten_ == nullptr) return true;
+    return !namesAField || printDaten_ == nullptr;
+  }
+
+  // What one walk over the block tells of a path the page description names:
+  // how many values it has, whether they follow each other without a value
+  // of another path between them, and the first one's indices and Usb.
+  struct PathRun {
+    std::size_t count = 0;
+    bool contiguous = true;
+    std::vector<int> firstIndices;
+    int firstUsb = 0;
+  };
+
+  // The walk of the block for every path the page description names, made on
+  // the first ask; null for a path it does not name.
+  const PathRun* runOf(const std::string& path) {
+    if (!counted_) {
+      counted_ = true;
+      countOccurrences();
+    }
+    const auto found = runs_.find(path);
+    return found == runs_.end() ? nullptr : &found->second;
+  }
+
+  std::size_t occurrencesOf(const std::string& path) {
+    const PathRun* run = runOf(path);
+    return run == nullptr ? 0 : run->count;
+  }
+
+  void countOccurrences() {
+    if (printDaten_ == nullptr || root_ == nullptr) return;
+    if (const TemplateElement* run = root_->child("laufdaten")) {
+      for (const TemplateElement* vordruck : run->childrenNamed("vordruck")) {
+        for (const TemplateElement* block : vordruck->childrenNamed("block")) {
+          for (const TemplateElement* field : block->childrenNamed("feld")) runs_.try_emplace(field->attribute("pfad"));
+        }
+      }
+    }
+    PathRun* previous = nullptr;
     std::unique_ptr<vimo::plugin2::iface::IPrintDatenIterator> values(printDaten_->createIterator());
     for (; values->hasNext(); values->next()) {
-      if (paths.count(values->getIdentifier()->getName()) != 0) return true;
+      const vimo::plugin2::iface::IPrintIdentifier* identifier = values->getIdentifier();
+      const auto found = runs_.find(identifier->getName());
+      PathRun* current = found == runs_.end() ? nullptr : &found->second;
+      if (current != nullptr) {
+        if (current->count == 0) {
+          current->firstIndices = identifier->getIndices();
+          current->firstUsb = identifier->getUsb();
+        } else if (current != previous) {
+          current->contiguous = false;
+        }
+        ++current->count;
+      }
+      previous = current;
     }
-    return false;
+  }
+
+  // The values of the path in the block's order: from its first occurrence
+  // on when the walk found them one after the other from there (`onlyPath`
+  // set: the caller stops at the first value of another path), else every
+  // value of the block.
+  std::shared_ptr<vimo::plugin2::iface::IPrintDatenIterator> valuesOf(const std::string& path, const PathRun& run,
+                                                                      bool& onlyPath) {
+    std::shared_ptr<vimo::plugin2::iface::IPrintDatenIterator> values;
+    onlyPath = false;
+    if (run.contiguous && printDaten_->findField(path, values) && values && values->hasNext()) {
+      const vimo::plugin2::iface::IPrintIdentifier* first = values->getIdentifier();
+      onlyPath = first->getName() == path && first->getIndices() == run.firstIndices && first->getUsb() == run.firstUsb;
+    }
+    if (!onlyPath) values.reset(printDaten_->createIterator());
+    return values;
   }
 
   void walkBlock(const TemplateElement& block) {
@@ -220,10 +289,15 @@ class Rendering {
     const std::string path = element.attribute("pfad");
     const int line = std::atoi(element.attribute("zeile").c_str());
     bool found = false;
-    if (printDaten_ != nullptr) {
-      std::unique_ptr<vimo::plugin2::iface::IPrintDatenIterator> values(printDaten_->createIterator());
+    const PathRun* run = printDaten_ != nullptr ? runOf(path) : nullptr;
+    if (run != nullptr && run->count != 0) {
+      bool onlyPath = false;
+      const auto values = valuesOf(path, *run, onlyPath);
       for (; values->hasNext(); values->next()) {
-        if (values->getIdentifier()->getName() != path) continue;
+        if (values->getIdentifier()->getName() != path) {
+          if (onlyPath) break;
+          continue;
+        }
         found = true;
         BaseIntrusivePtr<DataField> field = makeDataField(*printDaten_, *values->getIdentifier(), values->getWert());
         announceChanges(*field, usb, mzi);
@@ -278,6 +352,9 @@ class Rendering {
   bool paging_;
   PrintedPages pages_;
   std::vector<std::string> headerExports_;
+  const TemplateElement* root_ = nullptr;
+  bool counted_ = false;
+  std::unordered_map<std::string, PathRun> runs_;
 };
 
 }  // namespace
