@@ -127,7 +127,7 @@ std::string PrintDaten::sbKz(const IPrintIdentifier* occurrence, bool kennzahl) 
   const kelbonrules_54_0::IMetaFeld* field = facts->field;
   const std::vector<int> none;
   const std::vector<int>& indices = occurrence == nullptr ? none : occurrence->getIndices();
-  if (facts->sbKzKnown && facts->sbKzLevels != indices.size()) return "";
+  if (facts->sbKz && facts->sbKz->table == nullptr) return "";
 
   // The facts leave the index field unread only when the model throws for
   // it: reading it again brings that exception here.
@@ -141,6 +141,11 @@ std::string PrintDaten::sbKz(const IPrintIdentifier* occurrence, bool kennzahl) 
     fieldIndices.push_back(1);
     const ZYMIdentifier identifier(index.indexPath, std::move(fieldIndices));
     referenzWert = block_->getWert(&identifier);
+  }
+  if (facts->sbKz) {
+    const std::pair<std::string, std::string>* sbKz = sbKzOf(*facts->sbKz, indices, referenzWert);
+    if (sbKz == nullptr) return "";
+    return kennzahl ? sbKz->second : sbKz->first;
   }
   const std::vector<long> longIndices(indices.begin(), indices.end());
   return kennzahl ? field->getSbKzKennzahl(longIndices, referenzWert)

@@ -11,6 +11,7 @@
 #include "comp/vimozym2/print/detail/PrintMeta.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
 #include "rules-runtime/core/MetaKeys.hpp"
+#include "rules-runtime/meta/MetaFeld.hpp"
 
 namespace vimo::zym2 {
 
@@ -43,16 +44,26 @@ void readIndexField(const kelbonrules_54_0::IMetaFeld& field, FieldPrintFacts& f
   facts.indexRead = true;
 }
 
-// What the field's Sachbereich and Kennzahl table tells without an
-// occurrence: an empty table answers "" for every occurrence, and one for a
-// number of indices "" for every other number.
-void readSbKzShape(const kelbonrules_54_0::IMetaFeld& field, FieldPrintFacts& facts) {
-  using SbKzTable = std::map<std::vector<long>, std::pair<std::string, std::string>>;
-  const auto* levels = boost::any_cast<std::vector<long>>(&field.getWert(std::string(FieldKeys::KEY_MaxIndices)));
-  const auto* table = boost::any_cast<SbKzTable>(&field.getWert(std::string(FieldKeys::KEY_SbKz)));
-  if (levels == nullptr || table == nullptr) return;
-  if (!table->empty()) facts.sbKzLevels = levels->size();
-  facts.sbKzKnown = true;
+// The rules of a field of the model's own kind, read as it reads them;
+// nothing when a property has a type it would not read or the field has a
+// reference index field.
+std::optional<SbKzRules> readSbKzRules(const kelbonrules_54_0::IMetaFeld& field) {
+  if (dynamic_cast<const kelbonrules_54_0::MetaFeld*>(&field) == nullptr) return std::nullopt;
+  const auto* maxIndices = boost::any_cast<std::vector<long>>(&field.getWert(std::string(FieldKeys::KEY_MaxIndices)));
+  const auto* table = boost::any_cast<SbKzRules::Table>(&field.getWert(std::string(FieldKeys::KEY_SbKz)));
+  const auto* reference = boost::any_cast<const kelbonrules_54_0::IMetaFeld*>(
+      &field.getWert(std::string(FieldKeys::KEY_IndexFieldRequired4SbKzQuery)));
+  if (maxIndices == nullptr || table == nullptr || reference == nullptr) return std::nullopt;
+  // A reference field's value picks an index: those rules stay the model's.
+  if (*reference != nullptr) return std::nullopt;
+  SbKzRules rules;
+  rules.table = table->empty() ? nullptr : table;
+  rules.maxIndices = *maxIndices;
+  if (const auto* repetition1 =
+          boost::any_cast<std::vector<long>>(&field.getWert(std::string(FieldKeys::KEY_SbKzRepetition1)))) {
+    rules.repetition1 = *repetition1;
+  }
+  return rules;
 }
 
 FieldPrintFacts readFieldPrintFacts(const kelbonrules_54_0::IMetaDatenartVZApp& meta, const std::string& name) {
@@ -67,10 +78,9 @@ FieldPrintFacts readFieldPrintFacts(const kelbonrules_54_0::IMetaDatenartVZApp& 
   readOnce(facts.nachkommastellen, facts.nachkommastellenRead,
            [&] { return detail::intProperty(field, FieldKeys::KEY_Nachkommastellen); });
   try {
-    readSbKzShape(field, facts);
+    facts.sbKz = readSbKzRules(field);
   } catch (...) {
-    facts.sbKzKnown = false;
-    facts.sbKzLevels.reset();
+    facts.sbKz.reset();
   }
   try {
     readIndexField(field, facts);
@@ -80,6 +90,21 @@ FieldPrintFacts readFieldPrintFacts(const kelbonrules_54_0::IMetaDatenartVZApp& 
     facts.indexDepth = 1;
   }
   return facts;
+}
+
+const std::pair<std::string, std::string>* sbKzOf(const SbKzRules& rules, const std::vector<int>& indices,
+                                                  const std::string& referenzWert) {
+  if (rules.table == nullptr || indices.size() != rules.maxIndices.size()) return nullptr;
+  std::vector<long> key(indices.begin(), indices.end());
+  for (std::size_t level = 0; level < key.size(); ++level) {
+    if (key[level] < 1 || key[level] > rules.maxIndices[level]) return nullptr;
+  }
+  if (!referenzWert.empty()) return nullptr;
+  for (const long level : rules.repetition1) {
+    if (level >= 0 && static_cast<std::size_t>(level) < key.size()) key[static_cast<std::size_t>(level)] = 1;
+  }
+  const auto found = rules.table->find(key);
+  return found == rules.table->end() ? nullptr : &found->second;
 }
 
 PrintFactsTable::PrintFactsTable(const kelbonrules_54_0::IMetaDatenartVZApp& meta, const std::set<std::string>& texts)

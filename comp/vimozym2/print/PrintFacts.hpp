@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace kelbonrules_54_0 {
 class IMetaDatenartVZApp;
@@ -14,6 +17,25 @@ class IMetaFeld;
 }  // namespace kelbonrules_54_0
 
 namespace vimo::zym2 {
+
+// How a field of the model's own kind without reference index field gives an
+// occurrence its Sachbereich and Kennzahl: its table by repetition indices,
+// one index per level up to `maxIndices`, where the levels of `repetition1`
+// always read index 1.
+struct SbKzRules {
+  using Table = std::map<std::vector<long>, std::pair<std::string, std::string>>;
+
+  // Null for an empty table: no occurrence has either.
+  const Table* table = nullptr;
+  std::vector<long> maxIndices;
+  std::vector<long> repetition1;
+};
+
+// The Sachbereich (first) and Kennzahl (second) of the occurrence with these
+// indices and reference value, as the field's model answers them; null when
+// it has neither there (always with a reference value).
+const std::pair<std::string, std::string>* sbKzOf(const SbKzRules& rules, const std::vector<int>& indices,
+                                                  const std::string& referenzWert);
 
 // The properties of one field as the print data answer them. A property the
 // model holds with an unexpected type is left unread (its flag false): the
@@ -35,11 +57,10 @@ struct FieldPrintFacts {
   std::string indexPath;
   std::size_t indexDepth = 1;
   bool indexRead = false;
-  // The number of indices an occurrence has Sachbereich and Kennzahl for,
-  // none when the field has no such occurrence at all; unset when the model
-  // does not tell (it is asked each time then).
-  bool sbKzKnown = false;
-  std::optional<std::size_t> sbKzLevels;
+  // The field's Sachbereich and Kennzahl rules, read when the field is one
+  // of the model's own kind without reference index field; unset otherwise
+  // (the field is asked each time).
+  std::optional<SbKzRules> sbKz;
 };
 
 // Reads the index field facts of the field into `facts` (indexRead true);
