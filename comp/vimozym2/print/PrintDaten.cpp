@@ -189,19 +189,24 @@ bool PrintDaten::hasRabeDaten() const { return block_->getRabeDaten().getReferen
 
 // An id without '/' (a debug variable's, a bare religion partner's) names
 // no field of the block: it has no occurrence rather than no index.
-std::optional<ZYMIdentifier> PrintDaten::firstOccurrence(const std::string& path) const {
+std::optional<ZYMIdentifier> PrintDaten::firstIdentifier(const std::string& path) const {
   if (path.find('/') == std::string::npos) return std::nullopt;
-  ZYMIdentifier first(path, isQ77DV() ? IndexPerLevel::yes : IndexPerLevel::no);
-  if (!block_->hasWert(first)) return std::nullopt;
-  return first;
+  return ZYMIdentifier(path, isQ77DV() ? IndexPerLevel::yes : IndexPerLevel::no);
 }
 
-bool PrintDaten::hasField(const std::string& path) const { return firstOccurrence(path).has_value(); }
+bool PrintDaten::hasField(const std::string& path) const {
+  const std::optional<ZYMIdentifier> first = firstIdentifier(path);
+  return first && block_->hasWert(*first);
+}
 
 bool PrintDaten::findField(const std::string& path, std::shared_ptr<IPrintDatenIterator>& iterator) const {
-  const std::optional<ZYMIdentifier> first = firstOccurrence(path);
+  const std::optional<ZYMIdentifier> first = firstIdentifier(path);
   if (!first) return false;
-  iterator.reset(block_->createPrintIteratorAt(*first));
+  // The iterator at the first occurrence is at the end when the block holds
+  // none: one lookup answers both.
+  std::shared_ptr<IPrintDatenIterator> at(block_->createPrintIteratorAt(*first));
+  if (!at->hasNext()) return false;
+  iterator = std::move(at);
   return true;
 }
 

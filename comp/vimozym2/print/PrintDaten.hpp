@@ -111,8 +111,9 @@ class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
   std::string sbKz(const IPrintIdentifier* occurrence, bool kennzahl) const;
   // The facts of the occurrence's field, as factsOf with the log line.
   const FieldPrintFacts* factsOf(const IPrintIdentifier* occurrence) const;
-  // The identifier of the path's first occurrence when the block holds it.
-  std::optional<ZYMIdentifier> firstOccurrence(const std::string& path) const;
+  // The identifier the path's first occurrence has; none for a path
+  // without '/'.
+  std::optional<ZYMIdentifier> firstIdentifier(const std::string& path) const;
 
   ZYMDaten* block_;
   int index_;
