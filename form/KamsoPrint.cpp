@@ -7,10 +7,13 @@
 
 #include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/print/BasicIteratorAttendant.hpp"
+#include "comp/vimozym2/print/PrintFacts.hpp"
 #include "comp/vimozym2/print/PrintUtils.hpp"
 #include "comp/vimozym2/print/PropertyPublisherAttendant.hpp"
+#include "generated-rules/Meta_vimo_kamso_2026.hpp"
 #include "comp/vimozym2/print/expressions/Bedingung_istVorschau.hpp"
 #include "comp/vimozym2/print/expressions/Bedingung_nichtFuerFABestimmt.hpp"
+#include "form/KamsoPlugin.hpp"
 #include "form/KamsoVorbereitung.hpp"
 #include "util/ResultCodes.hpp"
 
@@ -45,6 +48,15 @@ constexpr std::array<const char*, std::size(kPrintClasses)> kNames = [] {
   return names;
 }();
 
+// The print facts of the form's model, read on the first print of the
+// process and shared by every later one.
+const vimo::zym2::PrintFactsTable* printFactsOf(const kelbonrules_54_0::ITQValidator* validator) {
+  if (validator != validatorInstance()) return nullptr;
+  static const vimo::zym2::PrintFactsTable facts(
+      *validatorInstance()->getMeta(), vimo_kamso_2026::Meta_vimo_kamso_2026::instance()->getModel().getLookupTexts());
+  return &facts;
+}
+
 }  // namespace
 
 const std::span<const char* const> kPrintClassNames{kNames};
@@ -71,7 +83,7 @@ int printRequest(vimo::plugin2::iface::IPluginContext& context, const PackedTemp
   vimo::print2::ObjectFactory factory;
   registerPrintClasses(factory);
   return vimo::zym2::PrintUtils::createPdfs(context, request, renderer, factory, defdaten, processingInfo,
-                                            pageDescription, validator);
+                                            pageDescription, validator, printFactsOf(validator));
 }
 
 }  // namespace vimo::kamso

@@ -91,6 +91,8 @@ class DataItem : public BaseObject {
   explicit DataItem(std::string propertySetName) : propertySetName_(std::move(propertySetName)) {}
 
   void addProperty(DataItemProperty property) { properties_.push_back(std::move(property)); }
+  // Room for `count` properties without reallocation.
+  void reserveProperties(std::size_t count) { properties_.reserve(count); }
   // True and `property` set to the first property of that name.
   bool findProperty(const std::string& name, DataItemProperty& property) const;
   // A new iterator, owned by the caller.

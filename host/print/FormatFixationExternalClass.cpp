@@ -9,9 +9,9 @@ bool FormatFixationExternalClass::exportDataField(FormatState* state, const std:
                                                   const std::string& prefix) {
   BaseIntrusivePtr<DataSetServiceViMoDataImpl> service;
   if (!getDataSetService(state, service)) return false;
-  BaseIntrusivePtr<DataField> field;
-  if (fieldId.empty() || !service->findDataField(fieldId, field)) return optional;
-  if (exports != nullptr) exports->setStringVariable(name, prefix + field->getWert());
+  std::string value;
+  if (fieldId.empty() || !service->findDataFieldValue(fieldId, value)) return optional;
+  if (exports != nullptr) exports->setStringVariable(name, prefix + value);
   return true;
 }
 

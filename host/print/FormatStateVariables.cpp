@@ -28,13 +28,15 @@ bool readAs(const FormatStateVariables::Value* value, T& out) {
 
 }  // namespace
 
-bool FormatStateVariables::getStringVariable(std::string name, std::string& value) const {
+bool FormatStateVariables::getStringVariable(const std::string& name, std::string& value) const {
   return readAs(find(name), value);
 }
 
-bool FormatStateVariables::getIntVariable(std::string name, int& value) const { return readAs(find(name), value); }
+bool FormatStateVariables::getIntVariable(const std::string& name, int& value) const {
+  return readAs(find(name), value);
+}
 
-bool FormatStateVariables::getUnsignedVariable(std::string name, unsigned& value) const {
+bool FormatStateVariables::getUnsignedVariable(const std::string& name, unsigned& value) const {
   return readAs(find(name), value);
 }
 

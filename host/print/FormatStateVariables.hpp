@@ -25,9 +25,9 @@ class FormatStateVariables : public BaseObject {
 
   // True and `value` set when present with that kind; `value` untouched
   // otherwise.
-  bool getStringVariable(std::string name, std::string& value) const;
-  bool getIntVariable(std::string name, int& value) const;
-  bool getUnsignedVariable(std::string name, unsigned& value) const;
+  bool getStringVariable(const std::string& name, std::string& value) const;
+  bool getIntVariable(const std::string& name, int& value) const;
+  bool getUnsignedVariable(const std::string& name, unsigned& value) const;
   void setStringVariable(const std::string& name, const std::string& value) { variables_[name] = value; }
   void setIntVariable(const std::string& name, int value) { variables_[name] = value; }
   void setUnsignedVariable(const std::string& name, unsigned value) { variables_[name] = value; }

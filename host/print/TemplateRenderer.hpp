@@ -11,10 +11,6 @@
 #include "host/print/IPdfRenderer.hpp"
 #include "host/print/PrintVariableNames.hpp"
 
-namespace vimo::util::xml {
-struct XmlElement;
-}
-
 namespace vimo::print2 {
 
 // Result codes of render besides 0.
@@ -106,6 +102,9 @@ struct RenderRecord {
 // serves one thread at a time.
 class TemplateRenderer : public IPdfRenderer {
  public:
+  // What the renders read of the page description parsed last.
+  struct PreparedPage;
+
   explicit TemplateRenderer(TemplateRendererSettings settings = {}) : settings_(std::move(settings)) {}
 
   [[nodiscard]] int render(vimo::plugin2::iface::IProcessingRequest& request,
@@ -133,7 +132,7 @@ class TemplateRenderer : public IPdfRenderer {
   std::string lastOutputError_;
   // The page description parsed last, and its text.
   std::string parsedText_;
-  std::shared_ptr<const vimo::util::xml::XmlElement> parsedRoot_;
+  std::shared_ptr<const PreparedPage> parsedPage_;
 };
 
 }  // namespace vimo::print2

@@ -26,6 +26,11 @@ vimo::plugin2::iface::IHostLogger* hostLogger();
 // happens. The library adds no prefix, time or line end.
 void hostLog(int level, const std::string& text);
 
+// The line of the parts (see classicText) handed to the host's logger; the
+// text is only composed when there is a logger to take it.
+template <typename... Parts>
+void hostLogText(int level, const Parts&... parts);
+
 // Whether there is a host logger and it wants lines of the level.
 bool isHostLogEnabled(int level);
 
@@ -60,6 +65,13 @@ std::string classicText(const Parts&... parts) {
   text.imbue(std::locale::classic());
   (text << ... << parts);
   return text.str();
+}
+
+template <typename... Parts>
+void hostLogText(int level, const Parts&... parts) {
+  if (vimo::plugin2::iface::IHostLogger* logger = hostLogger()) {
+    logger->log(level, classicText(parts...));
+  }
 }
 
 }  // namespace vimo::zym2

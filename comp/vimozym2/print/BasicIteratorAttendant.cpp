@@ -14,6 +14,7 @@ namespace {
 
 using vimo::zym2::classicText;
 using vimo::zym2::hostLog;
+using vimo::zym2::hostLogText;
 using vimo::zym2::kLogDetail;
 using vimo::zym2::kLogError;
 
@@ -23,9 +24,8 @@ constexpr int kNichtErstesFeld = 0;
 void writeSpacing(FormatState& state, FormatStateVariables& store) {
   std::string abstand = kAbstandErstesFeldDefault;
   if (!store.getStringVariable(kVarAbstandErstesFeld, abstand)) {
-    hostLog(kLogDetail, classicText("Abstandswert nicht als Variable '", kVarAbstandErstesFeld,
-                                    "' in der Seitenbeschreibung definiert - ignoriere und benutze Default: ",
-                                    kAbstandErstesFeldDefault));
+    hostLogText(kLogDetail, "Abstandswert nicht als Variable '", kVarAbstandErstesFeld,
+                "' in der Seitenbeschreibung definiert - ignoriere und benutze Default: ", kAbstandErstesFeldDefault);
   }
   store.setStringVariable(kVarPlatzDavor, abstand);
   BaseIntrusivePtr<FormatStateVariables> again;
@@ -50,8 +50,8 @@ void BasicIteratorAttendant::handleDataField(FormatState* state, int /*line*/, D
     return;
   }
   const std::string& kennung = field->getFeldkennung();
-  hostLog(kLogDetail, classicText("Befuellung des Contexts mit Context-ID=", store->getContextId(),
-                                  "mit Werten aus Feld mit Kennung = ", kennung));
+  hostLogText(kLogDetail, "Befuellung des Contexts mit Context-ID=", store->getContextId(),
+              "mit Werten aus Feld mit Kennung = ", kennung);
 
   int erstesFeld = kNichtErstesFeld;
   if (store->getIntVariable(kVarSetzeAbstandVorErstemFeld, erstesFeld) && erstesFeld == kErstesFeld) {
@@ -61,9 +61,9 @@ void BasicIteratorAttendant::handleDataField(FormatState* state, int /*line*/, D
   store->setStringVariable(getPrintOutput_VAR_FIELD_SBKEY(), kSbKey);
   if (field->hasSachbereich()) {
     store->setStringVariable(getPrintOutput_VAR_FIELD_SB(), field->getSachbereich());
-    hostLog(kLogDetail, classicText("\t", getPrintOutput_VAR_FIELD_SB(), "\t:\t", field->getSachbereich()));
+    hostLogText(kLogDetail, "\t", getPrintOutput_VAR_FIELD_SB(), "\t:\t", field->getSachbereich());
   } else {
-    hostLog(kLogDetail, classicText("Kein Sachbereich fuer Feld mit ID=", kennung, " gesetzt"));
+    hostLogText(kLogDetail, "Kein Sachbereich fuer Feld mit ID=", kennung, " gesetzt");
   }
 
   std::string markierung;
@@ -79,10 +79,10 @@ void BasicIteratorAttendant::handleDataField(FormatState* state, int /*line*/, D
 
   if (field->hasKennzahl()) {
     store->setStringVariable(getPrintOutput_VAR_FIELD_KZ(), field->getKennzahl());
-    hostLog(kLogDetail, classicText("\t", getPrintOutput_VAR_FIELD_KZ(), "\t:\t", field->getKennzahl()));
+    hostLogText(kLogDetail, "\t", getPrintOutput_VAR_FIELD_KZ(), "\t:\t", field->getKennzahl());
     store->setStringVariable(getPrintOutput_VAR_FIELD_KZVALUE(), kennzahlText);
   } else {
-    hostLog(kLogDetail, classicText("Keine Kennzahl fuer Feld mit ID=", kennung, " gesetzt"));
+    hostLogText(kLogDetail, "Keine Kennzahl fuer Feld mit ID=", kennung, " gesetzt");
   }
 }
 
@@ -147,16 +147,16 @@ std::string BasicIteratorAttendant::getReligionText(FormatState* state, BaseIntr
   if (const auto slash = kennung.rfind('/'); slash != std::string::npos) {
     kennung.erase(0, slash + 1);
   }
-  hostLog(kLogDetail, classicText("Veranlagerungszeitraum fuer Religion: ", year));
+  hostLogText(kLogDetail, "Veranlagerungszeitraum fuer Religion: ", year);
   const std::string partner = detail::religionPartnerKennung(kennung);
   hostLog(kLogDetail, "Religionskey wird ersetzt");
   if (schluessel != detail::kReligionFreitext) {
     return detail::religionText(schluessel, year);
   }
   hostLog(kLogDetail, "freieReligionField gelesen.");
-  BaseIntrusivePtr<DataField> freitext;
-  if (service->findDataField(partner, freitext)) {
-    return freitext->getWert();
+  std::string freitext;
+  if (service->findDataFieldValue(partner, freitext)) {
+    return freitext;
   }
   return detail::religionText(schluessel, year);
 }

@@ -25,18 +25,26 @@ const kelbonrules_54_0::IIdentifier* asIdentifier(const vimo::plugin2::iface::IP
   return dynamic_cast<const kelbonrules_54_0::IIdentifier*>(occurrence);
 }
 
+// The property as the facts hold it; one they left unread is asked of the
+// model again, which throws as it did for them.
+std::string factText(const FieldPrintFacts& facts, const std::optional<std::string>& value, bool read,
+                     std::string_view key) {
+  return read ? value.value_or("") : detail::textProperty(*facts.field, key).value_or("");
+}
+
 }  // namespace
 
 PrintDaten::PrintDaten(ZYMDaten& block, int index, int count, const kelbonrules_54_0::ITQValidator* validator,
                        vimo::plugin2::iface::IProcessingParameters* parameters, std::string pdfName,
-                       const vimo::plugin2::iface::IDefdatenService* defdaten)
+                       const vimo::plugin2::iface::IDefdatenService* defdaten, const PrintFactsTable* facts)
     : block_(&block),
       index_(index),
       count_(count),
       validator_(validator),
       parameters_(parameters),
       defdaten_(defdaten),
-      pdfName_(std::move(pdfName)) {
+      pdfName_(std::move(pdfName)),
+      facts_(facts != nullptr && validator != nullptr && &facts->getMeta() == validator->getMeta() ? facts : nullptr) {
   darstellung_.setWert("KonvertiereEnumerationen", "j");
   if (validator_ != nullptr) detail::renumberRepetitions(*block_, *validator_->getMeta());
 }
@@ -57,61 +65,87 @@ std::string PrintDaten::getName(const IPrintIdentifier* occurrence) const {
   return occurrence == nullptr ? std::string() : occurrence->getName();
 }
 
-const kelbonrules_54_0::IMetaFeld* PrintDaten::metaFeld(const std::string& name, bool logMissing) const {
+const FieldPrintFacts* PrintDaten::factsOf(const std::string& name, bool logMissing) const {
   if (validator_ == nullptr) return nullptr;
-  auto known = metaFelder_.find(name);
-  if (known == metaFelder_.end()) {
-    known = metaFelder_.emplace(name, detail::findMetaFeld(*validator_->getMeta(), name)).first;
+  const FieldPrintFacts* facts = nullptr;
+  if (lastFacts_ != nullptr && lastName_ == name) {
+    facts = lastFacts_;
+  } else {
+    facts = facts_ != nullptr ? facts_->find(name) : nullptr;
+    if (facts == nullptr) {
+      auto known = blockFacts_.find(name);
+      if (known == blockFacts_.end()) {
+        known = blockFacts_.emplace(name, readFieldPrintFacts(*validator_->getMeta(), name)).first;
+      }
+      facts = &known->second;
+    }
+    lastName_ = name;
+    lastFacts_ = facts;
   }
-  const kelbonrules_54_0::IMetaFeld* field = known->second;
-  if (field != nullptr || !logMissing) return field;
+  if (facts->field != nullptr) return facts;
+  if (!logMissing) return nullptr;
   // Names with '_' in second place are the frame's own and unknown by design.
   if (name.size() < 2) throw std::out_of_range("invalid string position");
   if (name[1] != '_') hostLog(kLogWarning, classicText("Meta-Informationen zum Feld ", name, " nicht gefunden"));
   return nullptr;
 }
 
-std::string PrintDaten::textProperty(const IPrintIdentifier* occurrence, std::string_view key) const {
-  const kelbonrules_54_0::IMetaFeld* field = metaFeld(getName(occurrence), /*logMissing=*/true);
-  return field == nullptr ? std::string() : detail::textProperty(*field, key).value_or("");
+const FieldPrintFacts* PrintDaten::factsOf(const IPrintIdentifier* occurrence) const {
+  static const std::string none;
+  return factsOf(occurrence == nullptr ? none : occurrence->getName(), /*logMissing=*/true);
 }
 
 std::string PrintDaten::getFeldtyp(const IPrintIdentifier* occurrence) const {
-  return textProperty(occurrence, FieldKeys::KEY_Feldtyp);
+  const FieldPrintFacts* facts = factsOf(occurrence);
+  if (facts == nullptr) return "";
+  return factText(*facts, facts->feldtyp, facts->feldtypRead, FieldKeys::KEY_Feldtyp);
 }
 
 std::string PrintDaten::getSonderdruck(const IPrintIdentifier* occurrence) const {
-  return textProperty(occurrence, FieldKeys::KEY_Sonderdruck);
+  const FieldPrintFacts* facts = factsOf(occurrence);
+  if (facts == nullptr) return "";
+  return factText(*facts, facts->sonderdruck, facts->sonderdruckRead, FieldKeys::KEY_Sonderdruck);
 }
 
 std::string PrintDaten::getFormat(const IPrintIdentifier* occurrence) const {
-  return textProperty(occurrence, FieldKeys::KEY_Format);
+  const FieldPrintFacts* facts = factsOf(occurrence);
+  if (facts == nullptr) return "";
+  return factText(*facts, facts->format, facts->formatRead, FieldKeys::KEY_Format);
 }
 
 int PrintDaten::getNachkommastellen(const IPrintIdentifier* occurrence) const {
-  const kelbonrules_54_0::IMetaFeld* field = metaFeld(getName(occurrence), /*logMissing=*/true);
-  if (field == nullptr) return 0;
-  return detail::intProperty(*field, FieldKeys::KEY_Nachkommastellen).value_or(-1);
+  const FieldPrintFacts* facts = factsOf(occurrence);
+  if (facts == nullptr) return 0;
+  return facts->nachkommastellenRead ? facts->nachkommastellen.value_or(-1)
+                                     : detail::intProperty(*facts->field, FieldKeys::KEY_Nachkommastellen).value_or(-1);
 }
 
 std::string PrintDaten::sbKz(const IPrintIdentifier* occurrence, bool kennzahl) const {
   if (ohneSbKz_ != 0) return "";
-  const kelbonrules_54_0::IMetaFeld* field = metaFeld(getName(occurrence), /*logMissing=*/true);
-  if (field == nullptr) return "";
+  const FieldPrintFacts* facts = factsOf(occurrence);
+  if (facts == nullptr) return "";
+  const kelbonrules_54_0::IMetaFeld* field = facts->field;
   const std::vector<int> none;
   const std::vector<int>& indices = occurrence == nullptr ? none : occurrence->getIndices();
+  if (facts->sbKz && facts->sbKz->table == nullptr) return "";
 
+  // The facts leave the index field unread only when the model throws for
+  // it: reading it again brings that exception here.
+  FieldPrintFacts reread;
+  if (!facts->indexRead) readIndexField(*field, reread);
+  const FieldPrintFacts& index = facts->indexRead ? *facts : reread;
   std::string referenzWert;
-  const boost::any& reference = field->getWert(std::string(FieldKeys::KEY_IndexFieldRequired4SbKzQuery));
-  const auto* indexField = boost::any_cast<const kelbonrules_54_0::IMetaFeld*>(&reference);
-  if (indexField != nullptr && *indexField != nullptr) {
-    const std::string path = detail::textProperty(**indexField, FieldKeys::KEY_PfadName).value_or("");
-    const auto depth = static_cast<std::size_t>(std::max<std::int64_t>(detail::pathDepth(path), 1));
-    std::vector<int> fieldIndices(indices.begin(),
-                                  indices.begin() + static_cast<std::ptrdiff_t>(std::min(depth - 1, indices.size())));
+  if (index.indexField != nullptr) {
+    std::vector<int> fieldIndices(
+        indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(std::min(index.indexDepth - 1, indices.size())));
     fieldIndices.push_back(1);
-    const ZYMIdentifier identifier(path, std::move(fieldIndices));
+    const ZYMIdentifier identifier(index.indexPath, std::move(fieldIndices));
     referenzWert = block_->getWert(&identifier);
+  }
+  if (facts->sbKz) {
+    const std::pair<std::string, std::string>* sbKz = sbKzOf(*facts->sbKz, indices, referenzWert);
+    if (sbKz == nullptr) return "";
+    return kennzahl ? sbKz->second : sbKz->first;
   }
   const std::vector<long> longIndices(indices.begin(), indices.end());
   return kennzahl ? field->getSbKzKennzahl(longIndices, referenzWert)
@@ -123,9 +157,10 @@ std::string PrintDaten::getKennzahl(const IPrintIdentifier* occurrence) const { 
 std::string PrintDaten::getSachbereich(const IPrintIdentifier* occurrence) const { return sbKz(occurrence, false); }
 
 std::string PrintDaten::getOberflaechenwert(const std::string& fieldName, const std::string& value) const {
-  const kelbonrules_54_0::IMetaFeld* field = metaFeld(fieldName, /*logMissing=*/true);
-  if (field == nullptr) return value;
-  if (detail::textProperty(*field, FieldKeys::KEY_Feldtyp).value_or("") != "Enumeration") {
+  const FieldPrintFacts* facts = factsOf(fieldName, /*logMissing=*/true);
+  if (facts == nullptr) return value;
+  const kelbonrules_54_0::IMetaFeld* field = facts->field;
+  if (factText(*facts, facts->feldtyp, facts->feldtypRead, FieldKeys::KEY_Feldtyp) != "Enumeration") {
     hostLog(kLogInfo, classicText("Oberflaechenwert konnte nicht bestimmt werden, Feldname: ", fieldName));
     return value;
   }
@@ -143,27 +178,35 @@ std::string PrintDaten::getReferenzId(const IPrintIdentifier* occurrence) const 
 
 bool PrintDaten::isQ77DV() const {
   if (validator_ == nullptr) return false;
-  return boost::any_cast<bool>(
-      validator_->getMeta()->getWert(std::string(kelbonrules_54_0::MetaDatenartVZAppKeys::KEY_Q77DV)));
+  if (!q77dv_) {
+    q77dv_ = boost::any_cast<bool>(
+        validator_->getMeta()->getWert(std::string(kelbonrules_54_0::MetaDatenartVZAppKeys::KEY_Q77DV)));
+  }
+  return *q77dv_;
 }
 
 bool PrintDaten::hasRabeDaten() const { return block_->getRabeDaten().getReferenzIdCount() > 0; }
 
 // An id without '/' (a debug variable's, a bare religion partner's) names
 // no field of the block: it has no occurrence rather than no index.
-std::optional<ZYMIdentifier> PrintDaten::firstOccurrence(const std::string& path) const {
+std::optional<ZYMIdentifier> PrintDaten::firstIdentifier(const std::string& path) const {
   if (path.find('/') == std::string::npos) return std::nullopt;
-  ZYMIdentifier first(path, isQ77DV() ? IndexPerLevel::yes : IndexPerLevel::no);
-  if (!block_->hasWert(first)) return std::nullopt;
-  return first;
+  return ZYMIdentifier(path, isQ77DV() ? IndexPerLevel::yes : IndexPerLevel::no);
 }
 
-bool PrintDaten::hasField(const std::string& path) const { return firstOccurrence(path).has_value(); }
+bool PrintDaten::hasField(const std::string& path) const {
+  const std::optional<ZYMIdentifier> first = firstIdentifier(path);
+  return first && block_->hasWert(*first);
+}
 
 bool PrintDaten::findField(const std::string& path, std::shared_ptr<IPrintDatenIterator>& iterator) const {
-  const std::optional<ZYMIdentifier> first = firstOccurrence(path);
+  const std::optional<ZYMIdentifier> first = firstIdentifier(path);
   if (!first) return false;
-  iterator.reset(block_->createPrintIteratorAt(*first));
+  // The iterator at the first occurrence is at the end when the block holds
+  // none: one lookup answers both.
+  std::shared_ptr<IPrintDatenIterator> at(block_->createPrintIteratorAt(*first));
+  if (!at->hasNext()) return false;
+  iterator = std::move(at);
   return true;
 }
 

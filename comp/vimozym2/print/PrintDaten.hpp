@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "comp/vimozym2/model/ZYMDaten.hpp"
+#include "comp/vimozym2/print/PrintFacts.hpp"
 #include "host/IDefdatenService.hpp"
 #include "host/IPrintDaten.hpp"
 #include "host/IProcessingParameters.hpp"
@@ -44,11 +45,15 @@ namespace vimo::zym2 {
 //
 // Without validator nothing is renumbered and every property lookup answers
 // as for a field the model does not know (without the log line).
+//
+// `facts`, when given, holds the print facts of the validator's model read
+// once for the process (it must be that model's table); the fields it lacks
+// are read from the model once per block.
 class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
  public:
   PrintDaten(ZYMDaten& block, int index, int count, const kelbonrules_54_0::ITQValidator* validator,
              vimo::plugin2::iface::IProcessingParameters* parameters, std::string pdfName,
-             const vimo::plugin2::iface::IDefdatenService* defdaten);
+             const vimo::plugin2::iface::IDefdatenService* defdaten, const PrintFactsTable* facts = nullptr);
   ~PrintDaten() override;
   PrintDaten(const PrintDaten&) = delete;
   PrintDaten& operator=(const PrintDaten&) = delete;
@@ -100,11 +105,15 @@ class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
   virtual std::string getName(const IPrintIdentifier* occurrence) const;
 
  private:
-  const kelbonrules_54_0::IMetaFeld* metaFeld(const std::string& name, bool logMissing) const;
+  // The facts of the field of that name; null when the model does not know
+  // it (logged when asked) or there is no validator.
+  const FieldPrintFacts* factsOf(const std::string& name, bool logMissing) const;
   std::string sbKz(const IPrintIdentifier* occurrence, bool kennzahl) const;
-  std::string textProperty(const IPrintIdentifier* occurrence, std::string_view key) const;
-  // The identifier of the path's first occurrence when the block holds it.
-  std::optional<ZYMIdentifier> firstOccurrence(const std::string& path) const;
+  // The facts of the occurrence's field, as factsOf with the log line.
+  const FieldPrintFacts* factsOf(const IPrintIdentifier* occurrence) const;
+  // The identifier the path's first occurrence has; none for a path
+  // without '/'.
+  std::optional<ZYMIdentifier> firstIdentifier(const std::string& path) const;
 
   ZYMDaten* block_;
   int index_;
@@ -115,10 +124,16 @@ class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
   std::string pdfName_;
   int ohneSbKz_ = 0;
   kelbonrules_54_0::DarstellungsInformation darstellung_;
-  // The model's answer per field name asked so far (null: unknown): a field
-  // is asked for each of its properties. One block's print runs on one
-  // thread.
-  mutable std::unordered_map<std::string, const kelbonrules_54_0::IMetaFeld*> metaFelder_;
+  const PrintFactsTable* facts_;
+  // The facts per field name asked so far that the table lacks: a field is
+  // asked for each of its properties. One block's print runs on one thread.
+  mutable std::unordered_map<std::string, FieldPrintFacts> blockFacts_;
+  // The name asked last and its facts: the properties of one occurrence are
+  // asked one after the other.
+  mutable std::string lastName_;
+  mutable const FieldPrintFacts* lastFacts_ = nullptr;
+  // The model's Q77DV switch, read on the first ask.
+  mutable std::optional<bool> q77dv_;
 };
 
 }  // namespace vimo::zym2

@@ -116,7 +116,8 @@ bool getPageDescription(iface::IPluginContext& context, const unsigned char* pac
 int createPdfs(iface::IPluginContext& /*context*/, iface::IProcessingRequest& request,
                vimo::print2::IPdfRenderer& renderer, vimo::print2::ObjectFactory& factory,
                const iface::IDefdatenService* defdaten, const vimo::print2::ProcessingInfoList& processingInfo,
-               const std::string& pageDescription, const kelbonrules_54_0::ITQValidator* validator) {
+               const std::string& pageDescription, const kelbonrules_54_0::ITQValidator* validator,
+               const PrintFactsTable* facts) {
   ZYMNutzdatenListe* blocks = ownNutzdaten(request);
   if (blocks == nullptr) {
     hostLog(kLogError, "Keine Nutzdaten vorhanden");
@@ -136,7 +137,7 @@ int createPdfs(iface::IPluginContext& /*context*/, iface::IProcessingRequest& re
     ZYMDaten& block = blocks->at(i);
     const std::string pdfName = rule->getIdentifier(block.getTicket());
     const auto printDaten = std::make_unique<PrintDaten>(block, static_cast<int>(i), static_cast<int>(count), validator,
-                                                         &parameters, pdfName, defdaten);
+                                                         &parameters, pdfName, defdaten, facts);
     hostLog(kLogDetail, classicText("Beginn PDF-Erstellung des ", i, "-ten Nutzdatenblocks"));
     int code = 0;
     try {

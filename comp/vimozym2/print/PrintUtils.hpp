@@ -15,6 +15,10 @@ namespace kelbonrules_54_0 {
 class ITQValidator;
 }  // namespace kelbonrules_54_0
 
+namespace vimo::zym2 {
+class PrintFactsTable;
+}  // namespace vimo::zym2
+
 namespace vimo::zym2::PrintUtils {
 
 // What describes one print template: its four texts, in this order, and the
@@ -50,13 +54,14 @@ bool getPageDescription(vimo::plugin2::iface::IPluginContext& context, const uns
 // list of the library's own or the render call raised a std::exception (logged
 // with its text). Exceptions while the PDF name or a block's print data are
 // made pass to the caller. Everything borrowed; the validator gives the print
-// data the form's model.
+// data the form's model, and `facts` (may be null) that model's print facts
+// read once for the process.
 [[nodiscard]] int createPdfs(vimo::plugin2::iface::IPluginContext& context,
                              vimo::plugin2::iface::IProcessingRequest& request, vimo::print2::IPdfRenderer& renderer,
                              vimo::print2::ObjectFactory& factory,
                              const vimo::plugin2::iface::IDefdatenService* defdaten,
                              const vimo::print2::ProcessingInfoList& processingInfo, const std::string& pageDescription,
-                             const kelbonrules_54_0::ITQValidator* validator);
+                             const kelbonrules_54_0::ITQValidator* validator, const PrintFactsTable* facts = nullptr);
 
 // The label of a print template: its file name, "*" and its version.
 std::string druckvorlageInformation(const std::string& fileName, const std::string& version);

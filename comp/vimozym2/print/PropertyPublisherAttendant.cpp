@@ -1,6 +1,6 @@
 #include "comp/vimozym2/print/PropertyPublisherAttendant.hpp"
 
-#include <map>
+#include <unordered_map>
 #include <memory>
 
 #include "comp/vimozym2/base/HostLog.hpp"
@@ -17,8 +17,9 @@ using vimo::zym2::hostLog;
 
 constexpr const char* kFeldPrefix = "feld.";
 
-const std::map<std::string, std::string>& publishNames() {
-  static const std::map<std::string, std::string> names = [] {
+// Hashed: every property of every printed field is looked up here.
+const std::unordered_map<std::string, std::string>& publishNames() {
+  static const std::unordered_map<std::string, std::string> names = [] {
     using D = DataItemSetViMoData2;
     const std::string feld = kFeldPrefix;
     const std::pair<const std::string&, std::string> rows[] = {
@@ -38,7 +39,7 @@ const std::map<std::string, std::string>& publishNames() {
         {D::getPropertyFeldformat(), kWirdNichtExportiert},
         {D::getPropertyReferenzId(), kWirdNichtExportiert},
     };
-    std::map<std::string, std::string> table;
+    std::unordered_map<std::string, std::string> table;
     for (const auto& [property, published] : rows) {
       table[property] = published;  // a later row for the same name wins
     }
@@ -74,29 +75,38 @@ void PropertyPublisherAttendant::initialize() {
                      : kExportDurchreichen;
 }
 
-bool PropertyPublisherAttendant::getPublishName(const std::string& name, std::string& published) {
+const std::string* PropertyPublisherAttendant::publishName(const std::string& name, std::string& scratch) const {
   switch (exportModus_) {
     case kExportDurchreichen:
-      published = name;
-      return true;
+      return &name;
     case kExportMapping: {
       const auto& names = publishNames();
       const std::string& index = DataItemSetViMoData2::getPropertyIndex();
       if (name.compare(0, index.size(), index) == 0) {
-        published = names.at(index) + name.substr(index.size());
-        return true;
+        scratch = names.at(index);
+        scratch.append(name, index.size());
+        return &scratch;
       }
       const auto found = names.find(name);
       if (found == names.end() || found->second.empty()) {
-        return false;
+        return nullptr;
       }
-      published = found->second;
-      return true;
+      return &found->second;
     }
     default:
       hostLog(vimo::zym2::kLogError, classicText("Unbekannter Exportmodus: ", exportModus_));
-      return false;
+      return nullptr;
   }
+}
+
+bool PropertyPublisherAttendant::getPublishName(const std::string& name, std::string& published) const {
+  std::string scratch;
+  const std::string* text = publishName(name, scratch);
+  if (text == nullptr) {
+    return false;
+  }
+  published = *text;
+  return true;
 }
 
 void PropertyPublisherAttendant::handleDataField(FormatState* state, int /*line*/, DataField* field) {
@@ -113,16 +123,17 @@ void PropertyPublisherAttendant::handleDataField(FormatState* state, int /*line*
     return;
   }
   const std::unique_ptr<DataItemPropertyIterator> properties(item->getPropertyIterator());
+  std::string scratch;
   while (properties->hasNext()) {
     const DataItemProperty& property = properties->next();
-    std::string published;
-    if (!getPublishName(property.name, published)) {
+    const std::string* published = publishName(property.name, scratch);
+    if (published == nullptr) {
       hostLog(vimo::zym2::kLogError, classicText("Fehlende Information, worunter die Property [", property.name,
                                                  "] veroeffentlicht werden soll - wird ignoriert"));
       continue;
     }
-    if (published != kWirdNichtExportiert) {
-      publish(*store, published, property);
+    if (*published != kWirdNichtExportiert) {
+      publish(*store, *published, property);
     }
   }
 }

@@ -33,11 +33,15 @@ class PropertyPublisherAttendant : public IteratorAttendant {
   // True and `published` set to the variable name of the property; false
   // when the mode gives it none (an unknown mode also logs at level 4).
   // The mapping table is built once per process, thread-safe.
-  virtual bool getPublishName(const std::string& name, std::string& published);
+  bool getPublishName(const std::string& name, std::string& published) const;
 
   std::int32_t getExportModus() const { return exportModus_; }
 
  private:
+  // The variable name as getPublishName gives it: `name` itself, a name of
+  // the mapping table or `scratch` filled with it; null for none.
+  const std::string* publishName(const std::string& name, std::string& scratch) const;
+
   std::int32_t exportModus_ = kExportDurchreichen;
 };
 

@@ -15,6 +15,7 @@
 #include "host/print/FormatFixationExternalClass.hpp"
 #include "host/print/IteratorAttendant.hpp"
 #include "host/print/PrintException.hpp"
+#include "tests/comp/vimozym2/print/EmptyPrintStandIns.hpp"
 #include "tests/comp/vimozym2/print/PrintDatenTesting.hpp"
 #include "tests/support/ExternalTools.hpp"
 #include "tests/support/TemporaryFolder.hpp"
@@ -257,6 +258,106 @@ TEST_F(TemplateRendererTest, ExceptionsOfThePrintClassesPass) {
       PrintException);
   EXPECT_TRUE(renderer_.getWrittenFiles().empty());
 }
+
+// A path's values are printed in the block's order whether or not they follow
+// one another there and wherever the print data's field lookup starts.
+struct OrderCase {
+  std::string name;
+  std::vector<std::string> paths;  // the block's values in its order
+  std::size_t lookupSkips;         // values findField passes over after the first occurrence
+  std::string expected;
+};
+
+void PrintTo(const OrderCase& orderCase, std::ostream* out) { *out << orderCase.name; }
+
+// Print data over a list of values in a given order, each value its path and
+// position.
+class ListPrintDaten final : public testing::EmptyPrintDaten {
+ public:
+  struct Value : vimo::plugin2::iface::IPrintIdentifier {
+    std::string name;
+    std::vector<int> indices;
+    std::string wert;
+    const std::string& getName() const override { return name; }
+    const std::vector<int>& getIndices() const override { return indices; }
+    int getUsb() const override { return -2; }
+    const std::string& getIndexLieferung() const override { return name; }
+  };
+
+  class Cursor final : public Iterator {
+   public:
+    Cursor(const std::vector<Value>& values, std::size_t at) : values_(values), at_(at) {}
+    bool hasNext() const override { return at_ < values_.size(); }
+    void next() override { ++at_; }
+    const Identifier* getIdentifier() const override { return &values_[at_]; }
+    std::string getWert() const override { return values_[at_].wert; }
+
+   private:
+    const std::vector<Value>& values_;
+    std::size_t at_;
+  };
+
+  ListPrintDaten(const std::vector<std::string>& paths, std::size_t lookupSkips) : lookupSkips_(lookupSkips) {
+    for (const std::string& path : paths) {
+      values_.push_back({});
+      values_.back().name = path;
+      values_.back().indices = {static_cast<int>(values_.size())};
+      values_.back().wert = std::to_string(values_.size());
+    }
+  }
+
+  Iterator* createIterator() const override { return new Cursor(values_, 0); }
+  bool findField(const std::string& path, std::shared_ptr<Iterator>& iterator) const override {
+    for (std::size_t at = 0; at < values_.size(); ++at) {
+      if (values_[at].name != path) continue;
+      iterator = std::make_shared<Cursor>(values_, std::min(at + lookupSkips_, values_.size()));
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<Value> values_;
+  std::size_t lookupSkips_;
+};
+
+class RendererOrderTest : public TemplateRendererTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(RendererOrderTest, PrintsEveryValueOfAPathInTheBlocksOrder) {
+  const std::string pageDescription =
+      "<vimoprint><konfigurationen><konfiguration name=\"pdf\">"
+      "<komponente name=\"R\" klasse=\"FormatTemplateRendererIndexed\">"
+      "<variable name=\"benutzeKomponenten\" wert=\"Haupt\"/></komponente>"
+      "<komponente name=\"Haupt\" klasse=\"EchoAttendant\"/></konfiguration></konfigurationen>"
+      "<laufdaten><vordruck name=\"Bogen\"><block>"
+      "<feld pfad=\"/A/X\" zeile=\"1\"/><feld pfad=\"/A/Y\" zeile=\"2\"/><feld pfad=\"/A/Z\" zeile=\"3\"/>"
+      "</block></vordruck></laufdaten></vimoprint>";
+  ListPrintDaten printDaten(GetParam().paths, GetParam().lookupSkips);
+  TemplateRendererSettings settings;
+  settings.output = RenderOutput::walkOnly;
+  TemplateRenderer renderer(settings);
+  ASSERT_EQ(renderer.render(request_, &printDaten, factory_, {}, pageDescription, false, nullptr, false), 0);
+  ASSERT_EQ(renderer.getRecords().size(), 1u);
+  EXPECT_EQ(renderer.getRecords()[0].lines, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, RendererOrderTest,
+    ::testing::Values(OrderCase{"OneAfterTheOther",
+                                {"/A/X", "/A/X", "/A/Y", "/A/W"},
+                                0,
+                                "feld /A/X=1@Bogen/1|||\nfeld /A/X=2@Bogen/1|||\nfeld /A/Y=3@Bogen/1|||\n"},
+                      OrderCase{"Interleaved",
+                                {"/A/X", "/A/Y", "/A/X", "/A/W", "/A/Y"},
+                                0,
+                                "feld /A/X=1@Bogen/1|||\nfeld /A/X=3@Bogen/1|||\n"
+                                "feld /A/Y=2@Bogen/1|||\nfeld /A/Y=5@Bogen/1|||\n"},
+                      OrderCase{"LookupStartsPastTheFirst",
+                                {"/A/X", "/A/X", "/A/X", "/A/Y"},
+                                1,
+                                "feld /A/X=1@Bogen/1|||\nfeld /A/X=2@Bogen/1|||\nfeld /A/X=3@Bogen/1|||\n"
+                                "feld /A/Y=4@Bogen/1|||\n"}),
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace vimo::print2

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,7 +79,7 @@ std::vector<std::string> sortedIndexValues(const std::vector<Entry>& entries, co
 
 class TableBuilder {
  public:
-  TableBuilder(const IMetaDatenartVZApp& meta, const std::vector<Entry>& entries) : meta_(meta), entries_(entries) {}
+  TableBuilder(const IMetaDatenartVZApp& meta, const ZYMDaten& block) : meta_(meta), block_(block) {}
 
   Tables build() {
     const boost::any& list = meta_.getWert(std::string(ModelKeys::KEY_ContainerListe));
@@ -135,13 +136,17 @@ class TableBuilder {
       if (werte.empty()) return;
       table.positions = numbered(boost::any_cast<const std::vector<std::string>&>(werte));
     } else {
-      table.positions = numbered(sortedIndexValues(entries_, table.indexFieldPath, type == "Zahl"));
+      // Most forms number every repetition by enumeration values: the block's
+      // entries are read only for one that does not.
+      if (!entries_) entries_ = entriesOf(block_);
+      table.positions = numbered(sortedIndexValues(*entries_, table.indexFieldPath, type == "Zahl"));
     }
     tables_.emplace(context, std::move(table));
   }
 
   const IMetaDatenartVZApp& meta_;
-  const std::vector<Entry>& entries_;
+  const ZYMDaten& block_;
+  std::optional<std::vector<Entry>> entries_;
   Tables tables_;
 };
 
@@ -197,7 +202,7 @@ int usbOf(const IMetaDatenartVZApp& meta, const std::string& path, const std::st
 }  // namespace
 
 void renumberRepetitions(ZYMDaten& block, const IMetaDatenartVZApp& meta) {
-  const Tables tables = TableBuilder(meta, entriesOf(block)).build();
+  const Tables tables = TableBuilder(meta, block).build();
   if (tables.empty()) return;
   fillDefaults(block, tables, entriesOf(block));
 

@@ -24,11 +24,11 @@ constexpr std::string_view kEmpfaengerFinanzamt = "F";
 
 detail::FieldLookup fieldsOf(const DataSetServiceViMoDataImpl& service) {
   return [&service](const std::string& id) -> std::optional<std::string> {
-    BaseIntrusivePtr<DataField> field;
-    if (!service.findDataField(id, field)) {
+    std::string value;
+    if (!service.findDataFieldValue(id, value)) {
       return std::nullopt;
     }
-    return field->getWert();
+    return value;
   };
 }
 
