@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "rules-runtime/api/detail/ResolvedOccurrence.hpp"
+#include "rules-runtime/core/FieldRecord.hpp"
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
 #include "rules-runtime/core/SpecialIndices.hpp"
@@ -36,6 +38,11 @@ RuntimeController::RuntimeController(IErgebnis* result, RuntimeDataStore* store,
       store_(store),
       referenceTime_(kontrolldaten.pruefzeitpunkt) {}
 
+detail::ResolvedOccurrence RuntimeController::resolved(const IterationState& state,
+                                                       const FieldSelector& selector) const {
+  return detail::ResolvedOccurrence(selector, state, reused_, reusedHeld_);
+}
+
 bool RuntimeController::isEvaluable(const RtInternalIdentifier& occurrence, bool withAncestors) const {
   return isValidOccurrence(occurrence, *store_, withAncestors && !model_->isNotQ77DV());
 }
@@ -46,7 +53,12 @@ int RuntimeController::occurrenceStatus(const RtInternalIdentifier& occurrence, 
 }
 
 bool RuntimeController::narrowToData(FieldSelection& selection) const {
-  const std::string group = firstPathSegment(model_->getPfadName(selection.getName()));
+  // The model's record holds the group of a unique name or container path
+  // with a path; any other name asks the model, which throws for it.
+  const FieldRecord* record = model_->findFieldRecord(selection.getName());
+  const std::string group = record != nullptr && (record->uniqueName || record->container) && !record->pfadName.empty()
+                                ? record->group
+                                : firstPathSegment(model_->getPfadName(selection.getName()));
   bool lowered = selection.restrictEnd(0, store_->getMaxUsbOfGroups({group}));
   const int levels = selection.getLevelCount();
   const int lastGroupLevel = selection.isField() ? levels - 2 : levels - 1;
@@ -69,7 +81,7 @@ FieldSelection RuntimeController::bind(const FieldSelector& selector, const Iter
 template <typename Visit>
 bool RuntimeController::visit(const FieldSelector& selector, const IterationState& state, WalkMode mode,
                               Visit&& visitOccurrence) const {
-  if (!selector.isRepeatable()) return visitOccurrence(selector.resolve(state));
+  if (!selector.isRepeatable()) return visitOccurrence(resolved(state, selector).get());
   const FieldSelection selection = bind(selector, state, mode);
   for (FieldSelectionIterator occurrences = selection.iterator(); occurrences.hasNext();) {
     if (visitOccurrence(occurrences.nextIdentifier())) return true;

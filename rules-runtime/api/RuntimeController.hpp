@@ -11,6 +11,8 @@
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
+#include "rules-runtime/core/RtInternalIdentifier.hpp"
+#include "rules-runtime/core/SpecialIndices.hpp"
 #include "rules-runtime/core/ValidationLogger.hpp"
 #include "rules-runtime/values/Comparisons.hpp"
 #include "rules-runtime/values/DatumMitFormat.hpp"
@@ -36,6 +38,7 @@ class ZYMValue;
 struct Kontrolldaten;
 
 namespace detail {
+class ResolvedOccurrence;
 struct RowKey;
 }  // namespace detail
 
@@ -598,6 +601,9 @@ class RuntimeController {
   // by mode) to visitOccurrence until it answers true; whether it did.
   template <typename Visit>
   bool visit(const FieldSelector& selector, const IterationState& state, WalkMode mode, Visit&& visitOccurrence) const;
+  // The occurrence a non-repeatable selector names in state, for one use:
+  // plain selectors through reused_ (see detail::ResolvedOccurrence).
+  detail::ResolvedOccurrence resolved(const IterationState& state, const FieldSelector& selector) const;
   // The count of countEqualText and countEqualNumber, equal deciding for a
   // filled occurrence.
   template <typename Equal>
@@ -655,6 +661,9 @@ class RuntimeController {
   const Kontrolldaten* kontrolldaten_;
   RuntimeDataStore* store_;
   boost::posix_time::ptime referenceTime_;
+  // One identifier the value getters resolve into, held by one use at a time.
+  mutable RtInternalIdentifier reused_{std::string(), std::vector<int>(), INDEX_NONE};
+  mutable bool reusedHeld_ = false;
 };
 
 }  // namespace kelbonrules_54_0

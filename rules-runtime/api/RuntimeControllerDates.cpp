@@ -7,6 +7,7 @@
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
+#include "rules-runtime/api/detail/ResolvedOccurrence.hpp"
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
 #include "rules-runtime/engine/FieldSelector.hpp"
@@ -213,7 +214,7 @@ ZYMDate RuntimeController::getDate(const RtInternalIdentifier& occurrence) const
 }
 
 ZYMDate RuntimeController::getDate(const IterationState& state, const FieldSelector& selector) const {
-  return getDate(selector.resolve(state));
+  return getDate(resolved(state, selector).get());
 }
 
 ZYMDate RuntimeController::getDate(ZYMDate& slot, const IterationState& state, const FieldSelector& selector) const {
@@ -238,7 +239,7 @@ ZYMDateRange RuntimeController::getDateRange(const RtInternalIdentifier& occurre
 }
 
 ZYMDateRange RuntimeController::getDateRange(const IterationState& state, const FieldSelector& selector) const {
-  return getDateRange(selector.resolve(state));
+  return getDateRange(resolved(state, selector).get());
 }
 
 ZYMDateRange RuntimeController::constructDateRange(const IterationState& state, const FieldSelector& startSelector,

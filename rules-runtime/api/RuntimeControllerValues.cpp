@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "rules-runtime/api/detail/ResolvedOccurrence.hpp"
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
 #include "rules-runtime/core/SpecialIndices.hpp"
 #include "rules-runtime/engine/FieldSelection.hpp"
@@ -50,11 +51,11 @@ ZYMString RuntimeController::getString(const RtInternalIdentifier& occurrence) c
 }
 
 ZYMString RuntimeController::getString(const IterationState& state, const FieldSelector& selector) const {
-  return getString(selector.resolve(state));
+  return getString(resolved(state, selector).get());
 }
 
 ZYMString RuntimeController::getString(const FieldSelector& selector, const IterationState& state) const {
-  return getString(selector.resolve(state));
+  return getString(resolved(state, selector).get());
 }
 
 ZYMString RuntimeController::getString(ZYMString& slot, const IterationState& state,
@@ -72,7 +73,7 @@ ZYMRationalNumber RuntimeController::getNumber(const RtInternalIdentifier& occur
 }
 
 ZYMRationalNumber RuntimeController::getNumber(const IterationState& state, const FieldSelector& selector) const {
-  return getNumber(selector.resolve(state));
+  return getNumber(resolved(state, selector).get());
 }
 
 ZYMRationalNumber RuntimeController::getNumber(ZYMRationalNumber& slot, const IterationState& state,
@@ -92,7 +93,7 @@ ZYMRationalNumber RuntimeController::getLength(const RtInternalIdentifier& occur
 }
 
 ZYMRationalNumber RuntimeController::getLength(const IterationState& state, const FieldSelector& selector) const {
-  return getLength(selector.resolve(state));
+  return getLength(resolved(state, selector).get());
 }
 
 ZYMRationalNumber RuntimeController::getLength(ZYMRationalNumber& slot, const IterationState& state,

@@ -32,6 +32,15 @@ RtInternalIdentifier::RtInternalIdentifier(std::string&& name, std::vector<int>&
       valueColumn_(std::move(valueColumn)),
       nameHash_(detail::hashText(name_)) {}
 
+RtInternalIdentifier::RtInternalIdentifier(std::string&& name, std::uint64_t nameHash, std::vector<int>&& indices,
+                                           int usb, std::string&& valueColumn, const SemanticIndexSpec& spec)
+    : usb_(usb),
+      indices_(std::move(indices)),
+      name_(std::move(name)),
+      semanticIndex_(spec),
+      valueColumn_(std::move(valueColumn)),
+      nameHash_(nameHash) {}
+
 RtInternalIdentifier::RtInternalIdentifier(std::string&& name, const std::vector<int>& fullIndices,
                                            std::string&& valueColumn, const SemanticIndexSpec& spec)
     : usb_(usbOf(name, fullIndices)),

@@ -1,11 +1,14 @@
 #include "rules-runtime/engine/FieldSelector.hpp"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 #include <boost/lexical_cast.hpp>
 
 #include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/detail/Fnv1aHash.hpp"
 #include "rules-runtime/engine/FieldSelectorBuilder.hpp"
 #include "rules-runtime/engine/SemanticIndexTemplate.hpp"
 #include "rules-runtime/engine/detail/Positions.hpp"
@@ -67,6 +70,30 @@ int resolveLevel(const LayerSpec& range, const IterationState& base, std::size_t
       detail::checkedPosition(static_cast<long long>(position), base.getIndices().size(), "des Iterationszustands"));
 }
 
+// The most levels resolveInto takes on the stack.
+constexpr std::size_t kPlainLevels = 16;
+
+bool plain(const std::vector<LayerSpec>& indexRanges, const SemanticIndexTemplate* indexTemplate,
+           const std::string& valueColumn) {
+  const bool noSemanticIndex =
+      indexTemplate == nullptr || indexTemplate->getKind() == SemanticIndexTemplate::KIND_NONE ||
+      (indexTemplate->getKind() == SemanticIndexTemplate::KIND_SPEC && indexTemplate->getSpec().isNone());
+  return noSemanticIndex && valueColumn.empty() && indexRanges.size() <= kPlainLevels &&
+         std::none_of(indexRanges.begin(), indexRanges.end(),
+                      [](const LayerSpec& range) { return range.getFirst() == INDEX_ITERATED; });
+}
+
+// The index of every range in base into levels (one per range); throws for
+// a range that spans values.
+void resolveLevels(const std::vector<LayerSpec>& ranges, const IterationState& base, int* levels) {
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    if (spans(ranges[i])) {
+      throw std::invalid_argument("Internal error: the method must not be called for repeatable templates!");
+    }
+    levels[i] = resolveLevel(ranges[i], base, i + 1);
+  }
+}
+
 const IterationState& outerOf(const IterationState& state, const std::string& name) {
   if (state.getOuter() == nullptr) {
     throw std::runtime_error("Der Feldselektor '" + name + "' braucht einen aeusseren Iterationszustand.");
@@ -77,16 +104,19 @@ const IterationState& outerOf(const IterationState& state, const std::string& na
 }  // namespace
 
 FieldSelector::FieldSelector()
-    : usbRange_(INDEX_ANY, INDEX_ANY),
+    : nameHash_(detail::hashText(std::string_view())),
+      usbRange_(INDEX_ANY, INDEX_ANY),
       repeatable_(false),
       filter_(nullptr),
       kind_(KIND_UNSET),
-      relativeToOuter_(false) {}
+      relativeToOuter_(false),
+      resolvesPlain_(plain(indexRanges_, nullptr, valueColumn_)) {}
 
 FieldSelector::FieldSelector(std::string name, LayerSpec usbRange, std::vector<LayerSpec> indexRanges,
                              const SemanticIndexTemplate& indexTemplate, int fieldFlag, std::string valueColumn,
                              const RepetitionFilter* filter, bool relativeToOuter)
     : name_(std::move(name)),
+      nameHash_(detail::hashText(name_)),
       usbRange_(usbRange),
       indexRanges_(std::move(indexRanges)),
       indexTemplate_(std::make_unique<SemanticIndexTemplate>(indexTemplate)),
@@ -94,10 +124,12 @@ FieldSelector::FieldSelector(std::string name, LayerSpec usbRange, std::vector<L
       repeatable_(spans(usbRange_) || std::any_of(indexRanges_.begin(), indexRanges_.end(), spans)),
       filter_(filter),
       kind_(fieldFlag == FieldSelectorBuilder::IS_FIELD ? KIND_FIELD : KIND_GROUP),
-      relativeToOuter_(relativeToOuter) {}
+      relativeToOuter_(relativeToOuter),
+      resolvesPlain_(plain(indexRanges_, indexTemplate_.get(), valueColumn_)) {}
 
 FieldSelector::FieldSelector(const FieldSelector& other)
     : name_(other.name_),
+      nameHash_(other.nameHash_),
       usbRange_(other.usbRange_),
       indexRanges_(other.indexRanges_),
       indexTemplate_(other.indexTemplate_ ? std::make_unique<SemanticIndexTemplate>(*other.indexTemplate_) : nullptr),
@@ -105,7 +137,8 @@ FieldSelector::FieldSelector(const FieldSelector& other)
       repeatable_(other.repeatable_),
       filter_(other.filter_),
       kind_(other.kind_),
-      relativeToOuter_(other.relativeToOuter_) {}
+      relativeToOuter_(other.relativeToOuter_),
+      resolvesPlain_(other.resolvesPlain_) {}
 
 FieldSelector::FieldSelector(FieldSelector&& other) noexcept : FieldSelector() { swap(other); }
 
@@ -118,6 +151,7 @@ FieldSelector::~FieldSelector() = default;
 
 void FieldSelector::swap(FieldSelector& other) noexcept {
   name_.swap(other.name_);
+  std::swap(nameHash_, other.nameHash_);
   std::swap(usbRange_, other.usbRange_);
   indexRanges_.swap(other.indexRanges_);
   indexTemplate_.swap(other.indexTemplate_);
@@ -126,6 +160,7 @@ void FieldSelector::swap(FieldSelector& other) noexcept {
   std::swap(filter_, other.filter_);
   std::swap(kind_, other.kind_);
   std::swap(relativeToOuter_, other.relativeToOuter_);
+  std::swap(resolvesPlain_, other.resolvesPlain_);
 }
 
 const LayerSpec& FieldSelector::getIndexRange(std::size_t position) const {
@@ -149,20 +184,24 @@ const IterationState& FieldSelector::baseState(const IterationState& state) cons
 
 RtInternalIdentifier FieldSelector::resolve(const IterationState& state) const {
   const IterationState& base = baseState(state);
-  std::vector<int> indices;
-  indices.reserve(indexRanges_.size());
-  bool semantic = false;
-  for (std::size_t i = 0; i < indexRanges_.size(); ++i) {
-    if (spans(indexRanges_[i])) {
-      throw std::invalid_argument("Internal error: the method must not be called for repeatable templates!");
-    }
-    indices.push_back(resolveLevel(indexRanges_[i], base, i + 1));
-    semantic = semantic || indices.back() == INDEX_SEMANTIC;
-  }
+  std::vector<int> indices(indexRanges_.size());
+  resolveLevels(indexRanges_, base, indices.data());
+  const bool semantic = std::find(indices.begin(), indices.end(), INDEX_SEMANTIC) != indices.end();
   const int usb = resolveLevel(usbRange_, base, 0);
   SemanticIndexSpec spec = indexTemplate_ ? indexTemplate_->resolve(base) : SemanticIndexSpec();
   if (semantic && spec.isNone()) spec = SemanticIndexSpec(std::string(base.getSemanticValue()));
-  return RtInternalIdentifier(std::string(name_), std::move(indices), usb, std::string(valueColumn_), spec);
+  return RtInternalIdentifier(std::string(name_), nameHash_, std::move(indices), usb, std::string(valueColumn_), spec);
+}
+
+bool FieldSelector::resolveInto(const IterationState& state, RtInternalIdentifier& target) const {
+  const IterationState& base = baseState(state);
+  std::array<int, kPlainLevels> indices{};
+  resolveLevels(indexRanges_, base, indices.data());
+  const int usb = resolveLevel(usbRange_, base, 0);
+  const std::span<const int> levels(indices.data(), indexRanges_.size());
+  if (std::find(levels.begin(), levels.end(), INDEX_SEMANTIC) != levels.end()) return false;
+  target.reset(name_, nameHash_, levels, usb);
+  return true;
 }
 
 std::unique_ptr<RepetitionSpace> FieldSelector::createSpace(const IterationState& state) const {

@@ -92,6 +92,15 @@ class FieldSelector {
   // that spans values, and std::runtime_error when the state lacks a
   // position the selector takes from it or has no outer state to use.
   RtInternalIdentifier resolve(const IterationState& state) const;
+  // Whether resolve names an occurrence without semantic index and value
+  // column in every state: no INDEX_ITERATED range, a template of no
+  // semantic index, no value column, and few enough levels for resolveInto.
+  bool resolvesPlain() const { return resolvesPlain_; }
+  // For a plain selector: target becomes what resolve gives (through its
+  // reset, keeping its buffers), or, where the state gives a level
+  // INDEX_SEMANTIC (resolve adds the state's semantic value then), stays as
+  // it was and the answer is false. Throws as resolve throws.
+  bool resolveInto(const IterationState& state, RtInternalIdentifier& target) const;
   // The space of the selector in state (its outer state when relative to it
   // and state is not empty): the layer specs with INDEX_FROM_STATE taken
   // from that state, the selector's filter, that state as outer state. The
@@ -117,6 +126,8 @@ class FieldSelector {
   const IterationState& baseState(const IterationState& state) const;
 
   std::string name_;
+  // The name's identifier hash, taken once for every occurrence resolve names.
+  std::uint64_t nameHash_;
   LayerSpec usbRange_;
   std::vector<LayerSpec> indexRanges_;
   std::unique_ptr<SemanticIndexTemplate> indexTemplate_;
@@ -125,6 +136,7 @@ class FieldSelector {
   const RepetitionFilter* filter_;
   std::int32_t kind_;
   bool relativeToOuter_;
+  bool resolvesPlain_;
 };
 
 }  // namespace kelbonrules_54_0

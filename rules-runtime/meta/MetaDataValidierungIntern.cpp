@@ -185,7 +185,16 @@ bool MetaDataValidierungIntern::isUniqueName(const std::string& text) const {
   return model_->findFeldEindeutig(text) != nullptr;
 }
 
-bool MetaDataValidierungIntern::isNotQ77DV() const { return !property<bool>(*model_, keyText<ModelKeys::KEY_Q77DV>()); }
+bool MetaDataValidierungIntern::isNotQ77DV() const {
+  constexpr std::uint8_t kFalse = 1;
+  constexpr std::uint8_t kTrue = 2;
+  std::uint8_t answer = notQ77DV_.load(std::memory_order_relaxed);
+  if (answer == kNotRead) {
+    answer = property<bool>(*model_, keyText<ModelKeys::KEY_Q77DV>()) ? kFalse : kTrue;
+    notQ77DV_.store(answer, std::memory_order_relaxed);
+  }
+  return answer == kTrue;
+}
 
 const std::vector<const IMetaFeld*>* MetaDataValidierungIntern::getIndexFields(const std::string& containerPath) const {
   return property<const std::vector<const IMetaFeld*>*>(requireContainer(containerPath),
@@ -238,6 +247,10 @@ int MetaDataValidierungIntern::getMaxUSBByName(const std::string& containerPathO
 }
 
 const IFormatDefinition* MetaDataValidierungIntern::getFormatDefinition(const std::string& uniqueName) const {
+  // A record holds its text's answer and is found by a cheaper hash than the
+  // model's ordered map; texts without one (and a text with a NUL, which the
+  // model reads up to it) ask the model.
+  if (const FieldRecord* record = findFieldRecord(uniqueName)) return record->format;
   return model_->findFormatDefinition(std::string_view(uniqueName.c_str()));
 }
 

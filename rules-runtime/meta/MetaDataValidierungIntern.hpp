@@ -1,6 +1,7 @@
 // The validation view of the model of a data kind.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -145,6 +146,11 @@ class MetaDataValidierungIntern : public IMetaDataValidierung {
   const std::map<std::string, int>* maxZeileByUniqueName_;
   // The model's setting, read once: the data store asks it for every value.
   bool hasIndexFields_;
+  // isNotQ77DV's answer once read (kNotRead until then): the runs ask for it
+  // per occurrence, and the built model's settings do not change. Threads
+  // that race to read it store the same answer.
+  static constexpr std::uint8_t kNotRead = 0;
+  mutable std::atomic<std::uint8_t> notQ77DV_{kNotRead};
   std::unordered_map<std::string, FieldRecord, TextHash, std::equal_to<>> fieldRecords_;
 };
 

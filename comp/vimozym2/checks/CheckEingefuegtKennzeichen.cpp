@@ -21,7 +21,7 @@ namespace {
 using kelbonrules_54_0::MetaDatenartVZAppKeys;
 using kelbonrules_54_0::MetaFeldKeys;
 
-enum class Marking { none, inserted, unknown };
+using Marking = CheckEingefuegtKennzeichen::Marking;
 
 Marking markingOf(const kelbonrules_54_0::IMetaDatenartVZApp& meta, const std::string& path) {
   const boost::any answer = meta.getWertParams(std::string(MetaDatenartVZAppKeys::KEY_MetaFeld), {boost::any(path)});
@@ -49,7 +49,7 @@ int CheckEingefuegtKennzeichen::execute(vimo::plugin2::iface::IProcessingParamet
     const std::string& path = identifier->getName();
     Marking marking = Marking::none;
     try {
-      marking = markingOf(*meta_, path);
+      marking = markings_.get(path, [&](const std::string& text) { return markingOf(*meta_, text); });
     } catch (const std::runtime_error& error) {
       hostLog(kLogError, classicText("Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", path,
                                      "\" : ", error.what()));

@@ -2,6 +2,7 @@
 // as inserted ("eingefuegt": fields the printed form does not show).
 #pragma once
 
+#include "comp/vimozym2/checks/PathMemo.hpp"
 #include "comp/vimozym2/steps/ProcessingStep.hpp"
 
 namespace kelbonrules_54_0 {
@@ -11,10 +12,13 @@ class IMetaDatenartVZApp;
 namespace vimo::zym2 {
 
 // Looks every entry of the block up in the form's model (borrowed; it must
-// outlive the step) and reads the field's "EingefuegtKennzeichen". Keeps no
-// state between blocks; the sink is not used.
+// outlive the step) and reads the field's "EingefuegtKennzeichen", once per
+// path for all blocks of the step; the sink is not used.
 class CheckEingefuegtKennzeichen : public INutzdatenProcessingStep {
  public:
+  // What the model says of a path.
+  enum class Marking { none, inserted, unknown };
+
   explicit CheckEingefuegtKennzeichen(const kelbonrules_54_0::IMetaDatenartVZApp& meta) : meta_(&meta) {}
 
   // Examines every entry and logs, at level 4, each field marked "J" or "P";
@@ -29,6 +33,7 @@ class CheckEingefuegtKennzeichen : public INutzdatenProcessingStep {
 
  private:
   const kelbonrules_54_0::IMetaDatenartVZApp* meta_;
+  PathMemo<Marking> markings_;
 };
 
 }  // namespace vimo::zym2

@@ -130,7 +130,8 @@ int applyTestDate(iface::IPluginContext& context, const iface::IProcessingParame
 
 // Reports every entry of the block that is a group of the model, counting
 // them in `found`; 0 or the failure's result code.
-int reportEmptyGroups(const ZYMDaten& block, const IMetaDatenartVZApp& meta, iface::IHostErgebnis& sink, int& found) {
+int reportEmptyGroups(const ZYMDaten& block, const IMetaDatenartVZApp& meta, PathMemo<bool>& groups,
+                      iface::IHostErgebnis& sink, int& found) {
   const std::unique_ptr<kelbonrules_54_0::IDatenIterator> entries(block.createIterator());
   for (; entries->hasNext(); entries->next()) {
     const IIdentifier* identifier = entries->getIdentifier();
@@ -140,7 +141,7 @@ int reportEmptyGroups(const ZYMDaten& block, const IMetaDatenartVZApp& meta, ifa
     }
     bool group = false;
     try {
-      group = isGroup(meta, *identifier);
+      group = groups.get(identifier->getName(), [&](const std::string&) { return isGroup(meta, *identifier); });
     } catch (const std::runtime_error& e) {
       hostLog(kLogError, classicText("Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"",
                                      identifier->getName(), "\" : ", e.what()));
@@ -203,7 +204,7 @@ int ZymValidator::execute(iface::IProcessingParameters& parameters, ZYMDaten& bl
   int emptyGroups = 0;
   std::unique_ptr<ZYMDaten> view;
   if (emptyContextCheck_) {
-    if (const int code = reportEmptyGroups(block, meta, sink, emptyGroups); code != util::VIMO_OK) {
+    if (const int code = reportEmptyGroups(block, meta, groups_, sink, emptyGroups); code != util::VIMO_OK) {
       return code;
     }
     view = readOnlyView(block, meta);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "comp/vimozym2/checks/PathMemo.hpp"
 #include "comp/vimozym2/checks/ZymApplikationsbedingung.hpp"
 #include "comp/vimozym2/steps/ProcessingStep.hpp"
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"
@@ -38,7 +39,8 @@ bool emptyContextCheckForModel(const kelbonrules_54_0::IMetaDatenartVZApp& meta)
 //   during the empty-group lookups.
 // Each failure is logged at level 4. Other exceptions pass; findings already
 // reported stay in the sink. Holds the one release-date condition, which it
-// initialises for every block, so one object must not run two blocks at once.
+// initialises for every block, and the model's group answer per path, so one
+// object must not run two blocks at once.
 class ZymValidator : public INutzdatenProcessingStep {
  public:
   // Borrows the validator, which must outlive the step.
@@ -54,6 +56,7 @@ class ZymValidator : public INutzdatenProcessingStep {
   ApplikationsbedingungRegistry registry_;
   const kelbonrules_54_0::ITQValidator& validator_;
   bool emptyContextCheck_;
+  PathMemo<bool> groups_;
 };
 
 }  // namespace vimo::zym2

@@ -267,6 +267,36 @@ INSTANTIATE_TEST_SUITE_P(
                                   internal("Kz", {1}, N, SemanticIndexSpec(), "Text")}),
     [](const auto& test) { return std::string(test.param.label); });
 
+// A plain selector resolves into a reused identifier as resolve names the
+// occurrence, hash included; where the state gives a semantic level it
+// leaves the identifier as it was. Only selectors that can name an
+// occurrence without semantic index and value column are plain.
+TEST_P(FieldSelectorResolveTest, ResolvesIntoAReusedIdentifierAsResolveDoes) {
+  const FieldSelector selector = FieldSelector::parse(GetParam().text);
+  const RtInternalIdentifier& expected = GetParam().expected;
+  const bool plainOccurrence = expected.getSemanticIndexSpec().isNone() && expected.getValueColumn().empty();
+  if (!selector.resolvesPlain()) {
+    EXPECT_FALSE(plainOccurrence);
+    return;
+  }
+  const RtInternalIdentifier before = internal("Other", {9, 9, 9}, 3, valueSpec("X"), "Col");
+  RtInternalIdentifier reused = before;
+  ASSERT_EQ(selector.resolveInto(GetParam().state, reused), plainOccurrence);
+  const RtInternalIdentifier& answer = plainOccurrence ? expected : before;
+  EXPECT_EQ(reused, answer);
+  EXPECT_EQ(reused.getSemanticIndexSpec(), answer.getSemanticIndexSpec());
+  EXPECT_EQ(reused.getValueColumn(), answer.getValueColumn());
+  EXPECT_EQ(reused.hash(), answer.hash());
+}
+
+TEST(FieldSelectorResolveTest, ResolvingIntoAReusedIdentifierThrowsAsResolveAndKeepsIt) {
+  RtInternalIdentifier reused = internal("Other", {9});
+  EXPECT_THROW(FieldSelector::parse("Kz@-2@1@1-5").resolveInto(IterationState(), reused), std::invalid_argument);
+  EXPECT_THROW(FieldSelector::parse("Kz@-2@e@e").resolveInto(stateOf({N, 3}), reused), std::runtime_error);
+  EXPECT_THROW(FieldSelector::parse("Kz@e@1").resolveInto(IterationState(), reused), std::runtime_error);
+  EXPECT_EQ(reused, internal("Other", {9}));
+}
+
 TEST(FieldSelectorResolveTest, ARepeatableIndexRangeHasNoSingleOccurrence) {
   try {
     FieldSelector::parse("Kz@-2@1@1-5").resolve(IterationState());

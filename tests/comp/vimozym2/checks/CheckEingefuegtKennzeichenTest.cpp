@@ -1,5 +1,6 @@
 // Fields marked as inserted: every entry looked up in the model, unknown
 // entries passed over, the model's failures.
+#include <map>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -124,6 +125,48 @@ TEST_F(CheckEingefuegtKennzeichenFailure, RuntimeErrorOfTheModelEndsTheStep) {
       ElementsAre(insertedLine("/A/B/Eins"),
                   "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"/A/B/Zwei\" : Modell defekt"));
   EXPECT_THAT(linesAt(kLogWarning), IsEmpty());
+}
+
+// The model's answers are kept for the step's next blocks; a failed lookup
+// is not, and fails again.
+TEST_F(CheckEingefuegtKennzeichenFailure, AFailedLookupFailsAgainInTheNextBlock) {
+  FailingModel model("/A/B/Zwei");
+  model.fields({"/A/B/Zwei"});
+  const ZYMIdentifier identifier = testing::firstOccurrence("/A/B/Zwei");
+  block_.addWert(&identifier, "1");
+  CheckEingefuegtKennzeichen step(model);
+  EXPECT_EQ(run(step), vimo::util::VIMO_GLOBAL_INTERNER_FEHLER);
+  EXPECT_EQ(run(step), vimo::util::VIMO_GLOBAL_INTERNER_FEHLER);
+  const std::string failure =
+      "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"/A/B/Zwei\" : Modell defekt";
+  EXPECT_THAT(linesAt(kLogError), ElementsAre(failure, failure));
+}
+
+// The fake model, counting its field lookups per path.
+class CountingModel : public FakeMetaModel {
+ public:
+  boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const override {
+    if (key == "MetaFeld") ++asked[boost::any_cast<const std::string&>(params.front())];
+    return FakeMetaModel::getWertParams(key, params);
+  }
+
+  mutable std::map<std::string, int> asked;
+};
+
+TEST_F(CheckEingefuegtKennzeichenFailure, AsksTheModelOncePerPathAndLogsEveryBlock) {
+  CountingModel model;
+  model.fields({"/A/B/Eins", "/A/B/Drei"}).property("/A/B/Eins", kMarker, std::string("J"));
+  model.property("/A/B/Drei", kMarker, std::string());
+  for (const char* path : {"/A/B/Eins", "/A/B/Drei", "/A/B/Zz"}) {
+    const ZYMIdentifier identifier = testing::firstOccurrence(path);
+    block_.addWert(&identifier, "1");
+  }
+  CheckEingefuegtKennzeichen step(model);
+  EXPECT_EQ(run(step), vimo::util::VIMO_IO_READER_UNERWARTETE_ELEMENTE);
+  EXPECT_EQ(run(step), vimo::util::VIMO_IO_READER_UNERWARTETE_ELEMENTE);
+  EXPECT_THAT(linesAt(kLogError), ElementsAre(insertedLine("/A/B/Eins"), insertedLine("/A/B/Eins")));
+  EXPECT_THAT(linesAt(kLogWarning), ElementsAre(unknownLine("/A/B/Zz"), unknownLine("/A/B/Zz")));
+  EXPECT_EQ(model.asked, (std::map<std::string, int>{{"/A/B/Drei", 1}, {"/A/B/Eins", 1}, {"/A/B/Zz", 1}}));
 }
 
 TEST_F(CheckEingefuegtKennzeichenFailure, MarkerOfAnotherTypePasses) {
