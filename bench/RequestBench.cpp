@@ -24,7 +24,9 @@
 //                                 as it stands after read and after process,
 //                                 and what read leaves held (the blocks)
 // Counters of BM_Threads: speedup (8 threads' blocks per second over one
-// thread's), cpu_us_1, cpu_us_8 (CPU time per block) and cpu_ratio.
+// thread's), cpu_us_1, cpu_us_8 (CPU time per block) and cpu_ratio; and the
+// same two ratios of eight threads validating against the payload schema
+// (schema_speedup, schema_cpu_ratio): what the machine gives such work.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <time.h>
@@ -445,27 +447,20 @@ void BM_Request(benchmark::State& state) {
 
 BENCHMARK(BM_Request)->Arg(1)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Wall time of `threads` threads, each reading and processing its own
-// document `requests` times, and the CPU time they took together.
-Times runThreads(int threads, int requests, const std::vector<std::string>& documents) {
-  std::vector<std::vector<std::unique_ptr<Request>>> work(static_cast<std::size_t>(threads));
-  for (int t = 0; t < threads; ++t) {
-    for (int r = 0; r < requests; ++r) {
-      work[static_cast<std::size_t>(t)].push_back(std::make_unique<Request>(documents[static_cast<std::size_t>(t)]));
-    }
-  }
+// Wall time of `threads` threads, each running its own `job` once they all
+// stand at the start, and the CPU time the jobs took together.
+template <typename Job>
+Times runThreads(std::vector<Job>& jobs) {
+  const auto threads = static_cast<std::ptrdiff_t>(jobs.size());
   std::barrier start(threads + 1);
   std::barrier end(threads + 1);
   std::atomic<long long> cpuNanos{0};
   std::vector<std::thread> pool;
-  for (int t = 0; t < threads; ++t) {
-    pool.emplace_back([&, t] {
+  for (Job& job : jobs) {
+    pool.emplace_back([&] {
       start.arrive_and_wait();
       const double cpu = threadCpuNanos();
-      for (auto& request : work[static_cast<std::size_t>(t)]) {
-        request->read();
-        request->process();
-      }
+      job();
       cpuNanos += static_cast<long long>(threadCpuNanos() - cpu);
       end.arrive_and_wait();
     });
@@ -478,29 +473,94 @@ Times runThreads(int threads, int requests, const std::vector<std::string>& docu
   return {wall.count(), static_cast<double>(cpuNanos.load())};
 }
 
+// `threads` threads, each reading and processing its own document `requests`
+// times.
+Times runRequestThreads(int threads, int requests, const std::vector<std::string>& documents) {
+  struct Job {
+    std::vector<std::unique_ptr<Request>> requests;
+    void operator()() {
+      for (auto& request : requests) {
+        request->read();
+        request->process();
+      }
+    }
+  };
+  std::vector<Job> jobs(static_cast<std::size_t>(threads));
+  for (std::size_t t = 0; t < jobs.size(); ++t) {
+    for (int r = 0; r < requests; ++r) jobs[t].requests.push_back(std::make_unique<Request>(documents[t]));
+  }
+  return runThreads(jobs);
+}
+
+// The baseline: `threads` threads, each validating its own copy of the
+// document against the payload schema `requests` times. It shows what the
+// machine itself gives eight threads of such work.
+Times runSchemaThreads(int threads, int requests, const std::vector<std::string>& documents) {
+  struct Job {
+    std::unique_ptr<BaselineParser> parser;
+    std::string document;
+    int requests;
+    void operator()() {
+      for (int r = 0; r < requests; ++r) parser->parse(document);
+    }
+  };
+  std::vector<Job> jobs;
+  for (int t = 0; t < threads; ++t) {
+    jobs.push_back({std::make_unique<BaselineParser>(true),
+                    replacedAll(documents[static_cast<std::size_t>(t)], "art=\"Kamso\"", "           "), requests});
+  }
+  return runThreads(jobs);
+}
+
+// The best of the runs of one thread against eight, each thread doing
+// `requests` documents of `blocks` blocks.
+class Scaling {
+ public:
+  Scaling(int threads, int requests, std::size_t blocks)
+      : threads_(threads), requests_(requests), blocks1_(requests * static_cast<double>(blocks)) {}
+
+  template <typename Run>
+  void add(Run run, const std::vector<std::string>& documents) {
+    const Times one = run(1, requests_, documents);
+    const Times eight = run(threads_, requests_, documents);
+    wall1_ = std::min(wall1_, one.wall);
+    wall8_ = std::min(wall8_, eight.wall);
+    cpu1_ = std::min(cpu1_, one.cpu);
+    cpu8_ = std::min(cpu8_, eight.cpu);
+  }
+
+  double speedup() const { return (threads_ * blocks1_ / wall8_) / (blocks1_ / wall1_); }
+  double cpuPerBlock1() const { return cpu1_ / blocks1_; }
+  double cpuPerBlock8() const { return cpu8_ / (threads_ * blocks1_); }
+
+ private:
+  int threads_;
+  int requests_;
+  double blocks1_;
+  double wall1_ = 1e300, wall8_ = 1e300, cpu1_ = 1e300, cpu8_ = 1e300;
+};
+
 void BM_Threads(benchmark::State& state) {
   constexpr std::size_t kBlocks = 100;
   constexpr int kThreads = 8;
   constexpr int kRequests = 4;
   constexpr int kRounds = 3;
   const std::vector<std::string> documents(kThreads, requestDocument(kBlocks));
-  double best1 = 1e300, best8 = 1e300, cpu1 = 1e300, cpu8 = 1e300;
+  Scaling ours(kThreads, kRequests, kBlocks);
+  Scaling schema(kThreads, kRequests, kBlocks);
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
-      const Times one = runThreads(1, kRequests, documents);
-      const Times eight = runThreads(kThreads, kRequests, documents);
-      best1 = std::min(best1, one.wall);
-      best8 = std::min(best8, eight.wall);
-      cpu1 = std::min(cpu1, one.cpu);
-      cpu8 = std::min(cpu8, eight.cpu);
+      // Interleaved, so that both meet the same machine.
+      ours.add(runRequestThreads, documents);
+      schema.add(runSchemaThreads, documents);
     }
   }
-  const double blocks1 = kRequests * static_cast<double>(kBlocks);
-  const double blocks8 = kThreads * blocks1;
-  state.counters["speedup"] = (blocks8 / best8) / (blocks1 / best1);
-  state.counters["cpu_us_1"] = cpu1 / blocks1 / 1e3;
-  state.counters["cpu_us_8"] = cpu8 / blocks8 / 1e3;
-  state.counters["cpu_ratio"] = (cpu8 / blocks8) / (cpu1 / blocks1);
+  state.counters["speedup"] = ours.speedup();
+  state.counters["cpu_us_1"] = ours.cpuPerBlock1() / 1e3;
+  state.counters["cpu_us_8"] = ours.cpuPerBlock8() / 1e3;
+  state.counters["cpu_ratio"] = ours.cpuPerBlock8() / ours.cpuPerBlock1();
+  state.counters["schema_speedup"] = schema.speedup();
+  state.counters["schema_cpu_ratio"] = schema.cpuPerBlock8() / schema.cpuPerBlock1();
 }
 
 BENCHMARK(BM_Threads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
