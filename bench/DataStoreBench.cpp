@@ -17,7 +17,7 @@
 #include "bench/BaselineRatio.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
 #include "rules-runtime/core/RtInternalIdentifier.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/engine/RuntimeDataStore.hpp"
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "tests/support/FakeValidierung.hpp"

@@ -9,7 +9,7 @@
 #include "rules-runtime/core/Kontrolldaten.hpp"
 #include "rules-runtime/core/LoggerImpl.hpp"
 #include "rules-runtime/core/RtInternalIdentifier.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/core/ValidationLogger.hpp"
 #include "rules-runtime/engine/RuntimeDataStore.hpp"
 #include "rules-runtime/meta/MetaDataValidierungIntern.hpp"

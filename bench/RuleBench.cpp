@@ -26,7 +26,7 @@
 #include "rules-runtime/core/LoggerImpl.hpp"
 #include "rules-runtime/core/RtExternalIdentifier.hpp"
 #include "rules-runtime/core/Severity.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/engine/FieldSelector.hpp"
 #include "rules-runtime/engine/FieldSelectorBuilder.hpp"
 #include "rules-runtime/engine/IterationState.hpp"

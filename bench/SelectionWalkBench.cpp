@@ -16,7 +16,7 @@
 
 #include "bench/BaselineRatio.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/engine/FieldSelection.hpp"
 #include "rules-runtime/engine/FieldSelector.hpp"
 #include "rules-runtime/engine/FieldSelectorBuilder.hpp"

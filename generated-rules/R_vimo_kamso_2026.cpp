@@ -7,7 +7,7 @@
 #include "generated-rules/generated/RegelListen.hpp"
 #include "rules-runtime/api/MainValidatorController.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/values/ValidationResult.hpp"
 
 namespace vimo_kamso_2026 {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/engine/FieldSelectorBuilder.hpp"
 
 namespace vimo_kamso_2026 {

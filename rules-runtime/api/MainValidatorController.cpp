@@ -17,7 +17,7 @@
 #include "rules-runtime/core/Kontrolldaten.hpp"
 #include "rules-runtime/core/RtExternalIdentifier.hpp"
 #include "rules-runtime/core/Severity.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/engine/FieldSelection.hpp"
 #include "rules-runtime/engine/FieldSelector.hpp"
 #include "rules-runtime/engine/IFormalErrorReporter.hpp"

@@ -9,7 +9,7 @@
 #include "rules-runtime/core/FieldRecord.hpp"
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/engine/FieldSelection.hpp"
 #include "rules-runtime/engine/FieldSelector.hpp"
 #include "rules-runtime/engine/IterationState.hpp"
@@ -211,9 +211,9 @@ int RuntimeController::resolveRepetition(const IterationState& state, const Fiel
     return state.isEmpty() ? repetition : store_->getTopLevelRepetition(name, state.getSemanticValue());
   }
   if (repetition != INDEX_SEMANTIC || selector.getTemplate() == nullptr) return repetition;
-  const SemanticIndexSpec spec = selector.getTemplate()->resolve(state);
-  if (spec.isNone()) return repetition;
-  return store_->getTopLevelRepetition(name, store_->semanticIndexValue(spec));
+  const SemanticIndexSpec semanticIndex = selector.getTemplate()->resolve(state);
+  if (semanticIndex.isNone()) return repetition;
+  return store_->getTopLevelRepetition(name, store_->semanticIndexValue(semanticIndex));
 }
 
 ValidationResult RuntimeController::groupExists(const IterationState& state, const FieldSelector& selector,

@@ -12,7 +12,7 @@
 #include <boost/date_time/posix_time/ptime.hpp>
 
 #include "rules-runtime/core/RtInternalIdentifier.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/core/ValidationLogger.hpp"
 #include "rules-runtime/values/Comparisons.hpp"
 #include "rules-runtime/values/DatumMitFormat.hpp"

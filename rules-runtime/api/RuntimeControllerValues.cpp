@@ -12,7 +12,7 @@
 
 #include "rules-runtime/api/detail/ResolvedOccurrence.hpp"
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/engine/FieldSelection.hpp"
 #include "rules-runtime/engine/FieldSelector.hpp"
 #include "rules-runtime/engine/IterationState.hpp"

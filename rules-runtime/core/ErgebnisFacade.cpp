@@ -2,7 +2,7 @@
 
 #include "rules-runtime/core/IIdentifier.hpp"
 #include "rules-runtime/core/Severity.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 
 namespace kelbonrules_54_0 {
 

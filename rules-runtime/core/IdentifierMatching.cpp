@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 
 namespace kelbonrules_54_0 {
 

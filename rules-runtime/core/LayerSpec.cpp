@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -28,9 +28,9 @@ std::pair<std::vector<int>, std::vector<int>> layerSpecsToStartEnd(const std::ve
   std::pair<std::vector<int>, std::vector<int>> startEnd;
   startEnd.first.reserve(specs.size());
   startEnd.second.reserve(specs.size());
-  for (const LayerSpec& spec : specs) {
-    startEnd.first.push_back(spec.getFirst());
-    startEnd.second.push_back(spec.getLast());
+  for (const LayerSpec& layer : specs) {
+    startEnd.first.push_back(layer.getFirst());
+    startEnd.second.push_back(layer.getLast());
   }
   return startEnd;
 }

@@ -9,7 +9,7 @@ namespace kelbonrules_54_0 {
 
 // The indices first..last at one position (the Usb position or one path
 // level). For a single value and for the special index values (see
-// SpecialIndices.hpp) first and last are equal.
+// IndexMarkers.hpp) first and last are equal.
 class LayerSpec {
  public:
   LayerSpec(int first, int last) : first_(first), last_(last) {}

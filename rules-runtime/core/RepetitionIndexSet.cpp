@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/core/detail/Fnv1aHash.hpp"
 
 namespace kelbonrules_54_0 {

@@ -24,29 +24,29 @@ RtInternalIdentifier::RtInternalIdentifier(std::string&& name, std::vector<int>&
     : usb_(usb), indices_(std::move(indices)), name_(std::move(name)), nameHash_(detail::hashText(name_)) {}
 
 RtInternalIdentifier::RtInternalIdentifier(std::string&& name, std::vector<int>&& indices, int usb,
-                                           std::string&& valueColumn, const SemanticIndexSpec& spec)
+                                           std::string&& valueColumn, const SemanticIndexSpec& semanticIndex)
     : usb_(usb),
       indices_(std::move(indices)),
       name_(std::move(name)),
-      semanticIndex_(spec),
+      semanticIndex_(semanticIndex),
       valueColumn_(std::move(valueColumn)),
       nameHash_(detail::hashText(name_)) {}
 
 RtInternalIdentifier::RtInternalIdentifier(std::string&& name, std::uint64_t nameHash, std::vector<int>&& indices,
-                                           int usb, std::string&& valueColumn, const SemanticIndexSpec& spec)
+                                           int usb, std::string&& valueColumn, const SemanticIndexSpec& semanticIndex)
     : usb_(usb),
       indices_(std::move(indices)),
       name_(std::move(name)),
-      semanticIndex_(spec),
+      semanticIndex_(semanticIndex),
       valueColumn_(std::move(valueColumn)),
       nameHash_(nameHash) {}
 
 RtInternalIdentifier::RtInternalIdentifier(std::string&& name, const std::vector<int>& fullIndices,
-                                           std::string&& valueColumn, const SemanticIndexSpec& spec)
+                                           std::string&& valueColumn, const SemanticIndexSpec& semanticIndex)
     : usb_(usbOf(name, fullIndices)),
       indices_(fullIndices.begin() + 1, fullIndices.end()),
       name_(std::move(name)),
-      semanticIndex_(spec),
+      semanticIndex_(semanticIndex),
       valueColumn_(std::move(valueColumn)),
       nameHash_(detail::hashText(name_)) {}
 

@@ -57,15 +57,15 @@ class RtInternalIdentifier {
   // No semantic index and no value column.
   RtInternalIdentifier(std::string&& name, std::vector<int>&& indices, int usb);
   RtInternalIdentifier(std::string&& name, std::vector<int>&& indices, int usb, std::string&& valueColumn,
-                       const SemanticIndexSpec& spec);
+                       const SemanticIndexSpec& semanticIndex);
   // The same with the name's hash known (as reset's), which must be the hash
   // of name: a rule's selector keeps it for every occurrence it names.
   RtInternalIdentifier(std::string&& name, std::uint64_t nameHash, std::vector<int>&& indices, int usb,
-                       std::string&& valueColumn, const SemanticIndexSpec& spec);
+                       std::string&& valueColumn, const SemanticIndexSpec& semanticIndex);
   // The Usb is the first entry of fullIndices, the indices are the rest.
   // Throws std::invalid_argument when fullIndices is empty.
   RtInternalIdentifier(std::string&& name, const std::vector<int>& fullIndices, std::string&& valueColumn,
-                       const SemanticIndexSpec& spec);
+                       const SemanticIndexSpec& semanticIndex);
   RtInternalIdentifier(const RtInternalIdentifier&) = default;
   RtInternalIdentifier(RtInternalIdentifier&&) noexcept = default;
   RtInternalIdentifier& operator=(const RtInternalIdentifier&) = default;

@@ -22,7 +22,7 @@
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
 #include "rules-runtime/core/IdentifierOperations.hpp"
 #include "rules-runtime/core/RtExternalIdentifier.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/engine/FormalFindings.hpp"
 #include "rules-runtime/formats/FeldWerteIteratorWrapper.hpp"
 #include "rules-runtime/formats/FormalErrorReport.hpp"

@@ -79,8 +79,8 @@ void FieldSelection::adoptOuterState(const FieldSelection& from) {
 
 RtInternalIdentifier FieldSelection::firstIdentifier() const {
   const IterationState& base = relativeToOuter_ && state_.getOuter() != nullptr ? *state_.getOuter() : state_;
-  const SemanticIndexSpec spec = indexTemplate_.resolve(base);
-  return identifierFromState(name_, space_->iterator().next(), valueColumn_, spec);
+  const SemanticIndexSpec semanticIndex = indexTemplate_.resolve(base);
+  return identifierFromState(name_, space_->iterator().next(), valueColumn_, semanticIndex);
 }
 
 FieldSelectionIterator FieldSelection::iterator() const { return FieldSelectionIterator(*this); }

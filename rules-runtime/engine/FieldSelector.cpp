@@ -7,7 +7,7 @@
 
 #include <boost/lexical_cast.hpp>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/core/detail/Fnv1aHash.hpp"
 #include "rules-runtime/engine/FieldSelectorBuilder.hpp"
 #include "rules-runtime/engine/SemanticIndexTemplate.hpp"
@@ -188,9 +188,10 @@ RtInternalIdentifier FieldSelector::resolve(const IterationState& state) const {
   resolveLevels(indexRanges_, base, indices.data());
   const bool semantic = std::find(indices.begin(), indices.end(), INDEX_SEMANTIC) != indices.end();
   const int usb = resolveLevel(usbRange_, base, 0);
-  SemanticIndexSpec spec = indexTemplate_ ? indexTemplate_->resolve(base) : SemanticIndexSpec();
-  if (semantic && spec.isNone()) spec = SemanticIndexSpec(std::string(base.getSemanticValue()));
-  return RtInternalIdentifier(std::string(name_), nameHash_, std::move(indices), usb, std::string(valueColumn_), spec);
+  SemanticIndexSpec semanticIndex = indexTemplate_ ? indexTemplate_->resolve(base) : SemanticIndexSpec();
+  if (semantic && semanticIndex.isNone()) semanticIndex = SemanticIndexSpec(std::string(base.getSemanticValue()));
+  return RtInternalIdentifier(std::string(name_), nameHash_, std::move(indices), usb, std::string(valueColumn_),
+                              semanticIndex);
 }
 
 bool FieldSelector::resolveInto(const IterationState& state, RtInternalIdentifier& target) const {

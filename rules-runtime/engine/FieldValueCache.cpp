@@ -4,7 +4,7 @@
 
 #include "rules-runtime/core/FieldRecord.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/engine/detail/ModelQueries.hpp"
 #include "rules-runtime/meta/FieldRecordLookup.hpp"
 #include "rules-runtime/values/FieldPaths.hpp"

@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/values/FieldPaths.hpp"
 
 namespace kelbonrules_54_0 {
 
 RtInternalIdentifier identifierFromState(std::string name, const IterationState& state, std::string valueColumn,
-                                         const SemanticIndexSpec& spec) {
+                                         const SemanticIndexSpec& semanticIndex) {
   const std::vector<int>& full = state.getIndices();
   std::vector<int> indices;
   copyRange(full, 1, full.size(), indices);
@@ -21,7 +21,7 @@ RtInternalIdentifier identifierFromState(std::string name, const IterationState&
     stateSpec = SemanticIndexSpec(std::string(state.getSemanticValue()));
   }
   return RtInternalIdentifier(std::move(name), std::move(indices), full.front(), std::move(valueColumn),
-                              spec.isNone() ? stateSpec : spec);
+                              semanticIndex.isNone() ? stateSpec : semanticIndex);
 }
 
 RtInternalIdentifier identifierFromState(std::string name, const IterationState& state) {

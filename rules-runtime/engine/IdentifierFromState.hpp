@@ -15,7 +15,7 @@ namespace kelbonrules_54_0 {
 // is not NONE, which then wins. Throws std::invalid_argument when the state
 // holds no index. The rule runner locates every hit this way.
 RtInternalIdentifier identifierFromState(std::string name, const IterationState& state, std::string valueColumn,
-                                         const SemanticIndexSpec& spec);
+                                         const SemanticIndexSpec& semanticIndex);
 
 // The same with no value column and no semantic index.
 RtInternalIdentifier identifierFromState(std::string name, const IterationState& state);

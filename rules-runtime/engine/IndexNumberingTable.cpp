@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/engine/detail/ModelQueries.hpp"
 
 namespace kelbonrules_54_0 {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/engine/RuntimeDataStore.hpp"
 
 namespace kelbonrules_54_0 {

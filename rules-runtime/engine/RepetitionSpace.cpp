@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/engine/RuntimeDataStore.hpp"
 #include "rules-runtime/engine/detail/Positions.hpp"
 

@@ -10,7 +10,7 @@
 #include "rules-runtime/core/IFormatDefinition.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
 #include "rules-runtime/core/IdentifierOperations.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/engine/StoreFunctions.hpp"
 #include "rules-runtime/engine/detail/ModelQueries.hpp"
 #include "rules-runtime/engine/detail/Positions.hpp"
@@ -174,9 +174,10 @@ RtInternalIdentifier RuntimeDataStore::resolveIdentifier(const RtInternalIdentif
   return resolveSemanticIndex(identifier, semanticIndexValue(identifier.getSemanticIndexSpec()));
 }
 
-std::string RuntimeDataStore::semanticIndexValue(const SemanticIndexSpec& spec) const {
-  if (spec.isReference()) return spec.getReference() == nullptr ? std::string() : getInternalText(*spec.getReference());
-  return spec.getValue();
+std::string RuntimeDataStore::semanticIndexValue(const SemanticIndexSpec& semanticIndex) const {
+  if (semanticIndex.isReference())
+    return semanticIndex.getReference() == nullptr ? std::string() : getInternalText(*semanticIndex.getReference());
+  return semanticIndex.getValue();
 }
 
 RtInternalIdentifier RuntimeDataStore::resolveSemanticIndex(const RtInternalIdentifier& identifier,

@@ -106,7 +106,7 @@ class RuntimeDataStore {
   // does) and no semantic index.
   RtInternalIdentifier resolveIdentifier(const RtInternalIdentifier& identifier) const;
   // A REFERENCE semantic index's occurrence's internal text, else the semantic index's value.
-  std::string semanticIndexValue(const SemanticIndexSpec& spec) const;
+  std::string semanticIndexValue(const SemanticIndexSpec& semanticIndex) const;
   // The identifier with its first INDEX_SEMANTIC level replaced by the
   // repetition whose index field carries value. Throws std::runtime_error
   // when the identifier has no such level.

@@ -9,7 +9,8 @@ namespace kelbonrules_54_0 {
 SemanticIndexTemplate::SemanticIndexTemplate(const FieldSelector& selector)
     : kind_(KIND_SELECTOR), selector_(selector) {}
 
-SemanticIndexTemplate::SemanticIndexTemplate(const SemanticIndexSpec& spec) : kind_(KIND_SPEC), spec_(spec) {}
+SemanticIndexTemplate::SemanticIndexTemplate(const SemanticIndexSpec& semanticIndex)
+    : kind_(KIND_SPEC), spec_(semanticIndex) {}
 
 void SemanticIndexTemplate::swap(SemanticIndexTemplate& other) noexcept {
   std::swap(kind_, other.kind_);
@@ -30,14 +31,14 @@ bool SemanticIndexTemplate::operator<(const SemanticIndexTemplate& other) const 
   return selector_ < other.selector_;
 }
 
-SemanticIndexTemplate SemanticIndexTemplate::fromSpec(const SemanticIndexSpec& spec) {
-  if (spec.isNone()) return SemanticIndexTemplate();
+SemanticIndexTemplate SemanticIndexTemplate::fromSpec(const SemanticIndexSpec& semanticIndex) {
+  if (semanticIndex.isNone()) return SemanticIndexTemplate();
   // A reference without its occurrence has nothing to select: it stays the
   // semantic index it is.
-  if (spec.isReference() && spec.getReference() != nullptr) {
-    return SemanticIndexTemplate(FieldSelector::fromIdentifier(*spec.getReference()));
+  if (semanticIndex.isReference() && semanticIndex.getReference() != nullptr) {
+    return SemanticIndexTemplate(FieldSelector::fromIdentifier(*semanticIndex.getReference()));
   }
-  return SemanticIndexTemplate(spec);
+  return SemanticIndexTemplate(semanticIndex);
 }
 
 SemanticIndexTemplate SemanticIndexTemplate::parse(const std::string& text) {

@@ -25,7 +25,7 @@ class SemanticIndexTemplate {
   // KIND_SELECTOR with a copy of selector.
   explicit SemanticIndexTemplate(const FieldSelector& selector);
   // KIND_SPEC with a copy of semantic index.
-  explicit SemanticIndexTemplate(const SemanticIndexSpec& spec);
+  explicit SemanticIndexTemplate(const SemanticIndexSpec& semanticIndex);
   SemanticIndexTemplate(const SemanticIndexTemplate&) = default;
   SemanticIndexTemplate(SemanticIndexTemplate&&) noexcept = default;
   SemanticIndexTemplate& operator=(const SemanticIndexTemplate&) = default;
@@ -49,7 +49,7 @@ class SemanticIndexTemplate {
   // NONE gives KIND_NONE; VALUE, and a REFERENCE without occurrence, give
   // KIND_SPEC with a copy; a REFERENCE gives KIND_SELECTOR with the selector
   // of its occurrence.
-  static SemanticIndexTemplate fromSpec(const SemanticIndexSpec& spec);
+  static SemanticIndexTemplate fromSpec(const SemanticIndexSpec& semanticIndex);
   // "" gives an empty VALUE; a text beginning with '"' the VALUE between its
   // first and last characters; anything else the selector of the text
   // (FieldSelector::parse, whose exception passes).

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 
 namespace kelbonrules_54_0 {
 
 bool isValidOccurrence(const RtInternalIdentifier& identifier, const RuntimeDataStore& store, bool withAncestors) {
-  const SemanticIndexSpec& spec = identifier.getSemanticIndexSpec();
-  if (spec.isNone()) return !store.isInvalid(identifier, withAncestors);
-  if (spec.isReference() && spec.getReference() != nullptr && store.isInvalid(*spec.getReference(), withAncestors)) {
+  const SemanticIndexSpec& semanticIndex = identifier.getSemanticIndexSpec();
+  if (semanticIndex.isNone()) return !store.isInvalid(identifier, withAncestors);
+  if (semanticIndex.isReference() && semanticIndex.getReference() != nullptr &&
+      store.isInvalid(*semanticIndex.getReference(), withAncestors)) {
     return false;
   }
   const RtInternalIdentifier keyField = store.resolveIdentifier(store.getIndexFieldIdentifier(identifier));

@@ -12,7 +12,7 @@
 #include "rules-runtime/core/IMetaContainer.hpp"
 #include "rules-runtime/core/LoggerImpl.hpp"
 #include "rules-runtime/core/RtExternalIdentifier.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/core/ValidationLogger.hpp"
 #include "rules-runtime/formats/FeldtypNamen.hpp"
 #include "rules-runtime/formats/FormalErrorReport.hpp"

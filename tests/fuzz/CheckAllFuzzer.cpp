@@ -24,7 +24,7 @@
 #include "rules-runtime/core/IMetaFeld.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
 #include "rules-runtime/core/RtExternalIdentifier.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "tests/fuzz/FuzzCheck.hpp"
 #include "tests/rules-runtime/core/RecordingLogger.hpp"
 #include "tests/support/CopyingErgebnis.hpp"

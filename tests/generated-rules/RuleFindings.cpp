@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "tests/generated-rules/RuleHarness.hpp"
 
 namespace vimo_kamso_2026::testing {

@@ -22,7 +22,7 @@
 #include "rules-runtime/core/IApplikationsBed.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
 #include "rules-runtime/core/RtExternalIdentifier.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "tests/rules-runtime/core/RecordingLogger.hpp"
 #include "tests/support/FakeDefdaten.hpp"
 #include "tests/support/FieldValues.hpp"

@@ -9,7 +9,7 @@
 
 #include "rules-runtime/core/DatenImpl.hpp"
 #include "rules-runtime/core/RtExternalIdentifier.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 
 namespace kelbonrules_54_0::testing {
 

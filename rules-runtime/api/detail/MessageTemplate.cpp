@@ -1,7 +1,7 @@
 #include "rules-runtime/api/detail/MessageTemplate.hpp"
 
 #include "rules-runtime/core/LayerSpec.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/core/TextKeyedCache.hpp"
 #include "rules-runtime/engine/IterationState.hpp"
 #include "rules-runtime/engine/SemanticIndexTemplate.hpp"

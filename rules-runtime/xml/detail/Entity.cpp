@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "rules-runtime/core/IIdentifier.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
 #include "rules-runtime/xml/detail/EntityComparator.hpp"
 

@@ -17,7 +17,7 @@
 #include "rules-runtime/core/IXMLWriter.hpp"
 #include "rules-runtime/core/MetaAccessors.hpp"
 #include "rules-runtime/core/MetaKeys.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/values/FieldPaths.hpp"
 #include "rules-runtime/xml/QXMLWriter.hpp"
 #include "rules-runtime/xml/detail/EntityComparator.hpp"

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
 #include "rules-runtime/meta/MetaDatenartVZAppDaten.hpp"
 #include "rules-runtime/meta/MetaFeldDaten.hpp"

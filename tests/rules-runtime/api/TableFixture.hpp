@@ -15,7 +15,7 @@
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/engine/FieldSelector.hpp"
 #include "rules-runtime/engine/FieldSelectorBuilder.hpp"
 #include "rules-runtime/engine/IterationState.hpp"

@@ -12,7 +12,7 @@
 #include "rules-runtime/core/RtExternalIdentifier.hpp"
 #include "rules-runtime/core/RtInternalIdentifier.hpp"
 #include "rules-runtime/core/SemanticIndexSpec.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -24,15 +24,15 @@ inline void printIndices(const std::vector<int>& indices, std::ostream* out) {
 
 void PrintTo(const RtInternalIdentifier& identifier, std::ostream* out);
 
-inline void PrintTo(const SemanticIndexSpec& spec, std::ostream* out) {
-  if (spec.isValue()) {
-    *out << "VALUE '" << spec.getValue() << '\'';
-  } else if (spec.isReference()) {
+inline void PrintTo(const SemanticIndexSpec& semanticIndex, std::ostream* out) {
+  if (semanticIndex.isValue()) {
+    *out << "VALUE '" << semanticIndex.getValue() << '\'';
+  } else if (semanticIndex.isReference()) {
     *out << "REFERENCE ";
-    if (spec.getReference() == nullptr) {
+    if (semanticIndex.getReference() == nullptr) {
       *out << "null";
     } else {
-      PrintTo(*spec.getReference(), out);
+      PrintTo(*semanticIndex.getReference(), out);
     }
   } else {
     *out << "NONE";
@@ -62,8 +62,8 @@ inline void PrintTo(const std::optional<RtInternalIdentifier>& identifier, std::
   }
 }
 
-inline void PrintTo(const LayerSpec& spec, std::ostream* out) {
-  *out << '(' << spec.getFirst() << ", " << spec.getLast() << ')';
+inline void PrintTo(const LayerSpec& layer, std::ostream* out) {
+  *out << '(' << layer.getFirst() << ", " << layer.getLast() << ')';
 }
 
 // An internal identifier with no semantic index and no value column.
@@ -72,9 +72,9 @@ inline RtInternalIdentifier internal(std::string name, std::vector<int> indices,
 }
 
 // An internal identifier with a semantic index and a value column.
-inline RtInternalIdentifier internal(std::string name, std::vector<int> indices, int usb, SemanticIndexSpec spec,
-                                     std::string valueColumn = "") {
-  return RtInternalIdentifier(std::move(name), std::move(indices), usb, std::move(valueColumn), spec);
+inline RtInternalIdentifier internal(std::string name, std::vector<int> indices, int usb,
+                                     SemanticIndexSpec semanticIndex, std::string valueColumn = "") {
+  return RtInternalIdentifier(std::move(name), std::move(indices), usb, std::move(valueColumn), semanticIndex);
 }
 
 inline RtExternalIdentifier external(std::string name, std::vector<int> indices, int usb = INDEX_NONE) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "tests/rules-runtime/core/CoreTesting.hpp"
 #include "tests/support/FakeValidierung.hpp"
 

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "rules-runtime/core/SemanticIndexSpec.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "tests/rules-runtime/core/CoreTesting.hpp"
 
 namespace kelbonrules_54_0 {

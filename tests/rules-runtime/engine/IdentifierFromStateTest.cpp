@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "tests/rules-runtime/engine/EngineTesting.hpp"
 
 namespace kelbonrules_54_0 {
@@ -19,14 +19,15 @@ constexpr int N = INDEX_NONE;
 struct FromStateCase {
   const char* label;
   IterationState state;
-  SemanticIndexSpec spec;
+  SemanticIndexSpec semanticIndex;
   RtInternalIdentifier expected;
 };
 
 class IdentifierFromStateTest : public ::testing::TestWithParam<FromStateCase> {};
 
 TEST_P(IdentifierFromStateTest, TakesUsbAndIndicesFromTheState) {
-  const RtInternalIdentifier identifier = identifierFromState("Kz09_0", GetParam().state, "Text", GetParam().spec);
+  const RtInternalIdentifier identifier =
+      identifierFromState("Kz09_0", GetParam().state, "Text", GetParam().semanticIndex);
   EXPECT_EQ(identifier, GetParam().expected);
   EXPECT_EQ(identifier.getSemanticIndexSpec(), GetParam().expected.getSemanticIndexSpec());
   EXPECT_EQ(identifier.getValueColumn(), "Text");

@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "tests/rules-runtime/core/CoreTesting.hpp"
 #include "tests/rules-runtime/engine/FixtureModel.hpp"
 

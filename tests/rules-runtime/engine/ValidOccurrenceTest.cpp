@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "tests/rules-runtime/engine/EngineTesting.hpp"
 #include "tests/rules-runtime/engine/FixtureModel.hpp"
 

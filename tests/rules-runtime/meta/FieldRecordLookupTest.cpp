@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "rules-runtime/core/RtInternalIdentifier.hpp"
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
 #include "tests/rules-runtime/meta/MetaTesting.hpp"
 #include "tests/rules-runtime/meta/ProbeModel.hpp"

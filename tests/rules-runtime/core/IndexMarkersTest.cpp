@@ -1,4 +1,4 @@
-#include "rules-runtime/core/SpecialIndices.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ namespace {
 
 // What each marker does where it has a meaning; everywhere else it is an
 // ordinary value that must not be taken for one of the others.
-struct SpecialCase {
+struct MarkerCase {
   const char* label;
   int index;
   int expectedValue;  // the fixed number other layers and the selector text rely on
@@ -25,10 +25,10 @@ struct SpecialCase {
   bool omittedAsUsb;  // the identifier text leaves the Usb out
 };
 
-class SpecialIndicesTest : public ::testing::TestWithParam<SpecialCase> {};
+class IndexMarkersTest : public ::testing::TestWithParam<MarkerCase> {};
 
-TEST_P(SpecialIndicesTest, HasItsMeaningAndNoOther) {
-  const SpecialCase& c = GetParam();
+TEST_P(IndexMarkersTest, HasItsMeaningAndNoOther) {
+  const MarkerCase& c = GetParam();
   EXPECT_EQ(c.index, c.expectedValue);
   EXPECT_EQ(matchesIgnoringZeros(external("Kz09", {1, c.index}, c.index), internal("Kz09", {1, 7}, 7)), c.wildcard);
   EXPECT_EQ(fillWildcards(internal("Kz09", {c.index}, c.index), internal("Kz09", {7}, 7)).has_value(), c.wildcard);
@@ -41,13 +41,13 @@ TEST_P(SpecialIndicesTest, HasItsMeaningAndNoOther) {
   EXPECT_EQ(DatenImpl().getIdentifierText(&occurrence), "/[" + usbText + "]/Kz09[1]");
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SpecialIndicesTest,
-                         ::testing::Values(SpecialCase{"none", INDEX_NONE, -2, false, false, true},
-                                           SpecialCase{"from_state", INDEX_FROM_STATE, -1, false, true, false},
-                                           SpecialCase{"any", INDEX_ANY, 0, true, false, false},
-                                           SpecialCase{"semantic", INDEX_SEMANTIC, -4, false, false, false},
-                                           SpecialCase{"unresolved", INDEX_UNRESOLVED, -5, false, false, false},
-                                           SpecialCase{"iterated", INDEX_ITERATED, -6, false, false, false}),
+INSTANTIATE_TEST_SUITE_P(Values, IndexMarkersTest,
+                         ::testing::Values(MarkerCase{"none", INDEX_NONE, -2, false, false, true},
+                                           MarkerCase{"from_state", INDEX_FROM_STATE, -1, false, true, false},
+                                           MarkerCase{"any", INDEX_ANY, 0, true, false, false},
+                                           MarkerCase{"semantic", INDEX_SEMANTIC, -4, false, false, false},
+                                           MarkerCase{"unresolved", INDEX_UNRESOLVED, -5, false, false, false},
+                                           MarkerCase{"iterated", INDEX_ITERATED, -6, false, false, false}),
                          [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
