@@ -9,39 +9,30 @@
 
 namespace kelbonrules_54_0 {
 
-namespace {
-
-template <typename T>
-T read(const IMetaEntity& entity, std::string_view key) {
-  return boost::any_cast<T>(entity.getWert(std::string(key)));
-}
-
-}  // namespace
-
 std::string getAnhaengeNamespace(const IMetaEntity& model) {
-  return read<std::string>(model, MetaDatenartVZAppKeys::KEY_AnhaengeNamespace);
+  return metaProperty<std::string>(model, MetaDatenartVZAppKeys::KEY_AnhaengeNamespace);
 }
 
 std::string getAnhaengeVersion(const IMetaEntity& model) {
-  return read<std::string>(model, MetaDatenartVZAppKeys::KEY_AnhaengeVersion);
+  return metaProperty<std::string>(model, MetaDatenartVZAppKeys::KEY_AnhaengeVersion);
 }
 
 std::string getDVLNamespace(const IMetaEntity& model) {
-  return read<std::string>(model, MetaDatenartVZAppKeys::KEY_DVLNamespace);
+  return metaProperty<std::string>(model, MetaDatenartVZAppKeys::KEY_DVLNamespace);
 }
 
 std::string getQXMLRootElementName(const IMetaEntity& model) {
-  return read<std::string>(model, MetaDatenartVZAppKeys::KEY_qXMLRootElementName);
+  return metaProperty<std::string>(model, MetaDatenartVZAppKeys::KEY_qXMLRootElementName);
 }
 
 std::string getQXMLSchemaSpecificationVersion(const IMetaEntity& model) {
-  return read<std::string>(model, MetaDatenartVZAppKeys::KEY_qXMLSchemaSpecificationVersion);
+  return metaProperty<std::string>(model, MetaDatenartVZAppKeys::KEY_qXMLSchemaSpecificationVersion);
 }
 
 bool isQXMLRootGroupLevelAsRoot(const IMetaEntity& model) {
-  return read<bool>(model, MetaDatenartVZAppKeys::KEY_qXMLRootGroupLevelAsRoot);
+  return metaProperty<bool>(model, MetaDatenartVZAppKeys::KEY_qXMLRootGroupLevelAsRoot);
 }
 
-bool isTransientField(const IMetaFeld& field) { return read<bool>(field, MetaFeldKeys::KEY_TransientField); }
+bool isTransientField(const IMetaFeld& field) { return metaProperty<bool>(field, MetaFeldKeys::KEY_TransientField); }
 
 }  // namespace kelbonrules_54_0

@@ -2,11 +2,30 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include <boost/any.hpp>
+
+#include "rules-runtime/core/IMetaEntity.hpp"
 
 namespace kelbonrules_54_0 {
 
-class IMetaEntity;
 class IMetaFeld;
+
+// The property under `key`, held by the entity. Unset or of another type
+// throws boost::bad_any_cast; an unaccepted key throws
+// SchluesselNichtDefiniertException.
+template <typename T>
+const T& metaProperty(const IMetaEntity& entity, std::string_view key) {
+  return boost::any_cast<const T&>(entity.getWert(std::string(key)));
+}
+
+// The same, null when the property is unset.
+template <typename T>
+const T* optionalMetaProperty(const IMetaEntity& entity, std::string_view key) {
+  const boost::any& value = entity.getWert(std::string(key));
+  return value.empty() ? nullptr : &boost::any_cast<const T&>(value);
+}
 
 // Each reads its key through getWert and returns a copy. A missing value or a
 // value of another type throws boost::bad_any_cast; an unaccepted key throws

@@ -15,6 +15,7 @@
 #include "comp/vimozym2/model/ZYMIdentifier.hpp"
 #include "rules-runtime/core/IMetaContainer.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
+#include "rules-runtime/core/MetaAccessors.hpp"
 #include "rules-runtime/core/MetaKeys.hpp"
 #include "util/TextConversion.hpp"
 
@@ -24,6 +25,8 @@ namespace iface = vimo::plugin2::iface;
 using kelbonrules_54_0::IIdentifier;
 using kelbonrules_54_0::IMetaContainer;
 using kelbonrules_54_0::IMetaFeld;
+using kelbonrules_54_0::metaProperty;
+using kelbonrules_54_0::optionalMetaProperty;
 
 namespace {
 
@@ -34,18 +37,6 @@ using ContainerKeys = kelbonrules_54_0::MetaContainerKeys;
 using ModelKeys = kelbonrules_54_0::MetaDatenartVZAppKeys;
 
 std::string decimal(int value) { return util::toString<long>(value); }
-
-// A property that may be unset; one of another type throws boost::bad_any_cast.
-template <typename Value>
-const Value* optionalWert(const kelbonrules_54_0::IMetaEntity& entity, std::string_view key) {
-  const boost::any& value = entity.getWert(std::string(key));
-  return value.empty() ? nullptr : &boost::any_cast<const Value&>(value);
-}
-
-template <typename Value>
-const Value& wert(const kelbonrules_54_0::IMetaEntity& entity, std::string_view key) {
-  return boost::any_cast<const Value&>(entity.getWert(std::string(key)));
-}
 
 std::vector<std::string> pathPieces(const std::string& path) {
   std::vector<std::string> pieces;
@@ -77,15 +68,15 @@ class IndexFieldWalk {
     if (found == containers.end()) {
       return;
     }
-    if (const IndexFields* fields = optionalWert<IndexFields>(**found, ContainerKeys::KEY_IndexFields);
+    if (const IndexFields* fields = optionalMetaProperty<IndexFields>(**found, ContainerKeys::KEY_IndexFields);
         fields != nullptr && *fields) {
       for (const IMetaFeld* field : **fields) {
-        const auto& path = wert<std::string>(*field, FieldKeys::KEY_PfadName);
+        const auto& path = metaProperty<std::string>(*field, FieldKeys::KEY_PfadName);
         const auto levels = static_cast<std::size_t>(std::count(path.begin(), path.end(), '/'));
-        out_.push_back(IndexField{field, path, levels, wert<std::string>(*field, FieldKeys::KEY_Name)});
+        out_.push_back(IndexField{field, path, levels, metaProperty<std::string>(*field, FieldKeys::KEY_Name)});
       }
     }
-    if (const Containers* inner = optionalWert<Containers>(**found, ContainerKeys::KEY_ContainerListe);
+    if (const Containers* inner = optionalMetaProperty<Containers>(**found, ContainerKeys::KEY_ContainerListe);
         inner != nullptr) {
       (*this)(*inner, depth + 1);
     }
@@ -191,12 +182,12 @@ const ZymErgebnisAdapter::PathFacts& ZymErgebnisAdapter::factsOf(const std::stri
   PathFacts facts;
   const boost::any answer = meta_.getWertParams(std::string(ModelKeys::KEY_MetaFeld), {boost::any(path)});
   if (const auto* field = boost::any_cast<const IMetaFeld*>(&answer); field != nullptr && *field != nullptr) {
-    const std::string* line = optionalWert<std::string>(**field, FieldKeys::KEY_VordruckZeilennummer);
+    const std::string* line = optionalMetaProperty<std::string>(**field, FieldKeys::KEY_VordruckZeilennummer);
     if (line != nullptr && *line != "0") {
       facts.formLine = *line;
     }
   }
-  if (const Containers* top = optionalWert<Containers>(meta_, ModelKeys::KEY_ContainerListe); top != nullptr) {
+  if (const Containers* top = optionalMetaProperty<Containers>(meta_, ModelKeys::KEY_ContainerListe); top != nullptr) {
     IndexFieldWalk<IndexField>(path, facts.indexFields)(*top, 0);
   }
   return pathFacts_.emplace(path, std::move(facts)).first->second;
@@ -218,7 +209,7 @@ iface::IndexFelder ZymErgebnisAdapter::collectIndexFieldValues(const IIdentifier
     const std::string value = daten_.getWert(&occurrence);
     if (!value.empty()) {
       out.emplace_back(indexField.name, value);
-    } else if (const std::string* sValue = optionalWert<std::string>(*indexField.field, FieldKeys::KEY_SValue);
+    } else if (const std::string* sValue = optionalMetaProperty<std::string>(*indexField.field, FieldKeys::KEY_SValue);
                sValue != nullptr) {
       out.emplace_back(indexField.name, *sValue);
     }

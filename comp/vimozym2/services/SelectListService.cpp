@@ -5,6 +5,7 @@
 #include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/base/TraceScope.hpp"
 #include "comp/vimozym2/services/SelectListDocument.hpp"
+#include "rules-runtime/core/MetaAccessors.hpp"
 #include "rules-runtime/core/MetaKeys.hpp"
 #include "rules-runtime/formats/FeldtypNamen.hpp"
 #include "util/ResultCodes.hpp"
@@ -16,6 +17,7 @@ namespace {
 using kelbonrules_54_0::IMetaContainer;
 using kelbonrules_54_0::IMetaDatenartVZApp;
 using kelbonrules_54_0::IMetaFeld;
+using kelbonrules_54_0::metaProperty;
 using FieldKeys = kelbonrules_54_0::MetaFeldKeys;
 using ContainerKeys = kelbonrules_54_0::MetaContainerKeys;
 using ModelKeys = kelbonrules_54_0::MetaDatenartVZAppKeys;
@@ -24,17 +26,12 @@ const boost::any& property(const kelbonrules_54_0::IMetaEntity& entity, std::str
   return entity.getWert(std::string(key));
 }
 
-template <typename Value>
-Value propertyAs(const kelbonrules_54_0::IMetaEntity& entity, std::string_view key) {
-  return boost::any_cast<Value>(property(entity, key));
-}
-
 bool isOpenEnumeration(const IMetaFeld& field) {
   return getFeldtyp(field) == kelbonrules_54_0::feldtyp::NICHT_ABGESCHLOSSENE_ENUMERATION;
 }
 
 std::vector<std::string> enumerationValues(const IMetaFeld& field) {
-  return propertyAs<std::vector<std::string>>(field, FieldKeys::KEY_EnumerationWerte);
+  return metaProperty<std::vector<std::string>>(field, FieldKeys::KEY_EnumerationWerte);
 }
 
 std::string noFieldInformation(const std::string& subject) {
@@ -59,7 +56,7 @@ int gatherAll(const IMetaDatenartVZApp& meta, SelectListDocument& document) {
   const std::string_view feldkennungKey =
       !q77dv.empty() && boost::any_cast<bool>(q77dv) ? FieldKeys::KEY_PfadName : FieldKeys::KEY_Name;
   for (const IMetaContainer* container :
-       propertyAs<const std::vector<const IMetaContainer*>&>(meta, ModelKeys::KEY_ContainerListe)) {
+       metaProperty<std::vector<const IMetaContainer*>>(meta, ModelKeys::KEY_ContainerListe)) {
     std::vector<const IMetaFeld*> fields;
     collectFields(*container, fields);
     for (const IMetaFeld* field : fields) {
@@ -85,10 +82,10 @@ std::string getFeldtyp(const IMetaFeld& field) {
 }
 
 void collectFields(const IMetaContainer& container, std::vector<const IMetaFeld*>& fields) {
-  const auto& own = propertyAs<const std::vector<const IMetaFeld*>&>(container, ContainerKeys::KEY_FelderListe);
+  const auto& own = metaProperty<std::vector<const IMetaFeld*>>(container, ContainerKeys::KEY_FelderListe);
   fields.insert(fields.end(), own.begin(), own.end());
   for (const IMetaContainer* sub :
-       propertyAs<const std::vector<const IMetaContainer*>&>(container, ContainerKeys::KEY_ContainerListe)) {
+       metaProperty<std::vector<const IMetaContainer*>>(container, ContainerKeys::KEY_ContainerListe)) {
     collectFields(*sub, fields);
   }
 }

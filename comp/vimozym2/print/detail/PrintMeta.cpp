@@ -7,6 +7,7 @@
 
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
+#include "rules-runtime/core/MetaAccessors.hpp"
 #include "rules-runtime/core/MetaKeys.hpp"
 
 namespace vimo::zym2::detail {
@@ -23,9 +24,9 @@ namespace {
 
 template <typename T>
 std::optional<T> property(const kelbonrules_54_0::IMetaEntity& entity, std::string_view key) {
-  const boost::any& value = entity.getWert(std::string(key));
-  if (value.empty()) return std::nullopt;
-  return boost::any_cast<T>(value);
+  const T* value = kelbonrules_54_0::optionalMetaProperty<T>(entity, key);
+  if (value == nullptr) return std::nullopt;
+  return *value;
 }
 
 }  // namespace
