@@ -265,7 +265,7 @@ DocumentReport runDocument(const PluginHost& plugin, const std::string& file, co
         if (printed != VIMO_OK) {
           report.code = printed;
           std::string text = "printing stopped";
-          if (!renderer.getLastOutputError().empty()) text += ": " + renderer.getLastOutputError();
+          if (!renderer.getLastError().empty()) text += ": " + renderer.getLastError();
           report.failure = withCode(text, code);
         }
       }

@@ -426,12 +426,14 @@ int TemplateRenderer::render(vimo::plugin2::iface::IProcessingRequest& /*request
                              const ProcessingInfoList& /*processingInfo*/, const std::string& pageDescription,
                              bool /*sammeldaten*/, IRenderMonitor* /*monitor*/, bool appendToPrevious) {
   ++renderCount_;
+  lastError_.clear();
   if (!parsedPage_ || parsedText_ != pageDescription) {
     parsedPage_.reset();
     auto root = std::make_shared<TemplateElement>();
     std::string error;
     ++parseCount_;
     if (!vimo::util::xml::parseXmlElementTree(pageDescription, *root, error, kMaxTemplateDepth)) {
+      lastError_ = "not a page description: " + error;
       return kRenderPageDescriptionInvalid;
     }
     parsedText_ = pageDescription;
@@ -451,14 +453,14 @@ int TemplateRenderer::render(vimo::plugin2::iface::IProcessingRequest& /*request
   std::string error;
   if (settings_.output == RenderOutput::pdf) {
     if (!writePdfDocument(rendering.pages(), rendering.headerTexts(), bytes, error)) {
-      lastOutputError_ = path + ": " + error;
+      lastError_ = path + ": " + error;
       return kRenderOutputFailed;
     }
   } else {
     bytes = rendering.output();
   }
   if (!writeOutputFile(path, bytes, appendToPrevious && settings_.output == RenderOutput::textTrace, error)) {
-    lastOutputError_ = path + ": " + error;
+    lastError_ = path + ": " + error;
     return kRenderOutputFailed;
   }
   writtenFiles_.push_back(path);

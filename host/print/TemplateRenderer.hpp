@@ -119,9 +119,10 @@ class TemplateRenderer : public IPdfRenderer {
   const std::vector<RenderRecord>& getRecords() const { return records_; }
   // How often a page description was parsed.
   int getParseCount() const { return parseCount_; }
-  // Why the last call that answered kRenderOutputFailed failed: the file and
-  // the reason.
-  const std::string& getLastOutputError() const { return lastOutputError_; }
+  // Why the last call that failed failed, "" after a call that succeeded:
+  // for kRenderPageDescriptionInvalid the parser's reason, for
+  // kRenderOutputFailed the file and the reason.
+  const std::string& getLastError() const { return lastError_; }
 
  private:
   TemplateRendererSettings settings_;
@@ -129,7 +130,7 @@ class TemplateRenderer : public IPdfRenderer {
   std::vector<RenderRecord> records_;
   int renderCount_ = 0;
   int parseCount_ = 0;
-  std::string lastOutputError_;
+  std::string lastError_;
   // The page description parsed last, and its text.
   std::string parsedText_;
   std::shared_ptr<const PreparedPage> parsedPage_;
