@@ -89,8 +89,6 @@ class CheckCommand : public IFormalErrorReporter {
   IMetaDataValidierung* getMeta() const { return meta_; }
 
  private:
-  class FormalCheck;
-
   ValidationLogger logger_;
   Kontrolldaten kontrolldaten_;
   DarstellungsKonverter darstellung_;
