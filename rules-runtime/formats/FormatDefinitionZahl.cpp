@@ -10,15 +10,13 @@
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "rules-runtime/values/ErrorKeys.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
+#include "rules-runtime/values/ZahlFehlerIds.hpp"
 
 namespace kelbonrules_54_0 {
 
 namespace {
 
 using Befund = FormatDefinitionZahl::Befund;
-
-// The catalogue text of too many digits, the same for every number format.
-constexpr std::int32_t STELLIGKEIT_ZU_LANG_ID = 6;
 
 std::size_t index(Befund befund) { return static_cast<std::size_t>(befund) - 1; }
 
@@ -60,8 +58,8 @@ std::optional<RationalNumber> boundOf(const std::string& text) {
 }
 
 const std::string& stelligkeitZuLangText() {
-  static const std::string text = replaceAll(getRuntimeFormalErrorText(STELLIGKEIT_ZU_LANG_ID), placeholder::MAX_LENGTH,
-                                             toString(FormatDefinitionZahl::MAX_STELLEN));
+  static const std::string text = replaceAll(getRuntimeFormalErrorText(zahlFehler::STELLIGKEIT_ZU_LANG),
+                                             placeholder::MAX_LENGTH, toString(FormatDefinitionZahl::MAX_STELLEN));
   return text;
 }
 
@@ -82,7 +80,7 @@ FormatDefinitionZahl::FormatDefinitionZahl(const FormatDefinitionDatenZahl& date
       fuehrendeNullenErlaubt_(daten.fuehrendeNullenErlaubt),
       nullErlaubt_(daten.nullErlaubt),
       vorzeichenErlaubt_(daten.vorzeichenErlaubt),
-      art_(daten.geldBetrag ? 0 : 1),
+      art_(daten.geldBetrag ? Art::GELD_BETRAG : Art::ZAHL),
       minWertText_(daten.minWert),
       maxWertText_(daten.maxWert),
       muster_(nachkommastellen_, nachkommastellenBis_, vorkommastellen_) {
@@ -103,11 +101,12 @@ FormatDefinitionZahl::FormatDefinitionZahl(const FormatDefinitionDatenZahl& date
 }
 
 FormatDefinitionZahl::Textart FormatDefinitionZahl::textart() const {
-  if (art_ == 1) return Textart::Z;
+  if (art_ == Art::ZAHL) return Textart::Z;
   return nachkommastellen_ == 2 ? Textart::M : Textart::O;
 }
 
 std::int32_t FormatDefinitionZahl::fehlerId(Befund befund) const {
+  namespace ids = zahlFehler;
   const bool neg = vorzeichenErlaubt_;
   const std::int32_t n = nachkommastellen_;
   const std::int32_t m = nachkommastellenBis_;
@@ -116,46 +115,56 @@ std::int32_t FormatDefinitionZahl::fehlerId(Befund befund) const {
   const auto pick = [art](std::int32_t z, std::int32_t mitCent, std::int32_t ohneCent) {
     return art == Textart::Z ? z : art == Textart::M ? mitCent : ohneCent;
   };
+  // The text that names the minus sign where the format allows one.
+  const auto sign = [neg](std::int32_t ohneMinus, std::int32_t mitMinus) { return neg ? mitMinus : ohneMinus; };
   switch (befund) {
     case Befund::UNGUELTIGE_ZEICHEN:
     case Befund::OHNE_DEZIMALTRENNER:
     case Befund::FALSCHE_NACHKOMMASTELLEN: {
-      std::int32_t z = 5;
+      std::int32_t z = ids::KEINE_ZAHL;
       if (n == 0 && (m == 0 || m == -1)) {
-        z = 1;
+        z = ids::NUR_GANZZAHL;
       } else if (m > 0 && m != n) {
-        z = 4;
+        z = ids::NACHKOMMASTELLEN_VON_BIS;
       } else if (n <= 0) {
-        z = 5;
+        z = ids::KEINE_ZAHL;
       } else if (m == n || m == -1) {
-        z = neg ? 3 : 2;
+        z = sign(ids::FESTE_NACHKOMMASTELLEN, ids::FESTE_NACHKOMMASTELLEN_MIT_MINUS);
       }
-      return pick(z, neg ? 35 : 34, neg ? 23 : 22);
+      return pick(z, sign(ids::MIT_CENT_FORMAT, ids::MIT_CENT_FORMAT_MIT_MINUS),
+                  sign(ids::OHNE_CENT_FORMAT, ids::OHNE_CENT_FORMAT_MIT_MINUS));
     }
     case Befund::ZU_LANG:
-      return pick(19, 43, 31);
+      return pick(ids::ZU_LANG, ids::MIT_CENT_ZU_LANG, ids::OHNE_CENT_ZU_LANG);
     case Befund::MIT_VORZEICHEN:
-      return pick(7, 36, 24);
+      return pick(ids::VORZEICHEN_UNZULAESSIG, ids::MIT_CENT_VORZEICHEN_UNZULAESSIG,
+                  ids::OHNE_CENT_VORZEICHEN_UNZULAESSIG);
     case Befund::MIT_PLUS:
-      return pick(neg ? 8 : 7, neg ? 37 : 36, neg ? 25 : 24);
+      return pick(sign(ids::VORZEICHEN_UNZULAESSIG, ids::PLUS_UNZULAESSIG),
+                  sign(ids::MIT_CENT_VORZEICHEN_UNZULAESSIG, ids::MIT_CENT_PLUS_UNZULAESSIG),
+                  sign(ids::OHNE_CENT_VORZEICHEN_UNZULAESSIG, ids::OHNE_CENT_PLUS_UNZULAESSIG));
     case Befund::IST_NULL:
-      return neg ? 16 : 15;
+      return sign(ids::GROESSER_NULL, ids::UNGLEICH_NULL);
     case Befund::FUEHRENDE_NULLEN:
-      return pick(17, 41, 29);
+      return pick(ids::FUEHRENDE_NULLEN, ids::MIT_CENT_FUEHRENDE_NULLEN, ids::OHNE_CENT_FUEHRENDE_NULLEN);
     case Befund::HAT_DEZIMALTRENNER:
-      return pick(9, 34, neg ? 23 : 22);
+      return pick(ids::DEZIMALTRENNER_UNZULAESSIG, ids::MIT_CENT_FORMAT,
+                  sign(ids::OHNE_CENT_FORMAT, ids::OHNE_CENT_FORMAT_MIT_MINUS));
     case Befund::ZUVIELE_VORKOMMASTELLEN: {
-      const std::int32_t z = n != 0 || m >= 1 ? (neg ? 12 : 11) : (neg ? 14 : 13);
-      return pick(z, neg ? 40 : 39, neg ? 28 : 27);
+      const std::int32_t z = n != 0 || m >= 1
+                                 ? sign(ids::ZUVIELE_VORKOMMASTELLEN, ids::ZUVIELE_VORKOMMASTELLEN_MIT_MINUS)
+                                 : sign(ids::ZUVIELE_STELLEN, ids::ZUVIELE_STELLEN_MIT_MINUS);
+      return pick(z, sign(ids::MIT_CENT_ZUVIELE_VORKOMMASTELLEN, ids::MIT_CENT_ZUVIELE_VORKOMMASTELLEN_MIT_MINUS),
+                  sign(ids::OHNE_CENT_ZUVIELE_STELLEN, ids::OHNE_CENT_ZUVIELE_STELLEN_MIT_MINUS));
     }
     case Befund::NULL_MIT_VORZEICHEN:
-      return pick(10, 38, 26);
+      return pick(ids::NULL_MIT_VORZEICHEN, ids::MIT_CENT_NULL_MIT_VORZEICHEN, ids::OHNE_CENT_NULL_MIT_VORZEICHEN);
     case Befund::ZU_KURZ:
-      return pick(18, 42, 30);
+      return pick(ids::ZU_KURZ, ids::MIT_CENT_ZU_KURZ, ids::OHNE_CENT_ZU_KURZ);
     case Befund::ZU_KLEIN:
-      return pick(20, 44, 32);
+      return pick(ids::ZU_KLEIN, ids::MIT_CENT_ZU_KLEIN, ids::OHNE_CENT_ZU_KLEIN);
     case Befund::ZU_GROSS:
-      return pick(21, 45, 33);
+      return pick(ids::ZU_GROSS, ids::MIT_CENT_ZU_GROSS, ids::OHNE_CENT_ZU_GROSS);
   }
   return 0;
 }
@@ -218,7 +227,7 @@ std::int32_t FormatDefinitionZahl::check(FormatCheckContext& context, const IMet
     return report(Befund::NULL_MIT_VORZEICHEN, context, trennerIndex);
   }
   if (!vorzeichenErlaubt_ && minus) {
-    const bool nullVerboten = null && !nullErlaubt_ && art_ == 0;
+    const bool nullVerboten = null && !nullErlaubt_ && art_ == Art::GELD_BETRAG;
     return report(nullVerboten ? Befund::IST_NULL : Befund::MIT_VORZEICHEN, context, trennerIndex);
   }
   if (nachkommastellen_ == 0 && nachkommastellenBis_ <= 0 && zahl.trenner) {

@@ -85,6 +85,8 @@ class FormatDefinitionZahl : public IFormatDefinition {
   bool emptyValueMayBeLess() const override { return vorzeichenErlaubt_; }
 
  private:
+  // A plain number or a money amount, as the record's money flag says.
+  enum class Art { ZAHL, GELD_BETRAG };
   // The kinds of catalogue texts: plain number, money with cents, other money.
   enum class Textart { Z, M, O };
   static constexpr std::size_t BEFUNDE = 15;  // indexed by Befund
@@ -110,7 +112,7 @@ class FormatDefinitionZahl : public IFormatDefinition {
   bool fuehrendeNullenErlaubt_;
   bool nullErlaubt_;
   bool vorzeichenErlaubt_;
-  std::int32_t art_;  // 1 plain number, 0 money amount
+  Art art_;
   std::optional<RationalNumber> minWert_;
   std::optional<RationalNumber> maxWert_;
   std::string minWertText_;

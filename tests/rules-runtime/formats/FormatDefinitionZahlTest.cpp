@@ -72,10 +72,13 @@ TEST_P(ZahlCheckTest, ReportsTheFirstFailingStep) {
   testing::expectOutcome(format.check(context, bench.view), bench.ergebnis, c.key, c.text);
 }
 
-const std::string NACHKOMMA_34 =
+// Finished texts of field Kz83; the first two are those of
+// zahlFehler::MIT_CENT_FORMAT (separator ',') and
+// MIT_CENT_VORZEICHEN_UNZULAESSIG.
+const std::string MIT_CENT_FORMAT_TEXT =
     "Feld '$Kz83$': Geldbeträge müssen vom Format '0,00' mit genau 2 Nachkommastellen sein. Leerzeichen oder Punkte "
     "sind nicht zulässig.";
-const std::string VORZEICHEN_36 =
+const std::string MIT_CENT_VORZEICHEN_TEXT =
     "Feld '$Kz83$': Unzulässiges Vorzeichen. Geldbeträge müssen ohne Vorzeichen eingetragen werden.";
 const std::string VOLLE_BETRAEGE =
     "Feld '$Kz83$': Volle Geldbeträge müssen als Ziffernfolge ohne Punkt, Leerzeichen "
@@ -92,15 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"Valid", CENT_FEST, ",", "1234,56", "", ""}, CheckCase{"Zero", CENT_FEST, ",", "0,00", "", ""},
         CheckCase{"ZeroBeforeSeparator", CENT_FEST, ",", "0,50", "", ""},
-        CheckCase{"Plus", CENT_FEST, ",", "+5,00", "zahlMitPlus", VORZEICHEN_36},
-        CheckCase{"OtherSeparator", CENT_FEST, ",", "1234.56", "zahlHatUngueltigeZeichen", NACHKOMMA_34},
-        CheckCase{"Blank", CENT_FEST, ",", "1 234,56", "zahlHatUngueltigeZeichen", NACHKOMMA_34},
-        CheckCase{"Empty", CENT_FEST, ",", "", "zahlHatUngueltigeZeichen", NACHKOMMA_34},
+        CheckCase{"Plus", CENT_FEST, ",", "+5,00", "zahlMitPlus", MIT_CENT_VORZEICHEN_TEXT},
+        CheckCase{"OtherSeparator", CENT_FEST, ",", "1234.56", "zahlHatUngueltigeZeichen", MIT_CENT_FORMAT_TEXT},
+        CheckCase{"Blank", CENT_FEST, ",", "1 234,56", "zahlHatUngueltigeZeichen", MIT_CENT_FORMAT_TEXT},
+        CheckCase{"Empty", CENT_FEST, ",", "", "zahlHatUngueltigeZeichen", MIT_CENT_FORMAT_TEXT},
         CheckCase{"SixteenDigits", CENT_FEST, ",", "12345678901234,56", "stelligkeitZuLang",
                   "Das Feld '$Kz83$' darf nur maximal 15 Stellen umfassen."},
-        CheckCase{"MinusWithoutSign", CENT_FEST, ",", "-5,00", "zahlMitVorzeichen", VORZEICHEN_36},
-        CheckCase{"NoSeparator", CENT_FEST, ",", "1234", "zahlOhneDezimalTrenner", NACHKOMMA_34},
-        CheckCase{"OneDecimal", CENT_FEST, ",", "1234,5", "zahlFalscheAnzahlNachkommastellen", NACHKOMMA_34},
+        CheckCase{"MinusWithoutSign", CENT_FEST, ",", "-5,00", "zahlMitVorzeichen", MIT_CENT_VORZEICHEN_TEXT},
+        CheckCase{"NoSeparator", CENT_FEST, ",", "1234", "zahlOhneDezimalTrenner", MIT_CENT_FORMAT_TEXT},
+        CheckCase{"OneDecimal", CENT_FEST, ",", "1234,5", "zahlFalscheAnzahlNachkommastellen", MIT_CENT_FORMAT_TEXT},
         CheckCase{"LeadingZeros", CENT_FEST, ",", "00,50", "zahlHatFuehrendeNullen", FUEHRENDE},
         CheckCase{"TooLong", CENT_FEST, ",", "1234567890123,45", "zahlZuLang",
                   "Das Feld '$Kz83$' darf maximal 14 Zeichen enthalten."},
@@ -128,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Das Feld '$Kz83$' darf maximal 11 Vorkommastellen und ein negatives Vorzeichen enthalten."},
         CheckCase{"UnsignedTwelveDigitsBeforeSeparator", CENT_OHNE_VORZEICHEN, ",", "123456789012,34",
                   "zahlZuvieleVorkommastellen", "Das Feld '$Kz83$' darf maximal 11 Vorkommastellen enthalten."},
-        CheckCase{"UnsignedMinusWithPoint", CENT_OHNE_VORZEICHEN, ".", "-1.25", "zahlMitVorzeichen", VORZEICHEN_36}),
+        CheckCase{"UnsignedMinusWithPoint", CENT_OHNE_VORZEICHEN, ".", "-1.25", "zahlMitVorzeichen",
+                  MIT_CENT_VORZEICHEN_TEXT}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Money without cents (text kind O).
@@ -150,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"FourteenDigits", EURO_MIT_VORZEICHEN, ".", "12345678901234", "zahlZuvieleVorkommastellen",
                   "Das Feld '$Kz83$' darf maximal 13 Stellen und ein negatives Vorzeichen enthalten."},
         CheckCase{"LeadingZeros", EURO_MIT_VORZEICHEN, ".", "007", "zahlHatFuehrendeNullen", FUEHRENDE},
-        CheckCase{"UnsignedMinus", EURO_OHNE_VORZEICHEN, ".", "-5", "zahlMitVorzeichen", VORZEICHEN_36},
+        CheckCase{"UnsignedMinus", EURO_OHNE_VORZEICHEN, ".", "-5", "zahlMitVorzeichen", MIT_CENT_VORZEICHEN_TEXT},
         CheckCase{"UnsignedDecimals", EURO_OHNE_VORZEICHEN, ",", "5,5", "zahlHatDezimalTrenner",
                   VOLLE_BETRAEGE + "Negative Geldbeträge sind nicht zulässig."},
         CheckCase{"UnsignedFourteenDigits", EURO_OHNE_VORZEICHEN, ".", "12345678901234", "zahlZuvieleVorkommastellen",

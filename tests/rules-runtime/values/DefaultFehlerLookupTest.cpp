@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "rules-runtime/values/DatumFehlerIds.hpp"
 #include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/UtilFehlerLookup.hpp"
+#include "rules-runtime/values/ZahlFehlerIds.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {
@@ -27,36 +29,37 @@ TEST_P(RuntimeTextTest, GivesTheTranslatedText) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RuntimeTextTest,
     ::testing::Values(RuntimeTextCase{0, ""},
-                      RuntimeTextCase{1, "Das Feld '$<fieldName>$' darf nur einen ganzzahligen Wert enthalten."},
-                      RuntimeTextCase{2,
+                      RuntimeTextCase{zahlFehler::NUR_GANZZAHL,
+                                      "Das Feld '$<fieldName>$' darf nur einen ganzzahligen Wert enthalten."},
+                      RuntimeTextCase{zahlFehler::FESTE_NACHKOMMASTELLEN,
                                       "Das Feld '$<fieldName>$' muss vom Format '0<decimalSeparator><zeros>' mit "
                                       "genau <numberOfDecimalPlaces> Nachkommastellen sein. Leerzeichen oder "
                                       "<decimalSeparatorInvalid> sind nicht zulässig."},
-                      RuntimeTextCase{4,
+                      RuntimeTextCase{zahlFehler::NACHKOMMASTELLEN_VON_BIS,
                                       "Das Feld '$<fieldName>$' muss eine Zahl mit <numberOfDecimalPlaces> bis "
                                       "<maxNumberOfDecimalPlaces> Nachkommastellen sein. Leerzeichen oder "
                                       "<decimalSeparatorInvalid> sind nicht zulässig."},
-                      RuntimeTextCase{8,
+                      RuntimeTextCase{zahlFehler::PLUS_UNZULAESSIG,
                                       "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Wert 0 sowie positive "
                                       "Werte müssen ohne Vorzeichen eingetragen werden."},
-                      RuntimeTextCase{14,
+                      RuntimeTextCase{zahlFehler::ZUVIELE_STELLEN_MIT_MINUS,
                                       "Das Feld '$<fieldName>$' darf maximal <numberOfDigitsBeforeDecimalPoint> "
                                       "Stellen und ein negatives Vorzeichen enthalten."},
-                      RuntimeTextCase{21,
+                      RuntimeTextCase{zahlFehler::ZU_GROSS,
                                       "Der im Feld '$<fieldName>$' eingegebene Wert muss kleiner oder gleich "
                                       "<maxValue> sein."},
-                      RuntimeTextCase{38,
+                      RuntimeTextCase{zahlFehler::MIT_CENT_NULL_MIT_VORZEICHEN,
                                       "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Betrag "
                                       "0<decimalSeparator>00 sowie positive Beträge müssen ohne Vorzeichen "
                                       "eingegeben werden."},
                       RuntimeTextCase{49,
                                       "'$<fieldName>$': Unzulässiges Zeichen: Es darf nur '<trueValue>' (für Ja) "
                                       "oder '<falseValue>' (für Nein) eingetragen werden."},
-                      RuntimeTextCase{54,
+                      RuntimeTextCase{datumFehler::TAG_FALSCH,
                                       "'$<fieldName>$': Bitte geben Sie ein gültiges Datum <dateFormat> ein. "
                                       "'<dateString>' ist kein gültiges Datum, weil es den Tag "
                                       "'<dateStringDay>' im gewählten Monat nicht gibt."},
-                      RuntimeTextCase{76,
+                      RuntimeTextCase{datumFehler::ENDE_KEIN_SCHALTJAHR,
                                       "'$<fieldName>$': Bitte geben Sie einen gültigen Datumsbereich "
                                       "<timeIntervalFormat> ein. Enddatum: '<dateString>' ist keine gültige "
                                       "Tagesangabe, weil <dateStringYear> kein Schaltjahr ist."},
@@ -165,8 +168,9 @@ TEST(UtilFehlerLookupTest, OverridesOnlyTheKeyLookup) {
   EXPECT_EQ(asBase.getText("ungueltigesEinheitswertAktenzeichen", 5),
             "Sie haben ein ungültiges Aktenzeichen angegeben.");
   // Runtime texts stay whole, field reference included.
-  EXPECT_EQ(asBase.getText(7), defaultFehlerLookup.getText(7));
-  EXPECT_EQ(util.getText(7).substr(0, 4), "Feld");
+  EXPECT_EQ(asBase.getText(zahlFehler::VORZEICHEN_UNZULAESSIG),
+            defaultFehlerLookup.getText(zahlFehler::VORZEICHEN_UNZULAESSIG));
+  EXPECT_EQ(util.getText(zahlFehler::VORZEICHEN_UNZULAESSIG).substr(0, 4), "Feld");
 }
 
 }  // namespace
