@@ -12,10 +12,10 @@ if(KAMSO_STRICT_WARNINGS)
   target_compile_options(kamso_warnings INTERFACE -Wshadow -Wconversion -Wsign-conversion -Werror)
 endif()
 
-# kamso_folder_library(<target> [PUBLIC <deps>...] [PRIVATE <deps>...])
-# Builds the sources of the calling folder (and its detail/ and generated/
-# sub-folders, plus EXTRA_SOURCES made at build time) into a static library. A folder without sources yet yields an
-# INTERFACE library so that the layers above can already name it.
+# kamso_folder_library(<target> [PUBLIC <deps>...] [PRIVATE <deps>...]
+#                      [EXTRA_SOURCES <files>...])
+# Builds the sources of the calling folder, of its detail/ and generated/
+# sub-folders and the EXTRA_SOURCES made at build time into a static library.
 # PUBLIC names the folder libraries its headers include, PRIVATE those only
 # its sources include, and nothing else of ours: tools/check_layers.py holds
 # the lists to the includes.
@@ -25,15 +25,9 @@ function(kamso_folder_library target)
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/generated/*.cpp)
-  if(sources OR ARG_EXTRA_SOURCES)
-    add_library(${target} STATIC ${sources} ${ARG_EXTRA_SOURCES})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} kamso_warnings)
-  else()
-    add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${target} INTERFACE ${ARG_PUBLIC} ${ARG_PRIVATE})
-  endif()
+  add_library(${target} STATIC ${sources} ${ARG_EXTRA_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} kamso_warnings)
 endfunction()
 
 # kamso_folder_tests(<target> <libraries>...)

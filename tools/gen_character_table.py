@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Generates util/generated/CharacterTable.cpp: the library's character table and
-the byte-level automaton of allowed character sequences.
+"""Generates util/generated/CharacterTableData.cpp: the library's character table
+and the byte-level automaton of allowed character sequences.
 
 Which characters the table covers, which of them are allowed, the ISO-8859-15
 extras, the case-mapping exceptions and the permitted base-plus-mark sequences
@@ -18,7 +18,7 @@ import pathlib
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-OUTPUT = ROOT / "util" / "generated" / "CharacterTable.cpp"
+OUTPUT = ROOT / "util" / "generated" / "CharacterTableData.cpp"
 UNICODE_DATA = pathlib.Path("/usr/share/unicode/UnicodeData.txt")
 
 COVERED = """

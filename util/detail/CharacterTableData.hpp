@@ -1,4 +1,4 @@
-// The generated data behind the character table (util/generated/CharacterTable.cpp).
+// The generated data behind the character table (util/generated/CharacterTableData.cpp).
 #pragma once
 
 #include <array>
