@@ -21,7 +21,9 @@ struct ProgressReport {
 };
 
 // What happens to a context, kept by the caller because the service that owns
-// the context deletes it.
+// the context deletes it. Written on the thread of the service's call (the
+// deletion, each progress report), so the caller reads it once the call has
+// returned; onProgress runs on that thread.
 struct ContextRecord {
   int deletions = 0;
   // The reports of every progress reporter made for the context, in order.
@@ -30,8 +32,9 @@ struct ContextRecord {
   std::function<void(const ProgressReport&)> onProgress;
 };
 
-// The context a service is created with. Settings and record are borrowed and
-// must outlive the context; either may be null.
+// Thread-compatible: fixed once made. The context a service is created with.
+// Settings and record are borrowed and must outlive the context; either may
+// be null.
 class HostContext : public vimo::plugin2::iface::IPluginContext {
  public:
   explicit HostContext(HostSettings* settings = nullptr, ContextRecord* record = nullptr);

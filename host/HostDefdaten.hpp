@@ -11,9 +11,10 @@
 
 namespace kamso::host {
 
-// The Land table, the tax-office numbers and the Land abbreviations are
-// data; every other query answers as for a number the host does not know
-// (code 1 with the outputs untouched, false, null, empty).
+// One thread at a time: its queries record what they were asked. The Land
+// table, the tax-office numbers and the Land abbreviations are data; every
+// other query answers as for a number the host does not know (kUnknown with
+// the outputs untouched, false, null, empty).
 class HostDefdaten final : public vimo::plugin2::iface::IDefdatenService {
  public:
   int toLandesform(const std::string&, std::string&) const override { return kUnknown; }
@@ -21,7 +22,7 @@ class HostDefdaten final : public vimo::plugin2::iface::IDefdatenService {
                    bool) const override {
     return kUnknown;
   }
-  // Whether the number is in `bundesfinanzamtsnummern`; recorded.
+  // True when the number is in `bundesfinanzamtsnummern`; recorded.
   bool isBundesfinanzamtsnummer(int nummer) const override;
   // The entry of `laender` under the number, "" without one; the kind is not
   // looked at.
@@ -31,7 +32,7 @@ class HostDefdaten final : public vimo::plugin2::iface::IDefdatenService {
     return nullptr;
   }
   Negativmuster getNegativmuster(int) const override { return {}; }
-  // Whether the text is in `laenderkuerzel`; recorded.
+  // True when the text is in `laenderkuerzel`; recorded.
   bool isLaenderkuerzel(const std::string& kuerzel) const override;
   int convertToBescheidEWAz(const std::string&, std::string&) const override { return kUnknown; }
   bool isGueltigeNummer(int, int) const override { return false; }

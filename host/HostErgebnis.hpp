@@ -49,8 +49,8 @@ struct CheckMessage {
   bool operator==(const CheckMessage&) const = default;
 };
 
-// Keeps copies, in the order they came. Entries it did not create must be
-// HostErgebnisEintrag objects.
+// One thread at a time: the sink of one request. Keeps copies, in the order
+// they came. Entries it did not create must be HostErgebnisEintrag objects.
 class HostErgebnis final : public vimo::plugin2::iface::IHostErgebnis {
  public:
   vimo::plugin2::iface::IHostErgebnisEintrag* newEntry() override { return new HostErgebnisEintrag(); }

@@ -11,7 +11,9 @@ class IPluginContext;
 class IProgressReporter;
 
 // What the lookup hands out: a function of one of the typed signatures below,
-// to be cast back to the signature its id stands for before it is called.
+// to be cast back to the signature its id stands for before it is called. The
+// plug-in calls the factories on the threads of the host's calls, several at
+// once, so a host's factories are thread-safe.
 using FactoryFunc = void (*)();
 
 // Factory ids and the signature each one stands for.

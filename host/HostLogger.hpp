@@ -9,9 +9,10 @@
 
 namespace kamso::host {
 
-// Keeps every line handed to it, whatever its level, so that a test sees what
-// the plug-in sent; isEnabled answers whether the level reaches the
-// threshold. Safe for concurrent use. Silent: it writes nowhere.
+// Thread-safe: the plug-in's threads log into one logger at once (mutex_
+// guards lines_). Keeps every line handed to it, whatever its level, so that
+// a test sees what the plug-in sent; isEnabled answers true for a level that
+// reaches the threshold. Silent: it writes nowhere.
 class HostLogger final : public vimo::plugin2::iface::IHostLogger {
  public:
   struct Line {

@@ -77,9 +77,12 @@ class HostVerfahren final : public iface::IHostPruefziffernverfahren, Alive {
 
 }  // namespace hostmaster
 
-// States, tax offices, procedures and patterns are plain tables that the
-// host (or a test) fills; a state without format or procedure gets null. getLand answers
-// "Land " and 10 * number + kind. Records the procedure queries.
+// One thread at a time: its queries record what they were asked and count
+// the objects they hand out. States, tax offices, procedures and patterns are
+// plain tables that the host (or a test) fills; a state without format or
+// procedure gets null. The tests answer true for an entry of their table;
+// the queries of int answer 1, as for a number the host does not know.
+// getLand answers "Land " and 10 * number + kind.
 class HostMasterData final : public vimo::plugin2::iface::IDefdatenService {
  public:
   int toLandesform(const std::string&, std::string&) const override { return 1; }
@@ -113,6 +116,7 @@ class HostMasterData final : public vimo::plugin2::iface::IDefdatenService {
   std::map<int, Negativmuster> negativmuster;
   std::set<std::string> laenderkuerzel;
   std::set<std::pair<int, int>> gueltigeNummern;
+  // The procedure queries, in order.
   mutable std::vector<std::tuple<int, int, int>> verfahrensAnfragen;
   // Host objects handed out and not yet deleted.
   mutable int alive = 0;

@@ -9,8 +9,9 @@
 
 namespace kamso::host {
 
-// The record is borrowed and must outlive the reporter; its listener, when
-// set, hears each report after it is appended.
+// One thread at a time: it appends to the record, which is borrowed and must
+// outlive the reporter; the record's listener, when set, hears each report
+// after it is appended, on the reporting thread.
 class HostProgressReporter : public vimo::plugin2::iface::IProgressReporter {
  public:
   explicit HostProgressReporter(ContextRecord& record) : record_(record) {}

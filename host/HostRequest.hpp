@@ -1,5 +1,8 @@
 // The small host's request: a submitted document with its processing
 // parameters, header facts and transfer header, all plain settable values.
+// Thread-compatible: one request belongs to one call of the plug-in at a
+// time; the plug-in writes the transfer header, the payload data and the
+// DatenTeil position during its calls.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 // The factories of the small host: what a plug-in obtains through the factory
-// lookup when it runs inside our host.
+// lookup when it runs inside our host. Thread-safe: the factories and both
+// functions here may be called from any thread at once.
 #pragma once
 
 namespace kamso::host {

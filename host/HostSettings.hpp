@@ -11,7 +11,8 @@ namespace kamso::host {
 // The code the lookups answer for a key they do not hold.
 inline constexpr int kEinstellungFehlt = 1;
 
-// Filled by a test before use, then only read (from any thread).
+// Thread-compatible: filled by a test before use, then only read, from any
+// thread at once.
 class HostSettings final : public vimo::plugin2::iface::IEinstellungen {
  public:
   void setString(const std::string& key, const std::string& value) { texts_[key] = value; }

@@ -9,7 +9,8 @@ namespace vimo::plugin2::iface {
 inline constexpr int kEinstellungGefunden = 0;
 
 // Owned by the host; obtained through the settings factory and never deleted
-// by the plug-in.
+// by the plug-in, which reads it on the threads of the calls it serves,
+// several at once: the lookups are safe to run concurrently.
 class IEinstellungen {
  public:
   // kEinstellungGefunden and the value in `value`, or another code and

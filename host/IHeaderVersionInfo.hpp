@@ -21,6 +21,7 @@ class IHeaderVersionInfo {
   virtual std::string getVersion() const = 0;
   virtual std::string getHashcode() const = 0;
   virtual std::string getVersandart() const = 0;
+  // True when the transmission counts as signed.
   virtual bool isSigned() const = 0;
 
  protected:

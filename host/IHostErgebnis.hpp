@@ -37,8 +37,8 @@ class IHostErgebnisEintrag {
   virtual void setText(const std::string& text) = 0;
 };
 
-// Owned by the host; the plug-in borrows it for one call. Entries passed in
-// are copied: they stay the caller's.
+// Owned by the host; the plug-in borrows it for one call and uses it on that
+// call's thread. Entries passed in are copied: they stay the caller's.
 class IHostErgebnis {
  public:
   // A new, empty entry owned by the caller.

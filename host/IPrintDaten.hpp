@@ -33,14 +33,16 @@ class IPrintDatenIterator {
  public:
   virtual ~IPrintDatenIterator() = default;
 
+  // True while the cursor stands on a value.
   virtual bool hasNext() const = 0;
   virtual void next() = 0;
   virtual const IPrintIdentifier* getIdentifier() const = 0;
   virtual std::string getWert() const = 0;
 };
 
-// The print data of one payload block: made by the plug-in for one rendering
-// call and borrowed by the renderer and the print classes for that call. A
+// One thread at a time: the print data of one payload block, made by the
+// plug-in for one rendering call and borrowed by the renderer and the print
+// classes for that call, on its thread. A
 // field occurrence passed in must be one that this block's iterators handed
 // out. Field names are field paths or the model's field names.
 class IPrintDaten {
@@ -72,6 +74,7 @@ class IPrintDaten {
   virtual bool isEntwurf() const = 0;
   // Whether the form's model counts every path level as an index level.
   virtual bool isQ77DV() const = 0;
+  // True when the block carries RABE data.
   virtual bool hasRabeDaten() const = 0;
   // The request's parameters and the host's tax-number master data, borrowed.
   virtual IProcessingParameters* getProcessingParameters() const = 0;
@@ -82,6 +85,7 @@ class IPrintDaten {
   // occurrence to the end of the block; false (`iterator` untouched) when the
   // block holds no value for that occurrence.
   virtual bool findField(const std::string& path, std::shared_ptr<IPrintDatenIterator>& iterator) const = 0;
+  // True when the block holds a value for the field's first occurrence.
   virtual bool hasField(const std::string& path) const = 0;
   // True and `path` set to the field's path; false when the model knows no
   // such field.

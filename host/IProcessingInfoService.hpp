@@ -8,8 +8,10 @@
 
 namespace vimo::plugin2::iface {
 
-// Created by the plug-in's processing-information export; the host owns it
-// and deletes it through the virtual destructor.
+// Thread-compatible: get may run on several host threads at once, set must
+// not run alongside any other call. Created by the plug-in's
+// processing-information export; the host owns it and deletes it through the
+// virtual destructor.
 class IProcessingInfoService {
  public:
   virtual ~IProcessingInfoService() = default;

@@ -10,8 +10,10 @@
 
 namespace vimo::plugin2::iface {
 
-// Created by the plug-in's export with a context it owns; the host owns the
-// service and deletes it through the virtual destructor.
+// The answers may be asked from several host threads at once; those that
+// depend on the transfer-header version follow the version set last, by any
+// thread. Created by the plug-in's export with a context it owns; the host
+// owns the service and deletes it through the virtual destructor.
 class ISchemaResolverService {
  public:
   virtual ~ISchemaResolverService() = default;

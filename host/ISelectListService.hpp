@@ -8,13 +8,16 @@
 
 namespace vimo::plugin2::iface {
 
-// Created by the plug-in's export with a context it owns; the host owns the
-// service and deletes it through the virtual destructor.
+// Thread-safe: calls from several host threads may run at once, each on its
+// own output text. Created by the plug-in's export with a context it owns;
+// the host owns the service and deletes it through the virtual destructor.
 class ISelectListService {
  public:
   virtual ~ISelectListService() = default;
   // Appends the select-list document of one field (fieldId not empty) or of
-  // every field to out; answers a result code.
+  // every field to out: 0; VIMO_GLOBAL_KEINE_DATEN_VORHANDEN, out untouched,
+  // for a field the form's model does not know; VIMO_GLOBAL_INTERNER_FEHLER
+  // for a model field without its identifier.
   [[nodiscard]] virtual int getSelectList(const std::string& fieldId, std::string& out) const = 0;
   // The context the service was created with; ownership stays with the service.
   virtual IPluginContext* getContext() = 0;

@@ -17,7 +17,8 @@ using GetTypesFunc = void (*)(std::list<int>& kinds);
 inline constexpr const char* kExportGetZymLabels = "vimo_plugin_get_zym_labels";
 using GetZymLabelsFunc = const char* (*)();
 
-// Announces versions and services to the registry.
+// Announces versions and services to the registry; true when the plug-in is
+// ready to make its services, false when it refuses to be taken into service.
 inline constexpr const char* kExportInitialize = "vimo_plugin2_initialize";
 using InitializeFunc = bool (*)(IPluginRegistry& registry);
 

@@ -13,9 +13,9 @@
 
 namespace kamso::host {
 
-// One loaded plug-in library, unloaded when the loader dies: every service it
-// created must be deleted before that. Not for concurrent use while loading;
-// the calls afterwards are as thread-safe as the plug-in's exports.
+// Not for concurrent use while loading; the calls afterwards are as
+// thread-safe as the plug-in's exports. One loaded plug-in library, unloaded
+// when the loader dies: every service it created must be deleted before that.
 class PluginLoader {
  public:
   // Loads the library at the POSIX path. Throws std::runtime_error when it
@@ -25,6 +25,7 @@ class PluginLoader {
   // The plug-in's kinds export on the host's list.
   void appendPluginKinds(std::list<int>& kinds) const { getTypes_(kinds); }
   const char* zymLabels() const { return getZymLabels_(); }
+  // The plug-in's answer: true when it is ready to make its services.
   bool initialize(vimo::plugin2::iface::IPluginRegistry& registry) const { return initialize_(registry); }
 
   bool hasExport(const std::string& name) const { return library_.symbol(name) != nullptr; }

@@ -28,7 +28,9 @@ struct ServiceRegistration {
   bool operator==(const ServiceRegistration&) const = default;
 };
 
-// Accepts everything, keeping copies in the order they came.
+// Thread-compatible: filled on one thread while the host takes the plug-in
+// into service, then only read, from any thread. Accepts everything (both
+// operations answer true), keeping copies in the order they came.
 class PluginRegistry : public vimo::plugin2::iface::IPluginRegistry {
  public:
   bool setVersions(const std::string& productVersion, const std::string& fileVersion,

@@ -6,10 +6,11 @@ namespace kelbonrules_54_0 {
 
 class IFormatDefinition;
 
-// A small accumulator over the In values of the occurrences of a list of
-// selectors, giving one Out value whose status flags say whether it is
-// exact. A driver of RuntimeController feeds it and owns it for one
-// aggregation; combiners share nothing and throw nothing but std::bad_alloc.
+// One thread at a time: a driver of RuntimeController owns it for one
+// aggregation of one run. A small accumulator over the In values of the
+// occurrences of a list of selectors, giving one Out value whose status flags
+// say whether it is exact. Combiners share nothing and throw nothing but
+// std::bad_alloc.
 template <typename In, typename Out>
 class Combiner {
  public:

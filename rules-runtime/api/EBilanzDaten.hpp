@@ -12,9 +12,11 @@
 
 namespace kelbonrules_54_0 {
 
-// The caller's data under runtime names: reads translate the identifier to
-// its external form, the iterator hands out runtime forms. Neither the data
-// nor the map is owned; both must outlive the adapter. Read-only.
+// One thread at a time, reads included (they add to the run's map): one
+// run's. The caller's data under runtime names: reads translate the
+// identifier to its external form, the iterator hands out runtime forms.
+// Neither the data nor the map is owned; both must outlive the adapter.
+// Read-only.
 class EBilanzDaten : public IDaten {
  public:
   EBilanzDaten(const IDaten& daten, EBilanzIdentifierMap& map) : daten_(&daten), map_(&map) {}

@@ -8,10 +8,10 @@
 
 namespace kelbonrules_54_0 {
 
-// Hands every finding to the caller's result with the occurrence in its
-// external form, name, key and text unchanged. Neither the result nor the
-// map is owned; both must outlive the adapter. The wrapped result's
-// exceptions pass.
+// One thread at a time: one run's. Hands every finding to the caller's
+// result with the occurrence in its external form, name, key and text
+// unchanged. Neither the result nor the map is owned; both must outlive the
+// adapter. The wrapped result's exceptions pass.
 class EBilanzErgebnis : public IErgebnis {
  public:
   EBilanzErgebnis(IErgebnis& ergebnis, EBilanzIdentifierMap& map) : ergebnis_(&ergebnis), map_(&map) {}

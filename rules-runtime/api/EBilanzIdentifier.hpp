@@ -10,9 +10,9 @@
 
 namespace kelbonrules_54_0 {
 
-// An occurrence in the form the caller's data and result use: the name with
-// '.' and ':' (toExternalName), the indices and the Usb number. A value type;
-// nothing throws but std::bad_alloc.
+// Thread-compatible value. An occurrence in the form the caller's data and
+// result use: the name with '.' and ':' (toExternalName), the indices and the
+// Usb number. Nothing throws but std::bad_alloc.
 class EBilanzExternalIdentifier : public IIdentifier {
  public:
   // From any identifier, its name turned into the external form.
@@ -35,8 +35,8 @@ class EBilanzExternalIdentifier : public IIdentifier {
   int usb_;
 };
 
-// An occurrence in the form the rules use: the name with the substitutes
-// (toRuntimeName), carrying its external form. A value type.
+// Thread-compatible value. An occurrence in the form the rules use: the name
+// with the substitutes (toRuntimeName), carrying its external form.
 class EBilanzIdentifier : public IIdentifier {
  public:
   explicit EBilanzIdentifier(const IIdentifier& identifier);

@@ -12,10 +12,12 @@
 
 namespace kelbonrules_54_0 {
 
-// A wrapped container whose "Name" and "PfadName" are in the external form
-// and whose "ContainerListe" and "FelderListe" hold the adapters of its
-// containers and fields (null for one no model adapter registered), each
-// built on first request; every other answer is the wrapped container's.
+// Thread-safe: the adapters in the process-wide caches are read by runs on
+// several threads at once, and each value is built once, by the first thread
+// that asks (Lazy). A wrapped container whose "Name" and "PfadName" are in the
+// external form and whose "ContainerListe" and "FelderListe" hold the adapters
+// of its containers and fields (null for one no model adapter registered),
+// each built on first request; every other answer is the wrapped container's.
 // Borrows the container, which must outlive it. A copy wraps the same
 // container and builds its values anew.
 class EBilanzMetaContainer : public IMetaContainer {

@@ -13,25 +13,28 @@
 
 namespace kelbonrules_54_0 {
 
-// Some data kinds name their fields with '.' and ':', which generated names
-// cannot carry; their generated model and rules use "__pt" and "__co"
-// instead (EBilanzNames.hpp). This adapter shows such a model with the
-// external names: its "ContainerListe" holds container adapters, and its
-// field and container lookups take external paths or names and answer
-// adapters (EBilanzMetaContainer, EBilanzMetaFeld). Every other answer is
-// the wrapped model's.
+// Thread-safe: one adapter may serve runs on several threads at once; the
+// construction registers under both caches' locks, and every read after it
+// builds its values once (Lazy). Some data kinds name their fields with '.'
+// and ':', which generated names cannot carry; their generated model and rules
+// use "__pt" and "__co" instead (EBilanzNames.hpp). This adapter shows such a
+// model with the external names: its "ContainerListe" holds container
+// adapters, and its field and container lookups take external paths or names
+// and answer adapters (EBilanzMetaContainer, EBilanzMetaFeld). Every other
+// answer is the wrapped model's.
 //
 // The adapters of the containers and fields live in two process-wide caches
 // keyed by the address of the wrapped object and are never removed: the
 // wrapped model must live until unload, as a generated model does. Every
-// model adapter over the same model shares them. Read from any thread.
+// model adapter over the same model shares them.
 class EBilanzMetaDatenartVZApp : public IMetaDatenartVZApp {
  public:
   // The model annotation that asks for the adapters.
   static const std::string SUBSTITUTE_ANNOTATION;
 
-  // Whether the model's "Annotation" answers a value for
-  // SUBSTITUTE_ANNOTATION. The model's exceptions pass.
+  // True when the model's "Annotation" answers a value for
+  // SUBSTITUTE_ANNOTATION, false when it answers none. The model's
+  // exceptions pass.
   static bool isRequestedBy(const IMetaDatenartVZApp& model);
 
   // Registers an adapter for every container and field of the model not

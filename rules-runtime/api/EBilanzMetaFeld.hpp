@@ -12,11 +12,12 @@
 
 namespace kelbonrules_54_0 {
 
-// A wrapped field whose "Name", "UniqueName" and "PfadName" are in the
-// external form (toExternalName), each converted on first request; every
-// other answer is the wrapped field's. Borrows the field, which must outlive
-// it. A copy wraps the same field and converts its names anew. Failures are
-// the wrapped field's.
+// Thread-safe, as EBilanzMetaContainer: read by runs on several threads at
+// once. A wrapped field whose "Name", "UniqueName" and "PfadName" are in the
+// external form (toExternalName), each converted on first request; every other
+// answer is the wrapped field's. Borrows the field, which must outlive it. A
+// copy wraps the same field and converts its names anew. Failures are the
+// wrapped field's.
 class EBilanzMetaFeld : public IMetaFeld {
  public:
   explicit EBilanzMetaFeld(const IMetaFeld& wrapped) : wrapped_(&wrapped) {}

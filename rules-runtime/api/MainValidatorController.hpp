@@ -17,12 +17,13 @@ struct MessageParameter;
 struct TemplatePiece;
 }  // namespace detail
 
-// The rule runner ("MainValidatorController") of one validation run. Through
+// One thread at a time, as its base: one per run, on the run's thread. The
+// rule runner ("MainValidatorController") of one validation run. Through
 // its base the rules read and test values; through its own operations they
 // declare the rule that runs, report each hit as an error, hint or info into
 // the run's result sink with its message text expanded, report evaluation
-// failures and ask named application conditions. One per run, created after
-// the formal check; it owns nothing.
+// failures and ask named application conditions. Created after the formal
+// check; it owns nothing.
 //
 // Message texts carry parameters between two '$' signs (see report). A
 // parameter that cannot be resolved (a selector text that does not parse, an

@@ -50,13 +50,14 @@ inline constexpr int EMPTY = 1;          // evaluable, no value
 inline constexpr int NOT_EVALUABLE = 2;  // rejected by the formal check, or resting on a rejected value
 }  // namespace occurrenceStatus
 
+// One thread at a time, const operations included (they resolve into one
+// reused identifier): one controller serves one run, on the run's thread.
 // The run's view of the data for the generated rules ("Laufzeit-Controller").
 // Rules ask three-valued tests over the occurrences that their field
 // selectors name in the current IterationState, read single values as
 // ZYMString, ZYMRationalNumber, ZYMDate or ZYMDateRange, compare them and use
 // a few run operations. It owns none of the objects it points to; all of them
-// outlive it. One controller serves one run on one thread; its operations
-// only read the store and the model.
+// outlive it. Its operations only read the store and the model.
 //
 // Error channels: missing or rejected data never throws; it shows in the
 // ValidationResult (2 false, 1 undetermined) or in the status flags of the

@@ -14,11 +14,12 @@ class IMetaDataValidierung;
 class IValidatorIntern;
 struct Kontrolldaten;
 
-// The validation run ("ValidationCommand") that a generated validator's
-// checkAll builds on its stack and executes once. It adds to the check
-// command the hand-over of the block's data and conditions, the gate of the
-// control data's pruefmodus after the formal check, and the start of the
-// rules through a MainValidatorController handed to the rule dispatcher.
+// One thread at a time: a generated validator's checkAll builds one on its
+// stack for each run, so runs on several threads have one each. The validation
+// run ("ValidationCommand") executes once. It adds to the check command the
+// hand-over of the block's data and conditions, the gate of the control data's
+// pruefmodus after the formal check, and the start of the rules through a
+// MainValidatorController handed to the rule dispatcher.
 //
 // Catches nothing: exceptions of the formal check, the dispatcher and the
 // rules (those a rule does not turn into a finding itself) leave execute.

@@ -58,28 +58,30 @@ class PruefziffernverfahrenDefinitionImpl : public kelbonrules_54_0::IPruefziffe
   std::vector<int> summanden_;
 };
 
-// Answers the verifiers of one validation run from the host's master data,
-// passing every argument on unchanged. getFormatierung, getPruefziffernverfahren
-// and getNegativmuster each fill one object of their own and return it: the
-// reference stays valid until the next call of the same query, so the object
-// serves one run on one thread. Throws std::runtime_error when the host
-// delivers no format or no check-digit object; exceptions of the host pass
-// through. Logs nothing.
+// One thread at a time, queries included: getFormatierung,
+// getPruefziffernverfahren and getNegativmuster each fill one object of
+// their own and return it, valid until the next call of the same query, so
+// the object serves one run on one thread. Answers the verifiers of that run
+// from the host's master data, passing every argument on unchanged. Throws
+// std::runtime_error when the host delivers no format or no check-digit
+// object; exceptions of the host pass through. Logs nothing.
 class DefdatenSteuernummerImpl : public kelbonrules_54_0::IDefdatenSteuernummer {
  public:
   // Borrows the master data, which must outlive the object.
   explicit DefdatenSteuernummerImpl(const vimo::plugin2::iface::IDefdatenService& master) : master_(master) {}
 
   const kelbonrules_54_0::IFormatierung& getFormatierung(int bundesland) const override;
-  // The host's tax-office-number test ("Bundesfinanzamtsnummer").
+  // True when the host knows a tax office of the number
+  // (isBundesfinanzamtsnummer).
   bool isFinanzamtBekannt(unsigned finanzamtsnummer) const override;
   const kelbonrules_54_0::IPruefziffernverfahrenDefinition& getPruefziffernverfahren(int bundesland,
                                                                                      unsigned finanzamtsnummer,
                                                                                      unsigned bezirk) const override;
   std::string getLand(int nummer, int art) const override;
   const Negativmuster& getNegativmuster(int bundesland) const override;
+  // True when the host knows the country abbreviation.
   bool isLaenderkuerzelBekannt(const std::string& kuerzel) const override;
-  // The host's third number test ("isGueltigeNummer").
+  // True when the host admits the number of that kind (isGueltigeNummer).
   bool isGueltigesEinheitswertFinanzamt(int finanzamtsnummer, int art) const override;
 
  private:

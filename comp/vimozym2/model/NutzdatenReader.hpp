@@ -15,12 +15,13 @@ namespace vimo::zym2 {
 // The progress phase of reading the blocks.
 inline constexpr int kProgressPhaseLesen = 10;
 
-// Reads the request's document ("Kelbon", its "DatenTeil" and every
-// "Nutzdatenblock" in it) into one block per Nutzdatenblock and, on success,
-// hands the list to the request (setNutzdaten) and returns 0. The DatenTeil
-// position is handed to the request as soon as it is found, before any block
-// is read. Every read failure is a result code with a German level-4 log
-// line, and leaves the request without a payload list:
+// Calls on several threads may run at once, each with a request and a reader
+// of its own. Reads the request's document ("Kelbon", its "DatenTeil" and
+// every "Nutzdatenblock" in it) into one block per Nutzdatenblock and, on
+// success, hands the list to the request (setNutzdaten) and returns 0. The
+// DatenTeil position is handed to the request as soon as it is found, before
+// any block is read. Every read failure is a result code with a German
+// level-4 log line, and leaves the request without a payload list:
 // - VIMO_IO_PARSE_FEHLER: the document is not well-formed or refused by the
 //   query reader (document type declarations, too deep nesting, too much
 //   memory), it has no Nutzdatenblock, a header value cannot be decoded, a

@@ -24,12 +24,12 @@ namespace vimo::zym2 {
 // (also an empty one) passes.
 void checkNdhElementAllowed(const std::string& headerVersion);
 
-// The rules runtime reads and writes the field values through IDaten, the
-// host sees the block through INutzdatenblockTh12, the plug-in's steps use the
+// One thread at a time, reads included: the values lie in a flat store that
+// the first read after a store sorts. A block belongs to one request. The
+// rules runtime reads and writes the field values through IDaten, the host
+// sees the block through INutzdatenblockTh12, the plug-in's steps use the
 // plain accessors. Texts are UTF-8; all are empty after construction except
-// the path. An identifier without indices throws std::invalid_argument. The
-// values lie in a flat store that the first read after a store sorts, so the
-// block belongs to one request and is used by one thread at a time.
+// the path. An identifier without indices throws std::invalid_argument.
 class ZYMDaten : public kelbonrules_54_0::IDaten, public vimo::plugin2::iface::INutzdatenblockTh12 {
  public:
   using ReaderMap = std::map<std::string, std::string>;
@@ -67,6 +67,7 @@ class ZYMDaten : public kelbonrules_54_0::IDaten, public vimo::plugin2::iface::I
   const std::string& getNdhElement() const override;
   void setNdhElement(const std::string& element) override;
 
+  // True when a value is held for exactly this occurrence.
   bool hasWert(const kelbonrules_54_0::IIdentifier& identifier) const;
   // Stores the value only when none is held; true when stored.
   bool insertWert(const kelbonrules_54_0::IIdentifier& identifier, const std::string& value);

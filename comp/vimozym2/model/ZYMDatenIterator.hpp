@@ -11,9 +11,10 @@
 
 namespace vimo::zym2 {
 
-// Runs over a block's values in identifier order. Does not own the block and
-// must not outlive it; the block's values must not change meanwhile.
-// Reading when hasNext() is false is not allowed.
+// Used on the thread of its block, which it does not own and must not
+// outlive; the block's values must not change meanwhile. Runs over the
+// values in identifier order; hasNext() is true while it stands on a value,
+// and reading when it is false is not allowed.
 class ZYMDatenIterator : public kelbonrules_54_0::IDatenIterator, public vimo::plugin2::iface::IPrintDatenIterator {
  public:
   // At the first entry, or at `position` (the end when it is null).

@@ -20,9 +20,10 @@ class PrivateKennnummerFehler : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A declaration block whose Vorsatz values live at the paths under
-// "/Vorsatzdat/Vorsatzdaten/", each at the indices 1, 1 without Usb. Its path
-// is empty. Identifier texts are the short form (formatIdentifierShort).
+// One thread at a time, as every block. A declaration block whose Vorsatz
+// values live at the paths under "/Vorsatzdat/Vorsatzdaten/", each at the
+// indices 1, 1 without Usb. Its path is empty. Identifier texts are the short
+// form (formatIdentifierShort).
 class ZYMErklDaten : public ZYMDaten {
  public:
   ZYMErklDaten();

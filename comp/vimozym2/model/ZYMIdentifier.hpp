@@ -25,11 +25,12 @@ inline constexpr int kNoUsb = -2;
 // the flag.
 enum class IndexPerLevel : bool { no = false, yes = true };
 
-// A field occurrence: the field's path of element names (each level
-// introduced by "/", may be empty), one repetition index per level counted
-// from 1, and the Usb number. Identifiers are values: the key of every value
-// map of a block, ordered by operator<. The print engine reads them through
-// IPrintIdentifier.
+// Thread-compatible value; the one text of getIndexLieferung is made once, by
+// whichever thread asks first. A field occurrence: the field's path of
+// element names (each level introduced by "/", may be empty), one repetition
+// index per level counted from 1, and the Usb number. Identifiers are the
+// key of every value map of a block, ordered by operator<. The print engine
+// reads them through IPrintIdentifier.
 class ZYMIdentifier : public kelbonrules_54_0::IIdentifier, public vimo::plugin2::iface::IPrintIdentifier {
  public:
   // The constructors that take indices from outside, and assign, throw

@@ -10,9 +10,9 @@
 
 namespace vimo::zym2 {
 
-// Owns its blocks and deletes them, first to last, with itself. Handed to the
-// host request, which owns the list from then on; steps and print code borrow
-// it for one call.
+// One thread at a time, as its blocks. Owns its blocks and deletes them,
+// first to last, with itself. Handed to the host request, which owns the list
+// from then on; steps and print code borrow it for one call.
 class ZYMNutzdatenListe : public vimo::plugin2::iface::INutzdaten {
  public:
   ZYMNutzdatenListe() = default;

@@ -11,9 +11,10 @@
 
 namespace vimo::zym2 {
 
-// A value: copies carry both ids and all reference ids. Identifiers passed in
-// are copied (std::invalid_argument for one without indices); a null one
-// reads as the default identifier when stored and as absent when read.
+// Thread-compatible value: copies carry both ids and all reference ids.
+// Identifiers passed in are copied (std::invalid_argument for one without
+// indices); a null one reads as the default identifier when stored and as
+// absent when read.
 class ZYMRabeDaten : public kelbonrules_54_0::IRabeDaten {
  public:
   ZYMRabeDaten() = default;

@@ -22,19 +22,20 @@ namespace vimo::zym2 {
 // case does not report.
 inline constexpr const char* kTestIdNummerKey = "testIDNummer";
 
-// Fills one host entry per error or hint (the eleven finding fields: ticket,
-// field, last and first index, form line, index fields, Usb, private number,
-// rule name, key, text), hands it to the sink and counts it. Infos are
-// dropped; so is an error with the key kTestIdNummerKey in a test case. The
-// field designation is the indexed path of the occurrence when the model
-// answers "Q77DV" with true, else the field's name alone. Occurrences are
-// never null; one without any index throws std::invalid_argument. Lives for
-// one run on one thread; borrows everything it is given, which must outlive
-// it. Catches nothing: exceptions of the model (a property of an unexpected
-// type, boost::bad_any_cast), the data or the sink reach the runtime. Logs
-// nothing. What a finding's path alone decides (its form line, the index
-// fields of the groups along it) is looked up in the model once per path
-// and kept for the run.
+// One thread at a time, reads included (it keeps what it looked up in the
+// model): it lives for one run on that run's thread. Fills one host entry per
+// error or hint (the eleven finding fields: ticket, field, last and first
+// index, form line, index fields, Usb, private number, rule name, key, text),
+// hands it to the sink and counts it. Infos are dropped; so is an error with
+// the key kTestIdNummerKey in a test case. The field designation is the
+// indexed path of the occurrence when the model answers "Q77DV" with true,
+// else the field's name alone. Occurrences are never null; one without any
+// index throws std::invalid_argument. Borrows everything it is given, which
+// must outlive it. Catches nothing: exceptions of the model (a property of an
+// unexpected type, boost::bad_any_cast), the data or the sink reach the
+// runtime. Logs nothing. What a finding's path alone decides (its form line,
+// the index fields of the groups along it) is looked up in the model once per
+// path and kept for the run.
 class ZymErgebnisAdapter : public kelbonrules_54_0::IErgebnis {
  public:
   // Reads "Q77DV" of the model and the test-case answer of the parameters

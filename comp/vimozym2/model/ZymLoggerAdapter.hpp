@@ -9,19 +9,20 @@
 
 namespace vimo::zym2 {
 
-// Lets one call into the rules runtime log through the host logger: every
+// One thread at a time: it lives for one call into the rules runtime, on
+// that call's thread. Lets the call log through the host logger: every
 // line is prefixed "ZYM  " and goes to the host level of its kind (trace 0,
 // info and debug 1, warn 3, error and fatal 4). Info and trace are enabled
 // only when the host settings switch the rule trace on (ruleTraceSettingKey);
 // debug, warn, error and fatal are always enabled. The writers do not consult
-// the enabled answers: the runtime asks before it composes a line. Lives for
-// one call on one thread. Without a host logger the writers do nothing.
+// the enabled answers: the runtime asks before it composes a line. Without a
+// host logger the writers do nothing.
 class ZymLoggerAdapter : public kelbonrules_54_0::ILogger {
  public:
   // Takes the settings the host's settings factory gives for the context
   // (borrowed; none when the host offers no factory or the factory answers
   // null). The factory is looked up once per process, on the first
-  // construction.
+  // construction, safely from any thread.
   explicit ZymLoggerAdapter(vimo::plugin2::iface::IPluginContext* context);
   ~ZymLoggerAdapter() override;
 

@@ -20,12 +20,12 @@ class IMetaDatenartVZApp;
 
 namespace detail {
 
-// One adapter per wrapped container and per wrapped field, keyed by the
-// wrapped object's address, shared by every model adapter of the process.
-// The first registration of an object wins; nothing is ever removed, so the
-// wrapped models must live until unload. Each cache has its own mutex:
-// registration holds both, taken together without deadlock; lookups share
-// one at a time.
+// Thread-safe. One adapter per wrapped container and per wrapped field, keyed
+// by the wrapped object's address, shared by every model adapter of the
+// process. The first registration of an object wins; nothing is ever removed,
+// so the wrapped models must live until unload. Each cache has its own mutex:
+// registration holds both, taken together without deadlock; lookups share one
+// at a time.
 class EBilanzAdapterCaches {
  public:
   static EBilanzAdapterCaches& instance();

@@ -14,7 +14,9 @@
 
 namespace vimo::zym2::detail {
 
-// Values by occurrence in ZYMIdentifier order, each occurrence once. An entry
+// One thread at a time, reads included: a read sorts in what the stores left
+// out of order. Values by occurrence in ZYMIdentifier order, each occurrence
+// once. An entry
 // points to the process-wide copy of its occurrence (the store's own when
 // the process-wide table is full), so it holds no path or index list of its
 // own. Values stored out of order are sorted in on the next read: a payload
