@@ -43,9 +43,10 @@ struct FormalCheckRun {
 // container (of a model that is no H-model), each failure a finding into
 // result (which may be null only when the run reports none) and the entry
 // handed to the store as invalid. Then stores the first accepted value of
-// each identifier in identifier order with the containers above them marked
-// present, the index-field defaults and the rejected entries, and reports
-// every unrecognised entry. One walk on one thread; exceptions of the data,
+// each identifier in identifier order (Usb numbers renumbered by the store's
+// index numbering) with the containers above them marked present, the
+// index-field defaults and the rejected entries, and reports every
+// unrecognised entry. One walk on one thread; exceptions of the data,
 // the sink, the model and the format definitions pass.
 void checkFormally(const FormalCheckRun& run, IErgebnis* result);
 
