@@ -16,6 +16,7 @@
 
 #include "util/TextConversion.hpp"
 #include "util/xml/XmlEncodingHandler.hpp"
+#include "util/xml/detail/DocumentStart.hpp"
 #include "util/xml/detail/ParserState.hpp"
 #include "util/xml/detail/XmlReaderHandler.hpp"
 
@@ -123,7 +124,7 @@ XmlResultSet runParse(detail::ParserState& state, bool firstCall, detail::XmlRea
     state.encoding = encodingHandler.getEncoding();
   }
   while (more) {
-    state.lastOffset = static_cast<std::size_t>(state.reader->getSrcOffset());
+    state.lastOffset = detail::sourceOffsetOf(state);
     handler.beginStep(state.lastOffset);
     more = state.reader->parseNext(state.scanToken);
     if (handler.isStopRequested()) {
@@ -160,6 +161,15 @@ XmlResultSet parseError(detail::XmlReaderHandler& handler, const detail::ParserS
 XmlResultSet finish(detail::ParserState& state, XmlResultSet result) {
   state.failure = detail::ParseFailure{result.getStatus(), result.getErrorText(), result.isEncodingDeclared(), nullptr};
   return result;
+}
+
+// A document in a wide encoding, refused before the parser reads it: the
+// slices of its bytes would hold no text.
+XmlResultSet refuseWideEncoding(detail::ParserState& state, const std::string& found,
+                                const std::string& expectedEncoding) {
+  std::string text = expectedEncoding.empty() ? "Nicht unterstuetztes Encoding der XML-Daten: \"" + found + "\""
+                                              : wrongEncodingMessage(found, expectedEncoding);
+  return finish(state, XmlResultSet(XmlResultSet::kStatusEncoding, std::move(text), false));
 }
 
 XmlResultSet repeat(const detail::ParseFailure& failure) {
@@ -214,7 +224,17 @@ XmlResultSet parseXml(const char* input, std::size_t length, const XPathQuery& q
                                    handOver);
   const bool firstCall = !state.reader;
   if (firstCall) {
-    state.source = createSource(input, length, expectedEncoding, state.transcoder);
+    const detail::DocumentStart start = detail::inspectDocumentStart(std::string_view(input, length));
+    if (!start.wideEncoding.empty()) {
+      return refuseWideEncoding(state, start.wideEncoding, expectedEncoding);
+    }
+    // The mark goes before the parser: it would skip it in UTF-8 without
+    // counting it in its offsets.
+    if (expectedEncoding.empty() || isSameEncodingName(expectedEncoding, "UTF-8")) {
+      state.sourceBase = start.utf8MarkLength;
+    }
+    state.source =
+        createSource(input + state.sourceBase, length - state.sourceBase, expectedEncoding, state.transcoder);
     state.budget.start(*xc::XMLPlatformUtils::fgMemoryManager, memoryLimit(length));
     state.reader = createReader(state.budget);
   }
