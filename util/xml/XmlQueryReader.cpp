@@ -3,6 +3,7 @@
 #include <exception>
 #include <limits>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -163,13 +164,27 @@ XmlResultSet finish(detail::ParserState& state, XmlResultSet result) {
   return result;
 }
 
-// A document in a wide encoding, refused before the parser reads it: the
-// slices of its bytes would hold no text.
-XmlResultSet refuseWideEncoding(detail::ParserState& state, const std::string& found,
-                                const std::string& expectedEncoding) {
-  std::string text = expectedEncoding.empty() ? "Nicht unterstuetztes Encoding der XML-Daten: \"" + found + "\""
-                                              : wrongEncodingMessage(found, expectedEncoding);
-  return finish(state, XmlResultSet(XmlResultSet::kStatusEncoding, std::move(text), false));
+// Gives the context the parser of a new document, which reads the input
+// after a UTF-8 byte-order mark: the parser would pass over the mark without
+// counting it in its offsets. A document in a wide encoding is refused
+// instead, before the parser reads it: the slices of its bytes would hold no
+// text.
+std::optional<XmlResultSet> startDocument(detail::ParserState& state, const char* input, std::size_t length,
+                                          const std::string& expectedEncoding) {
+  const detail::DocumentStart start = detail::inspectDocumentStart(std::string_view(input, length));
+  if (!start.wideEncoding.empty()) {
+    std::string text = expectedEncoding.empty()
+                           ? "Nicht unterstuetztes Encoding der XML-Daten: \"" + start.wideEncoding + "\""
+                           : wrongEncodingMessage(start.wideEncoding, expectedEncoding);
+    return finish(state, XmlResultSet(XmlResultSet::kStatusEncoding, std::move(text), false));
+  }
+  if (expectedEncoding.empty() || isSameEncodingName(expectedEncoding, "UTF-8")) {
+    state.sourceBase = start.utf8MarkLength;
+  }
+  state.source = createSource(input + state.sourceBase, length - state.sourceBase, expectedEncoding, state.transcoder);
+  state.budget.start(*xc::XMLPlatformUtils::fgMemoryManager, memoryLimit(length));
+  state.reader = createReader(state.budget);
+  return std::nullopt;
 }
 
 XmlResultSet repeat(const detail::ParseFailure& failure) {
@@ -224,19 +239,9 @@ XmlResultSet parseXml(const char* input, std::size_t length, const XPathQuery& q
                                    handOver);
   const bool firstCall = !state.reader;
   if (firstCall) {
-    const detail::DocumentStart start = detail::inspectDocumentStart(std::string_view(input, length));
-    if (!start.wideEncoding.empty()) {
-      return refuseWideEncoding(state, start.wideEncoding, expectedEncoding);
+    if (std::optional<XmlResultSet> refused = startDocument(state, input, length, expectedEncoding)) {
+      return std::move(*refused);
     }
-    // The mark goes before the parser: it would skip it in UTF-8 without
-    // counting it in its offsets.
-    if (expectedEncoding.empty() || isSameEncodingName(expectedEncoding, "UTF-8")) {
-      state.sourceBase = start.utf8MarkLength;
-    }
-    state.source =
-        createSource(input + state.sourceBase, length - state.sourceBase, expectedEncoding, state.transcoder);
-    state.budget.start(*xc::XMLPlatformUtils::fgMemoryManager, memoryLimit(length));
-    state.reader = createReader(state.budget);
   }
   if (output != nullptr) {
     output->reserve(output->size() + length);
