@@ -45,10 +45,6 @@ std::size_t rejectedUnitBytes(std::string_view rest) {
   return unitSize;
 }
 
-bool isUndefinedInWindows1252(unsigned value) {
-  return value == 0x81 || value == 0x8D || value == 0x8F || value == 0x90 || value == 0x9D;
-}
-
 template <typename T, typename Convert>
 SystemResult<T> mapResult(SystemResult<std::string> bytes, Convert convertValue) {
   if (!bytes) {
@@ -57,15 +53,18 @@ SystemResult<T> mapResult(SystemResult<std::string> bytes, Convert convertValue)
   return SystemResult<T>::success(convertValue(*bytes.value));
 }
 
-}  // namespace
-
-SystemResult<std::u16string> utf8ToUtf16(std::string_view text) {
-  auto bytes = detail::convert(detail::utf16EncodingName(), "UTF-8", text, [](std::string_view, std::string& out) {
+// Each byte that does not begin a well-formed sequence becomes U+FFFD.
+SystemResult<std::u16string> toUtf16(const char* encoding, std::string_view text) {
+  auto bytes = detail::convert(detail::utf16EncodingName(), encoding, text, [](std::string_view, std::string& out) {
     appendUnit(out, replacementCharacter);
     return std::size_t{1};
   });
   return mapResult<std::u16string>(std::move(bytes), unitsOf);
 }
+
+}  // namespace
+
+SystemResult<std::u16string> utf8ToUtf16(std::string_view text) { return toUtf16("UTF-8", text); }
 
 SystemResult<std::string> utf16ToUtf8(std::u16string_view text) {
   return detail::convert("UTF-8", detail::utf16EncodingName(), bytesOf(text), [](std::string_view, std::string& out) {
@@ -74,24 +73,12 @@ SystemResult<std::string> utf16ToUtf8(std::u16string_view text) {
   });
 }
 
-SystemResult<std::u16string> ansiToUtf16(std::string_view text) {
-  auto bytes =
-      detail::convert(detail::utf16EncodingName(), ansiCodePageName, text, [](std::string_view rest, std::string& out) {
-        appendUnit(out, static_cast<unsigned char>(rest.front()));
-        return std::size_t{1};
-      });
-  return mapResult<std::u16string>(std::move(bytes), unitsOf);
-}
+SystemResult<std::u16string> ansiToUtf16(std::string_view text) { return toUtf16(ansiCodePageName, text); }
 
 SystemResult<AnsiText> utf16ToAnsi(std::u16string_view text, char replacement) {
   bool replaced = false;
   auto bytes = detail::convert(ansiCodePageName, detail::utf16EncodingName(), bytesOf(text),
                                [&](std::string_view rest, std::string& out) {
-                                 const char16_t unit = firstUnit(rest);
-                                 if (isUndefinedInWindows1252(unit)) {
-                                   out += static_cast<char>(unit);
-                                   return unitSize;
-                                 }
                                  out += replacement;
                                  replaced = true;
                                  return rejectedUnitBytes(rest);

@@ -12,7 +12,7 @@ namespace kamso::platform {
 
 // The POSIX path of a Windows-form path in the ANSI code page, by the rules
 // of FileSystem.hpp (backslashes separate, the extended-length prefix is
-// dropped). Fails only when the text cannot be converted.
+// dropped, the bytes of the names kept). Does not fail.
 SystemResult<std::string> systemPath(const std::string& path);
 
 // Opens the existing file for reading and writing, creating nothing, and

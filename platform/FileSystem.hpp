@@ -7,8 +7,8 @@
 // absolute; an extended-length prefix "\\?\" (and "\\?\UNC\", which stands for
 // "\\") is dropped first. Drive letters have no meaning here: "D:\x" is the
 // relative path "D:/x". Paths that the system returns come back with
-// backslashes, and a character of a file name that the ANSI code page lacks
-// comes back as "?".
+// backslashes. The ANSI code page is the system's encoding of names (UTF-8),
+// so a name keeps its bytes both ways.
 #pragma once
 
 #include <cstddef>
@@ -51,8 +51,8 @@ SystemResult<std::string> fullPath(const std::string& path, std::size_t maxLengt
 SystemResult<std::string> currentDirectory();
 
 // The directory for temporary files: $TMPDIR when it is set and not empty, else
-// "/tmp", always with a trailing backslash. Not checked for existence. Fails
-// only when the text cannot be brought into the ANSI code page.
+// "/tmp", always with a trailing backslash. Not checked for existence. Does
+// not fail.
 SystemResult<std::string> temporaryDirectory();
 
 }  // namespace kamso::platform

@@ -4,6 +4,9 @@ return without findings, one that raises hints, one with errors, the
 permanent deadline extension, the special advance payment and a year of
 monthly returns in one document. All names, numbers and addresses are made
 up; every recipient is the tax office 2812 of the small host's master data.
+The documents take the namespaces of the schemas the plug-in serves and the
+element order of the payload schema, so that they are valid against them
+(with the header schemas of the small host), the errors of errors.xml aside.
 
     tools/gen_examples.py                        write examples/*.xml
     tools/gen_examples.py --check                exit 1 when a committed example differs
@@ -12,11 +15,18 @@ up; every recipient is the tax office 2812 of the small host's master data.
 
 import argparse
 import pathlib
+import re
 import sys
 from xml.sax.saxutils import escape
 
+from gen_payload_schema import sequence_of
+from ruleset.model import CONTAINERS, DATA_KIND
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 EXAMPLES = ROOT / "examples"
+# The envelope schema of the transfer header 11, whose namespace the
+# documents take, as the payload takes the one of the payload schema.
+ENVELOPE_SCHEMA = ROOT / "resources" / "kelbon11_Kamso_2026_extern.xsd"
 
 RECIPIENT = "2812"
 TAX_NUMBER = "2812034567890"
@@ -96,8 +106,27 @@ SPECIAL_PAYMENT = section("Umsatzsteuersondervorauszahlung", [
     ("Kz38", "1200")])
 
 
+def transfer_namespace():
+    return re.search(r'targetNamespace="([^"]+)"', ENVELOPE_SCHEMA.read_text(encoding="utf-8")).group(1)
+
+
+def element_order():
+    """The place of every element among its siblings, by the parent's path, as
+    the payload schema's sequences have them."""
+    order = {}
+    for container in CONTAINERS:
+        fields, children = sequence_of(container)
+        names = [f.leaf for f in fields] + [c.name for c in children]
+        order[container.path] = {name: place for place, name in enumerate(names)}
+    return order
+
+
+ELEMENT_ORDER = element_order()
+
+
 def elements(fields, indent):
-    """Nested elements of the paths, each element once, in first-seen order."""
+    """Nested elements of the paths below the root, each element once, in the
+    order of the payload schema."""
     tree = {}
     for path, value in fields:
         node = tree
@@ -106,19 +135,19 @@ def elements(fields, indent):
         node[None] = value
     lines = []
 
-    def write(node, depth):
-        for name, child in node.items():
-            if name is None:
-                continue
+    def write(node, parent, depth):
+        order = ELEMENT_ORDER[parent]
+        for name in sorted((n for n in node if n is not None), key=lambda n: order[n]):
+            child = node[name]
             pad = " " * (indent + 2 * depth)
             if len(child) == 1 and None in child:
                 lines.append(f"{pad}<{name}>{escape(child[None])}</{name}>")
             else:
                 lines.append(f"{pad}<{name}>")
-                write(child, depth + 1)
+                write(child, parent + "/" + name, depth + 1)
                 lines.append(f"{pad}</{name}>")
 
-    write(tree, 0)
+    write(tree, CONTAINERS[0].path, 0)
     return "\n".join(lines)
 
 
@@ -134,7 +163,7 @@ def block(ticket, fields):
         <DatenLieferant>Lieferwerk Nord</DatenLieferant>
       </NutzdatenHeader>
       <Nutzdaten>
-        <Anmeldungssteuern xmlns="urn:kamso:anmeldung:2026" art="Kamso" version="2026">
+        <Anmeldungssteuern xmlns="{DATA_KIND.dvl_namespace}" version="{DATA_KIND.vz}">
 {elements(fields, 10)}
         </Anmeldungssteuern>
       </Nutzdaten>
@@ -144,7 +173,7 @@ def block(ticket, fields):
 
 def document(blocks):
     head = f"""<?xml version="1.0" encoding="UTF-8"?>
-<Kelbon xmlns="urn:kamso:transfer:11" version="11">
+<Kelbon xmlns="{transfer_namespace()}">
   <TransferHeader version="11">
     <Verfahren>KelbonAnmeldung</Verfahren>
     <DatenArt>Kamso</DatenArt>

@@ -223,15 +223,23 @@ def label_of(field):
     return LABELS[field.leaf]
 
 
+def sequence_of(container):
+    """The fields and then the child containers of a container: the elements
+    of its complex type's sequence, in order."""
+    return ([f for f in FIELDS if f.container == container.path],
+            [c for c in CONTAINERS if c.parent == container.path])
+
+
 def payload_schema():
     namespace = DATA_KIND.dvl_namespace
     types = SimpleTypes()
     complex_lines = []
     for container in CONTAINERS:
         complex_lines += [f'\t<xs:complexType name="{complex_type_name(container)}">', "\t\t<xs:sequence>"]
-        for field in (f for f in FIELDS if f.container == container.path):
+        fields, children = sequence_of(container)
+        for field in fields:
             complex_lines += element_lines(field.leaf, types.for_field(field), label_of(field))
-        for child in (c for c in CONTAINERS if c.parent == container.path):
+        for child in children:
             complex_lines += element_lines(child.name, complex_type_name(child), None)
         complex_lines.append("\t\t</xs:sequence>")
         if container.parent == "":

@@ -27,18 +27,18 @@ std::string withoutExtendedPrefix(std::string path) {
   return path;
 }
 
-std::string posixForm(std::string utf8Path) {
-  return withSeparators(withoutExtendedPrefix(withSeparators(std::move(utf8Path), '/', '\\')), '\\', '/');
+std::string posixForm(std::string path) {
+  return withSeparators(withoutExtendedPrefix(withSeparators(std::move(path), '/', '\\')), '\\', '/');
 }
 
 }  // namespace
 
+// The ANSI code page is the system's own encoding of file names: a path in it
+// keeps its bytes, only its separators change.
+static_assert(std::string_view(ansiCodePageName) == "UTF-8");
+
 SystemResult<std::string> toPosixPath(const std::string& ansiPath) {
-  const auto wide = ansiToUtf16(ansiPath);
-  if (!wide) {
-    return SystemResult<std::string>::failure(wide.error);
-  }
-  return toPosixPath(*wide.value);
+  return SystemResult<std::string>::success(posixForm(ansiPath));
 }
 
 SystemResult<std::string> toPosixPath(const std::u16string& widePath) {
@@ -50,15 +50,7 @@ SystemResult<std::string> toPosixPath(const std::u16string& widePath) {
 }
 
 SystemResult<std::string> fromPosixPath(const std::string& posixPath) {
-  const auto wide = utf8ToUtf16(posixPath);
-  if (!wide) {
-    return SystemResult<std::string>::failure(wide.error);
-  }
-  const auto ansi = utf16ToAnsi(*wide.value);
-  if (!ansi) {
-    return SystemResult<std::string>::failure(ansi.error);
-  }
-  return SystemResult<std::string>::success(withSeparators(ansi.value->text, '/', '\\'));
+  return SystemResult<std::string>::success(withSeparators(posixPath, '/', '\\'));
 }
 
 }  // namespace kamso::platform::detail

@@ -8,14 +8,15 @@
 
 namespace kamso::platform::detail {
 
-// A Windows-form path in the ANSI code page as a POSIX path in UTF-8.
+// A Windows-form path in the ANSI code page as a POSIX path: the same bytes
+// with "/" for separators. Does not fail.
 SystemResult<std::string> toPosixPath(const std::string& ansiPath);
 
 // A Windows-form path in UTF-16 as a POSIX path in UTF-8.
 SystemResult<std::string> toPosixPath(const std::u16string& widePath);
 
-// A POSIX path in UTF-8 in the Windows form in the ANSI code page; characters
-// the code page lacks become "?".
+// A POSIX path in the Windows form in the ANSI code page: the same bytes with
+// backslashes for separators. Does not fail.
 SystemResult<std::string> fromPosixPath(const std::string& posixPath);
 
 }  // namespace kamso::platform::detail

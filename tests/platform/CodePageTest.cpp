@@ -60,15 +60,16 @@ TEST(CodePage, Utf16ToUtf8ReplacesUnpairedSurrogates) {
   EXPECT_EQ(*utf16ToUtf8(loneLowAtEnd).value, "a\xEF\xBF\xBD");
 }
 
-TEST(CodePage, AnsiIsWindows1252BothWays) {
+// The file functions' code page is UTF-8 here, as the system names files.
+TEST(CodePage, AnsiIsUtf8BothWays) {
   struct {
     std::string ansi;
     std::u16string utf16;
   } const cases[] = {
       {"plain", u"plain"},
-      {"\xE4\xF6\xFC\xDF\xC4", u"\u00E4\u00F6\u00FC\u00DF\u00C4"},
-      {"\x80 \x8A \x9F", u"\u20AC \u0160 \u0178"},                  // the block where 1252 differs from Latin-1
-      {"\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D"},  // undefined: kept as C1
+      {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84", u"\u00E4\u00F6\u00FC\u00DF\u00C4"},
+      {"\xE2\x82\xAC \xC5\x82 \xE4\xB8\xAD", u"\u20AC \u0142 \u4E2D"},  // beyond every single-byte code page
+      {"\xF0\x9F\x98\x80", u"\U0001F600"},
   };
   for (const auto& c : cases) {
     const auto wide = ansiToUtf16(c.ansi);
@@ -79,18 +80,20 @@ TEST(CodePage, AnsiIsWindows1252BothWays) {
     EXPECT_EQ(back.value->text, c.ansi);
     EXPECT_FALSE(back.value->replaced) << c.ansi;
   }
+  EXPECT_EQ(*ansiToUtf16("a\xE4").value, u"a\uFFFD");  // a byte of a single-byte code page is no UTF-8
 }
 
-TEST(CodePage, Utf16ToAnsiReplacesWhatTheCodePageLacks) {
+TEST(CodePage, Utf16ToAnsiReplacesOnlyUnpairedSurrogates) {
+  const char16_t high = 0xD83D;
+  const char16_t low = 0xDE00;
   struct {
     std::u16string utf16;
     char replacement;
     std::string ansi;
   } const cases[] = {
-      {u"a\u0101b", '?', "a?b"},  // no best fit: a-macron does not become "a"
-      {u"\u4E2D\u6587", '_', "__"},
-      {u"x\U0001F600y", '_', "x_y"},  // one replacement for a surrogate pair
-      {std::u16string(1, char16_t(0xDC00)), '?', "?"},
+      {u"a" + std::u16string(1, high) + u"b", '_', "a_b"},
+      {u"a" + std::u16string(1, low), '?', "a?"},
+      {std::u16string(1, low) + std::u16string(1, high), '_', "__"},
   };
   for (const auto& c : cases) {
     const auto ansi = utf16ToAnsi(c.utf16, c.replacement);
@@ -102,13 +105,17 @@ TEST(CodePage, Utf16ToAnsiReplacesWhatTheCodePageLacks) {
 
 TEST(CodePage, LongTextsConvertCompletely) {
   // Longer than the converter's internal buffer, with a replacement in the middle.
-  const std::u16string wide = std::u16string(3000, u'\u00E4') + u"\u0101" + std::u16string(3000, u'e');
+  const std::u16string wide =
+      std::u16string(3000, u'\u00E4') + std::u16string(1, char16_t(0xDC00)) + std::u16string(3000, u'e');
   const auto ansi = utf16ToAnsi(wide);
   ASSERT_TRUE(ansi);
-  EXPECT_EQ(ansi.value->text, std::string(3000, '\xE4') + "?" + std::string(3000, 'e'));
-  const auto utf8 = utf16ToUtf8(wide);
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) expected += "\xC3\xA4";
+  EXPECT_EQ(ansi.value->text, expected + "?" + std::string(3000, 'e'));
+  const std::u16string valid = std::u16string(3000, u'\u00E4') + std::u16string(3000, u'e');
+  const auto utf8 = utf16ToUtf8(valid);
   ASSERT_TRUE(utf8);
-  EXPECT_EQ(*utf8ToUtf16(*utf8.value).value, wide);
+  EXPECT_EQ(*utf8ToUtf16(*utf8.value).value, valid);
 }
 
 }  // namespace

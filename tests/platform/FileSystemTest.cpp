@@ -42,7 +42,8 @@ TEST_F(FileSystemTest, AttributesTellFilesDirectoriesAndAbsence) {
       {folder_.windowsPath("dir"), Kind::directory, 0},
       {folder_.windowsPath("dir\\f.txt"), Kind::file, 0},
       {folder_.path().string() + "/dir/f.txt", Kind::file, 0},  // "/" is a separator too
-      {folder_.windowsPath("\xE4.txt"), Kind::file, 0},         // ANSI name of "ä.txt"
+      {folder_.windowsPath("\xC3\xA4.txt"), Kind::file, 0},     // the ANSI code page is UTF-8: the same bytes
+      {folder_.windowsPath("\xE4.txt"), Kind::absent, ENOENT},  // "ä" of a single-byte code page names no file
       {folder_.windowsPath("missing"), Kind::absent, ENOENT},
       {folder_.windowsPath("dir\\f.txt\\below"), Kind::absent, ENOTDIR},
       {folder_.windowsPath(std::string(300, 'n')), Kind::absent, ENAMETOOLONG},
@@ -102,6 +103,22 @@ TEST_F(FileSystemTest, CurrentDirectoryIsInTheWindowsForm) {
   const auto current = currentDirectory();
   ASSERT_TRUE(current);
   EXPECT_EQ(*current.value, folder_.windowsPath("dir"));
+}
+
+// What the system answers is what the file functions take again: a name
+// keeps its bytes, those that are no UTF-8 included.
+TEST_F(FileSystemTest, NamesKeepTheirBytesBothWays) {
+  for (const std::string name : {"J\xC3\xBCrgen", "pr\xFC"}) {
+    fs::create_directory(folder_.path() / name);
+    ScopedCurrentDirectory inFolder(folder_.path() / name);
+    const auto current = currentDirectory();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(*current.value, folder_.windowsPath(name));
+    EXPECT_EQ(fileAttributes(*current.value).kind, Kind::directory);
+    const auto full = fullPath("..\\" + name + "\\neu.pdf", 32767);
+    ASSERT_TRUE(full);
+    EXPECT_EQ(*full.value, folder_.windowsPath(name + "\\neu.pdf"));
+  }
 }
 
 TEST_F(FileSystemTest, CurrentDirectoryFailsOnceItIsRemoved) {

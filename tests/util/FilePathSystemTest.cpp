@@ -52,10 +52,11 @@ TEST_F(FilePathSystemTest, StatusOfRealEntries) {
     std::string path;
     int status;
   } cases[] = {
-      {base_ + "\\missing", FilePath::kNotFound}, {base_ + "\\dir\\f.txt\\below", FilePath::kNotFound},
-      {base_ + "\\dir\\f.txt", FilePath::kFile},  {base_ + "/dir/f.txt", FilePath::kFile},
-      {base_ + "\\\xE4.txt", FilePath::kFile},  // the file name in the ANSI code page
-      {base_ + "\\dir", FilePath::kDirectory},    {base_ + "\\dir\\", FilePath::kDirectory},
+      {base_ + "\\missing", FilePath::kNotFound},  {base_ + "\\dir\\f.txt\\below", FilePath::kNotFound},
+      {base_ + "\\dir\\f.txt", FilePath::kFile},   {base_ + "/dir/f.txt", FilePath::kFile},
+      {base_ + "\\\xC3\xA4.txt", FilePath::kFile},  // the ANSI code page is UTF-8: the same bytes
+      {base_ + "\\\xE4.txt", FilePath::kNotFound},  // "ä" of a single-byte code page names no file
+      {base_ + "\\dir", FilePath::kDirectory},     {base_ + "\\dir\\", FilePath::kDirectory},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FilePath(c.path).status(), c.status) << c.path;
@@ -95,7 +96,7 @@ TEST_F(FilePathSystemTest, CanonicalAndWideFormsResolveAgainstTheCurrentDirector
   EXPECT_EQ(FilePath().canonical(), base_);
   EXPECT_EQ(FilePath("a/b").canonical().kind(), FilePath::kOtherPath);  // no drive here
 
-  EXPECT_EQ(FilePath("dir/../\xE4.txt").toWide(), u"\\\\?\\" + widened(base_) + u"\\\u00E4.txt");
+  EXPECT_EQ(FilePath("dir/../\xC3\xA4.txt").toWide(), u"\\\\?\\" + widened(base_) + u"\\\u00E4.txt");
   EXPECT_EQ(FilePath(base_).toWide(), u"\\\\?\\" + widened(base_));
 }
 
@@ -143,8 +144,11 @@ TEST(FilePathSystem, ExecutableAndModulePaths) {
 
 TEST(FilePathSystem, NarrowPathConvertsIntoTheFileCodePage) {
   EXPECT_EQ(FilePath::narrowPath(nullptr), "");
-  EXPECT_EQ(FilePath::narrowPath(u"C:\\M\u00FCller\\\u20AC.txt"), "C:\\M\xFCller\\\x80.txt");
-  expectVimoException([] { FilePath::narrowPath(u"C:\\\u4E2D.txt"); }, VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN,
+  EXPECT_EQ(FilePath::narrowPath(u"C:\\M\u00FCller\\\u20AC\u4E2D.txt"),
+            "C:\\M\xC3\xBCller\\\xE2\x82\xAC\xE4\xB8\xAD.txt");
+  // UTF-8 lacks no character; only an unpaired surrogate has no counterpart.
+  const std::u16string unpaired = u"C:\\" + std::u16string(1, char16_t(0xD800)) + u".txt";
+  expectVimoException([&] { FilePath::narrowPath(unpaired.c_str()); }, VIMO_GLOBAL_DATEI_NICHT_GEFUNDEN,
                       "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht "
                       "vorhanden sind");
 }

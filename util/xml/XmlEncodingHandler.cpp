@@ -13,6 +13,14 @@ std::string comparable(const std::string& name) { return trim(utf8str::toLower(n
 
 }  // namespace
 
+bool isSameEncodingName(const std::string& name, const std::string& other) {
+  return comparable(name) == comparable(other);
+}
+
+std::string wrongEncodingMessage(const std::string& found, const std::string& expected) {
+  return "Falsches Encoding der XML-Daten: \"" + found + "\". Erwartetes Encoding ist \"" + expected + "\"";
+}
+
 XmlEncodingHandler::XmlEncodingHandler(const std::string& expectedEncoding, TranscoderHandle transcoder)
     : transcoder_(std::move(transcoder)), expectedEncoding_(expectedEncoding) {}
 
@@ -28,9 +36,8 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* const, const XMLCh* const declared
     return;
   }
   encoding_ = toUtf8(declared, transcoder_, TranscodeFailure::Lenient);
-  if (comparable(encoding_) != comparable(expectedEncoding_)) {
-    throw WrongEncodingException("Falsches Encoding der XML-Daten: \"" + encoding_ + "\". Erwartetes Encoding ist \"" +
-                                 expectedEncoding_ + "\"");
+  if (!isSameEncodingName(encoding_, expectedEncoding_)) {
+    throw WrongEncodingException(wrongEncodingMessage(encoding_, expectedEncoding_));
   }
 }
 

@@ -17,6 +17,14 @@ class WrongEncodingException : public std::runtime_error {
   explicit WrongEncodingException(const std::string& message) : std::runtime_error(message) {}
 };
 
+// Whether the check takes the two names for one encoding: equal once
+// lower-cased and without surrounding blanks.
+bool isSameEncodingName(const std::string& name, const std::string& other);
+
+// The message of WrongEncodingException for the encoding found where the
+// expected one was asked for.
+std::string wrongEncodingMessage(const std::string& found, const std::string& expected);
+
 // Records the encoding of the XML declaration. With an expected encoding, a
 // declared name that differs from it (compared lower-cased and without
 // surrounding blanks, "UTF8" is not "UTF-8") raises WrongEncodingException;

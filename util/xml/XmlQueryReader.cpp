@@ -3,6 +3,7 @@
 #include <exception>
 #include <limits>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 
 #include "util/TextConversion.hpp"
 #include "util/xml/XmlEncodingHandler.hpp"
+#include "util/xml/detail/DocumentStart.hpp"
 #include "util/xml/detail/ParserState.hpp"
 #include "util/xml/detail/XmlReaderHandler.hpp"
 
@@ -123,7 +125,7 @@ XmlResultSet runParse(detail::ParserState& state, bool firstCall, detail::XmlRea
     state.encoding = encodingHandler.getEncoding();
   }
   while (more) {
-    state.lastOffset = static_cast<std::size_t>(state.reader->getSrcOffset());
+    state.lastOffset = detail::sourceOffsetOf(state);
     handler.beginStep(state.lastOffset);
     more = state.reader->parseNext(state.scanToken);
     if (handler.isStopRequested()) {
@@ -160,6 +162,29 @@ XmlResultSet parseError(detail::XmlReaderHandler& handler, const detail::ParserS
 XmlResultSet finish(detail::ParserState& state, XmlResultSet result) {
   state.failure = detail::ParseFailure{result.getStatus(), result.getErrorText(), result.isEncodingDeclared(), nullptr};
   return result;
+}
+
+// Gives the context the parser of a new document, which reads the input
+// after a UTF-8 byte-order mark: the parser would pass over the mark without
+// counting it in its offsets. A document in a wide encoding is refused
+// instead, before the parser reads it: the slices of its bytes would hold no
+// text.
+std::optional<XmlResultSet> startDocument(detail::ParserState& state, const char* input, std::size_t length,
+                                          const std::string& expectedEncoding) {
+  const detail::DocumentStart start = detail::inspectDocumentStart(std::string_view(input, length));
+  if (!start.wideEncoding.empty()) {
+    std::string text = expectedEncoding.empty()
+                           ? "Nicht unterstuetztes Encoding der XML-Daten: \"" + start.wideEncoding + "\""
+                           : wrongEncodingMessage(start.wideEncoding, expectedEncoding);
+    return finish(state, XmlResultSet(XmlResultSet::kStatusEncoding, std::move(text), false));
+  }
+  if (expectedEncoding.empty() || isSameEncodingName(expectedEncoding, "UTF-8")) {
+    state.sourceBase = start.utf8MarkLength;
+  }
+  state.source = createSource(input + state.sourceBase, length - state.sourceBase, expectedEncoding, state.transcoder);
+  state.budget.start(*xc::XMLPlatformUtils::fgMemoryManager, memoryLimit(length));
+  state.reader = createReader(state.budget);
+  return std::nullopt;
 }
 
 XmlResultSet repeat(const detail::ParseFailure& failure) {
@@ -214,9 +239,9 @@ XmlResultSet parseXml(const char* input, std::size_t length, const XPathQuery& q
                                    handOver);
   const bool firstCall = !state.reader;
   if (firstCall) {
-    state.source = createSource(input, length, expectedEncoding, state.transcoder);
-    state.budget.start(*xc::XMLPlatformUtils::fgMemoryManager, memoryLimit(length));
-    state.reader = createReader(state.budget);
+    if (std::optional<XmlResultSet> refused = startDocument(state, input, length, expectedEncoding)) {
+      return std::move(*refused);
+    }
   }
   if (output != nullptr) {
     output->reserve(output->size() + length);

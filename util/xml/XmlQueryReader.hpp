@@ -41,6 +41,16 @@ inline constexpr std::size_t kMemoryPerInputByte = 3;
 // error texts "Fehler beim Einlesen der XML-Daten in Zeile L Spalte C.
 // Nachricht: \"...\"" of other malformed documents.
 //
+// Slices are the raw bytes of the input, so the reader takes only encodings in
+// which text is a run of such bytes. A UTF-8 byte-order mark is passed over
+// (unless another encoding is expected): the document reads as it would
+// without the mark, its offsets still counted from the input's first byte. A
+// document in UTF-16 or UTF-32, shown by its mark or by the zero bytes of its
+// first character, is refused before it is parsed with status 1 and the text
+// "Falsches Encoding der XML-Daten: \"UTF-16LE\". Erwartetes Encoding ist
+// \"UTF-8\"" (with the expected encoding), or "Nicht unterstuetztes Encoding
+// der XML-Daten: \"UTF-16LE\"" (without one).
+//
 // Failures come back as the result's status (see XmlResultSet), with the rows
 // read before a parse error kept. Exceptions: boost::bad_lexical_cast for an
 // XPath with an invalid position (before anything is parsed), std::bad_alloc

@@ -14,7 +14,9 @@ bool isAscii(std::string_view text) noexcept;
 // back unchanged without any conversion. Every character the code page lacks
 // becomes "_" (no best-fit mapping) and a level-3 line is logged; when the
 // conversion gives nothing, a level-3 line is logged and the text comes back
-// unchanged. Never throws but for lack of memory.
+// unchanged. The code page is UTF-8 here (platform/CodePage.hpp), which lacks
+// no character: a text of UTF-8 comes back as it is, and a byte that begins
+// no UTF-8 sequence comes back as U+FFFD. Never throws but for lack of memory.
 std::string toAnsiCodepage(const std::string& text);
 
 }  // namespace vimo::zym2

@@ -49,6 +49,11 @@ struct ParserState {
   // The reader's position in the document, while the reader lives.
   const xercesc::Locator* locator = nullptr;
   xercesc::XMLPScanToken scanToken;
+  // Bytes of the input before those the parser reads (a byte-order mark of
+  // UTF-8, which the parser would pass over without counting it): added to
+  // every offset of the parser, so that offsets count from the input's first
+  // byte.
+  std::size_t sourceBase = 0;
   std::size_t lastOffset = 0;
   NameTable names{transcoder};
   SiblingCounters siblings;
@@ -66,5 +71,10 @@ struct ParserState {
   // Per open element plus the document level: prefix -> namespace URI.
   std::vector<std::map<std::string, std::string>> prefixScopes{1};
 };
+
+// The parser's position as an offset into the input; the reader must exist.
+inline std::size_t sourceOffsetOf(const ParserState& state) {
+  return state.sourceBase + static_cast<std::size_t>(state.reader->getSrcOffset());
+}
 
 }  // namespace vimo::util::xml::detail

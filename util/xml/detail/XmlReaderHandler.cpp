@@ -302,7 +302,7 @@ const NameTable::Name& XmlReaderHandler::intern(const XMLCh* text) {
   return name;
 }
 
-std::size_t XmlReaderHandler::sourceOffset() const { return static_cast<std::size_t>(state_.reader->getSrcOffset()); }
+std::size_t XmlReaderHandler::sourceOffset() const { return sourceOffsetOf(state_); }
 
 XmlResultSet::Slice XmlReaderHandler::slice(std::size_t offset, std::size_t length) const {
   // Offsets come from the parser's reading of the first call's buffer; a

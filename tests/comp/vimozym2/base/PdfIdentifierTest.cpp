@@ -15,8 +15,6 @@
 namespace vimo::zym2 {
 namespace {
 
-using kamso::host::HostLogger;
-using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 struct PdfNameCase {
@@ -60,13 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         PdfNameCase{"SlashOfTicketBecomesBackslash", "D:/pdf/%t.pdf", false, true, false, "a/b", "D:\\pdf\\a\\b.pdf"},
         PdfNameCase{"Version12KeepsUtf8", "D:\\out\\A.pdf", false, true, false, "B\xC3\xA4r",
                     "D:\\out\\A_B\xC3\xA4r.pdf"},
-        PdfNameCase{"Version11ConvertsToAnsi", "D:\\out\\A.pdf", false, true, true, "B\xC3\xA4r",
-                    "D:\\out\\A_B\xE4r.pdf"},
-        PdfNameCase{"Version11EuroSign", "%t.pdf", false, true, true,
+        // The ANSI code page is UTF-8 here: the name holds the ticket's own bytes.
+        PdfNameCase{"Version11KeepsUtf8", "D:\\out\\A.pdf", false, true, true, "B\xC3\xA4r",
+                    "D:\\out\\A_B\xC3\xA4r.pdf"},
+        PdfNameCase{"Version11BeyondSingleByteCodePages", "%t.pdf", false, true, true,
                     "\xE2\x82\xAC"
-                    "5",
-                    "\x80"
-                    "5.pdf"}),
+                    "5 \xC5\x82",
+                    "\xE2\x82\xAC"
+                    "5 \xC5\x82.pdf"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 class AnsiCodepageTest : public testing::LoggingTest {
@@ -74,16 +73,13 @@ class AnsiCodepageTest : public testing::LoggingTest {
   void SetUp() override { logWithThreshold(0); }
 };
 
-TEST_F(AnsiCodepageTest, ACharacterTheCodePageLacksBecomesAnUnderscoreWithAWarning) {
-  // U+0142 has no place in the code page; a stray byte is no character at all.
-  for (const std::string& ticket : {std::string("Ma\xC5\x82y"), std::string("Ma\xFFy")}) {
-    logWithThreshold(0);
-    EXPECT_EQ(toAnsiCodepage(ticket), "Ma_y");
-    EXPECT_THAT(lines(), ElementsAre(HostLogger::Line{
-                             kLogWarning,
-                             "Problem bei der Konvertierung von UTF-8 in die aktuelle ANSI-Codepage: Mindestens ein "
-                             "Zeichen konnte nicht konvertiert werden und wurde durch einen Unterstrich ersetzt"}));
-  }
+// UTF-8 lacks no character: a ticket comes back as it is, without a warning,
+// and a byte that begins no UTF-8 sequence becomes U+FFFD.
+TEST_F(AnsiCodepageTest, EveryCharacterPassesWithoutAWarning) {
+  const std::string ticket = "Ma\xC5\x82y \xC3\x84 \xE4\xB8\xAD";
+  EXPECT_EQ(toAnsiCodepage(ticket), ticket);
+  EXPECT_EQ(toAnsiCodepage("Ma\xFFy"), "Ma\xEF\xBF\xBDy");
+  EXPECT_THAT(lines(), IsEmpty());
 }
 
 TEST_F(AnsiCodepageTest, AsciiPassesUnconverted) {

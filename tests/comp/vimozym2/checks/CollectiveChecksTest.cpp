@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -266,6 +267,34 @@ TEST_F(WriteAccessTest, MissingFilesAreCreatedByTheRuleOfTheBlockCount) {
   EXPECT_EQ(step_.execute(several.request, several.context, several.sink), VIMO_OK);
   EXPECT_TRUE(fs::is_regular_file(file("T1.pdf")));
   EXPECT_TRUE(fs::is_regular_file(file("T2.pdf")));
+  EXPECT_THAT(lines(), IsEmpty());
+}
+
+// The file names of the system are UTF-8, the code page of the file
+// functions: the probe creates each file under the bytes of its name, also
+// where the transfer header of version 11 brings the tickets into that code
+// page.
+TEST_F(WriteAccessTest, NonAsciiNamesAreCreatedUnderTheirOwnBytes) {
+  const std::string folder = "J\xC3\xBCrgen";
+  fs::create_directory(file(folder));
+  scene_.parameters().pdfFileName = folder_.windowsPath(folder +
+                                                        "\\pr\xC3\xBC"
+                                                        "f.pdf");
+  scene_.parameters().headerVersionInfo.version = "11";
+  addBlocks(
+      {"\xC3\x84"
+       "1 \xC3\xBC",
+       "\xC3\x96"
+       "2"});
+  EXPECT_EQ(run(step_), VIMO_OK);
+  std::set<std::string> created;
+  for (const auto& entry : fs::directory_iterator(file(folder))) created.insert(entry.path().filename().string());
+  EXPECT_THAT(created, ElementsAre("pr\xC3\xBC"
+                                   "f_\xC3\x84"
+                                   "1 \xC3\xBC.pdf",
+                                   "pr\xC3\xBC"
+                                   "f_\xC3\x96"
+                                   "2.pdf"));
   EXPECT_THAT(lines(), IsEmpty());
 }
 
