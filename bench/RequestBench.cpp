@@ -26,7 +26,10 @@
 // Counters of BM_Threads: speedup (8 threads' blocks per second over one
 // thread's), cpu_us_1, cpu_us_8 (CPU time per block) and cpu_ratio; and the
 // same two ratios of eight threads validating against the payload schema
-// (schema_speedup, schema_cpu_ratio): what the machine gives such work.
+// (schema_speedup, schema_cpu_ratio): what the machine gives such work; the
+// same two of a pure-CPU loop per thread in its own cache (control_speedup,
+// control_cpu_ratio): the machine's limit; and our speedup over each
+// (speedup_over_control, speedup_over_schema).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <time.h>
@@ -35,6 +38,7 @@
 #include <atomic>
 #include <barrier>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -512,6 +516,36 @@ Times runSchemaThreads(int threads, int requests, const std::vector<std::string>
   return runThreads(jobs);
 }
 
+// The pure-CPU control: `threads` threads, each running a loop over a small
+// buffer of its own (well inside its core's first-level cache) for `requests`
+// rounds of a fixed amount of work. No memory traffic and no sharing: its
+// scaling is what the machine's cores give at best.
+Times runControlThreads(int threads, int requests, const std::vector<std::string>&) {
+  constexpr std::size_t kWords = 2048;  // 16 KiB
+  constexpr int kPassesPerRequest = 2000;
+  struct Job {
+    std::vector<std::uint64_t> buffer = std::vector<std::uint64_t>(kWords, 1);
+    int requests = 0;
+    std::uint64_t result = 0;
+    void operator()() {
+      std::uint64_t state = 0x9e3779b97f4a7c15U;
+      for (int pass = 0; pass < requests * kPassesPerRequest; ++pass) {
+        for (std::uint64_t& word : buffer) {
+          state ^= state << 13;
+          state ^= state >> 7;
+          state ^= state << 17;
+          word += state;
+        }
+      }
+      result = buffer[state % kWords];
+      benchmark::DoNotOptimize(result);
+    }
+  };
+  std::vector<Job> jobs(static_cast<std::size_t>(threads));
+  for (Job& job : jobs) job.requests = requests;
+  return runThreads(jobs);
+}
+
 // The best of the runs of one thread against eight, each thread doing
 // `requests` documents of `blocks` blocks.
 class Scaling {
@@ -548,11 +582,13 @@ void BM_Threads(benchmark::State& state) {
   const std::vector<std::string> documents(kThreads, requestDocument(kBlocks));
   Scaling ours(kThreads, kRequests, kBlocks);
   Scaling schema(kThreads, kRequests, kBlocks);
+  Scaling control(kThreads, kRequests, kBlocks);
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
-      // Interleaved, so that both meet the same machine.
+      // Interleaved, so that all three meet the same machine.
       ours.add(runRequestThreads, documents);
       schema.add(runSchemaThreads, documents);
+      control.add(runControlThreads, documents);
     }
   }
   state.counters["speedup"] = ours.speedup();
@@ -561,6 +597,10 @@ void BM_Threads(benchmark::State& state) {
   state.counters["cpu_ratio"] = ours.cpuPerBlock8() / ours.cpuPerBlock1();
   state.counters["schema_speedup"] = schema.speedup();
   state.counters["schema_cpu_ratio"] = schema.cpuPerBlock8() / schema.cpuPerBlock1();
+  state.counters["control_speedup"] = control.speedup();
+  state.counters["control_cpu_ratio"] = control.cpuPerBlock8() / control.cpuPerBlock1();
+  state.counters["speedup_over_control"] = ours.speedup() / control.speedup();
+  state.counters["speedup_over_schema"] = ours.speedup() / schema.speedup();
 }
 
 BENCHMARK(BM_Threads)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -36,6 +36,7 @@ RuleForm::RuleForm(std::string rulePath, int severity, int levels, std::string r
     : rulePath_(std::move(rulePath)),
       severity_(severity),
       space_(indexPattern(levels), indexPattern(levels)),
+      state_(space_.firstState()),
       reportField_(std::move(reportField)),
       number_(std::move(number)),
       text_(std::move(text)) {}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "rules-runtime/api/MainValidatorController.hpp"
@@ -14,6 +15,22 @@
 #include "rules-runtime/values/ValidationResult.hpp"
 
 namespace vimo_kamso_2026 {
+
+// A field value that a condition chain reads at several places of one state:
+// read at the first place reached, kept for the others. One object per
+// state, local to the chain's call; a read that throws keeps nothing.
+template <typename Value>
+class ReadOnce {
+ public:
+  template <typename Read>
+  const Value& get(Read&& read) {
+    if (!value_) value_.emplace(read());
+    return *value_;
+  }
+
+ private:
+  std::optional<Value> value_;
+};
 
 // A link of a condition chain holds unless it yields false: undetermined
 // counts as holding, so it never keeps a rule from reporting.
@@ -46,24 +63,28 @@ class RuleForm {
   // field at the first combination, with its number and the
   // evaluation-failure text; the rule then returns normally. Other
   // exceptions, and those of building the iterator, leave the rule.
+  //
+  // The space's one combination is taken once, with the form: a walk of it
+  // would yield the same state in every run, so no run builds an iterator.
   template <typename Chain>
   void run(kelbonrules_54_0::MainValidatorController& controller, Chain&& chain) const {
     controller.setRule(rulePath_, severity_, 0);
-    kelbonrules_54_0::RepetitionIterator combinations = space_.iterator();
     try {
-      while (combinations.hasNext()) {
-        const kelbonrules_54_0::IterationState state = combinations.next();
-        if (chain(state)) controller.report(reportField_, state, number_, text_);
-      }
+      if (chain(state_)) controller.report(reportField_, state_, number_, text_);
     } catch (const std::exception& error) {
-      controller.reportException(reportField_, space_.firstState(), number_, error);
+      controller.reportException(reportField_, state_, number_, error);
     }
   }
+
+  // The space's one combination: the index pattern, no semantic value.
+  const kelbonrules_54_0::IterationState& state() const { return state_; }
 
  private:
   std::string rulePath_;
   int severity_;
   kelbonrules_54_0::RepetitionSpace space_;
+  // space_'s first (and only) combination; read only after construction.
+  kelbonrules_54_0::IterationState state_;
   std::string reportField_;
   std::string number_;
   std::string text_;

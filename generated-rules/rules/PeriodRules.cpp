@@ -52,22 +52,24 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
   static const ZYMRationalNumber n_11(std::string("11"));
   static const ZYMRationalNumber n_12(std::string("12"));
   form.run(ctrl, [&](const IterationState& state) {
+    ReadOnce<ZYMDate> date_Jahr_2;
+    ReadOnce<ZYMString> text_Zeitraum;
     const auto compare1 = [&] {
-      const ZYMDate v1 = ctrl.getDate(state, f_Jahr_2);
+      const ZYMDate& v1 = date_Jahr_2.get([&] { return ctrl.getDate(state, f_Jahr_2); });
       const ZYMRationalNumber v2 = RuntimeController::yearOf(v1);
       const ZYMDate v3 = ctrl.today();
       const ZYMRationalNumber v4 = RuntimeController::yearOf(v3);
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v2, v4);
     };
     const auto compare2 = [&] {
-      const ZYMDate v1 = ctrl.getDate(state, f_Jahr_2);
+      const ZYMDate& v1 = date_Jahr_2.get([&] { return ctrl.getDate(state, f_Jahr_2); });
       const ZYMRationalNumber v2 = RuntimeController::yearOf(v1);
       const ZYMDate v3 = ctrl.today();
       const ZYMRationalNumber v4 = RuntimeController::yearOf(v3);
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v4);
     };
     const auto compare3 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "42");
     };
     const auto compare4 = [&] {
@@ -76,7 +78,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_2);
     };
     const auto compare5 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "43");
     };
     const auto compare6 = [&] {
@@ -85,7 +87,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_3);
     };
     const auto compare7 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "44");
     };
     const auto compare8 = [&] {
@@ -94,7 +96,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_4);
     };
     const auto compare9 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "02");
     };
     const auto compare10 = [&] {
@@ -103,7 +105,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_2);
     };
     const auto compare11 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "03");
     };
     const auto compare12 = [&] {
@@ -112,7 +114,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_3);
     };
     const auto compare13 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "04");
     };
     const auto compare14 = [&] {
@@ -121,7 +123,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_4);
     };
     const auto compare15 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "05");
     };
     const auto compare16 = [&] {
@@ -130,7 +132,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_5);
     };
     const auto compare17 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "06");
     };
     const auto compare18 = [&] {
@@ -139,7 +141,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_6);
     };
     const auto compare19 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "07");
     };
     const auto compare20 = [&] {
@@ -148,7 +150,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_7);
     };
     const auto compare21 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "08");
     };
     const auto compare22 = [&] {
@@ -157,7 +159,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_8);
     };
     const auto compare23 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "09");
     };
     const auto compare24 = [&] {
@@ -166,7 +168,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_9);
     };
     const auto compare25 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "10");
     };
     const auto compare26 = [&] {
@@ -175,7 +177,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_10);
     };
     const auto compare27 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "11");
     };
     const auto compare28 = [&] {
@@ -184,7 +186,7 @@ void mvk_Kamso_Zeitraum_Zukunft(const R_vimo_kamso_2026& /*regelwerk*/, MainVali
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v2, n_11);
     };
     const auto compare29 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "12");
     };
     const auto compare30 = [&] {
@@ -238,6 +240,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
   static const ZYMRationalNumber n_11(std::string("11"));
   static const ZYMRationalNumber n_12(std::string("12"));
   form.run(ctrl, [&](const IterationState& state) {
+    ReadOnce<ZYMString> text_Zeitraum;
     const auto compare1 = [&] {
       const ZYMDate v1 = ctrl.getDate(state, f_Jahr_2);
       const ZYMRationalNumber v2 = RuntimeController::yearOf(v1);
@@ -246,7 +249,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, v4);
     };
     const auto compare2 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "41");
     };
     const auto compare3 = [&] {
@@ -255,7 +258,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_1);
     };
     const auto compare4 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "42");
     };
     const auto compare5 = [&] {
@@ -264,7 +267,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_2);
     };
     const auto compare6 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "43");
     };
     const auto compare7 = [&] {
@@ -273,7 +276,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_3);
     };
     const auto compare8 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "44");
     };
     const auto compare9 = [&] {
@@ -282,7 +285,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_4);
     };
     const auto compare10 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "01");
     };
     const auto compare11 = [&] {
@@ -291,7 +294,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_1);
     };
     const auto compare12 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "02");
     };
     const auto compare13 = [&] {
@@ -300,7 +303,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_2);
     };
     const auto compare14 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "03");
     };
     const auto compare15 = [&] {
@@ -309,7 +312,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_3);
     };
     const auto compare16 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "04");
     };
     const auto compare17 = [&] {
@@ -318,7 +321,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_4);
     };
     const auto compare18 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "05");
     };
     const auto compare19 = [&] {
@@ -327,7 +330,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_5);
     };
     const auto compare20 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "06");
     };
     const auto compare21 = [&] {
@@ -336,7 +339,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_6);
     };
     const auto compare22 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "07");
     };
     const auto compare23 = [&] {
@@ -345,7 +348,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_7);
     };
     const auto compare24 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "08");
     };
     const auto compare25 = [&] {
@@ -354,7 +357,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_8);
     };
     const auto compare26 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "09");
     };
     const auto compare27 = [&] {
@@ -363,7 +366,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_9);
     };
     const auto compare28 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "10");
     };
     const auto compare29 = [&] {
@@ -372,7 +375,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_10);
     };
     const auto compare30 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "11");
     };
     const auto compare31 = [&] {
@@ -381,7 +384,7 @@ void mvk_Kamso_Zeitraum_nicht_beendet(const R_vimo_kamso_2026& /*regelwerk*/, Ma
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v2, n_11);
     };
     const auto compare32 = [&] {
-      const ZYMString v1 = ctrl.getString(state, f_Zeitraum);
+      const ZYMString& v1 = text_Zeitraum.get([&] { return ctrl.getString(state, f_Zeitraum); });
       return RuntimeController::compareString(vergleichsoperator::GLEICH, v1, "12");
     };
     const auto compare33 = [&] {

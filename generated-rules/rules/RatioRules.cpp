@@ -43,58 +43,60 @@ void mvk_Kamso_Kz35_und_36_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelw
   static const ZYMRationalNumber n_0_05(std::string("0.05"));
   static const ZYMRationalNumber n_minus_10_00(std::string("-10.00"));
   form.run(ctrl, [&](const IterationState& state) {
+    ReadOnce<ZYMRationalNumber> number_Kz35;
+    ReadOnce<ZYMRationalNumber> number_Kz36;
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz35);
+      const ZYMRationalNumber& v1 = number_Kz35.get([&] { return ctrl.getNumber(state, f_Kz35); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare2 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz36);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz35);
+      const ZYMRationalNumber& v1 = number_Kz36.get([&] { return ctrl.getNumber(state, f_Kz36); });
+      const ZYMRationalNumber& v2 = number_Kz35.get([&] { return ctrl.getNumber(state, f_Kz35); });
       const ZYMRationalNumber v3 = v2 * n_0_19;
       const ZYMRationalNumber v4 = v3 + n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare3 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz35);
+      const ZYMRationalNumber& v1 = number_Kz35.get([&] { return ctrl.getNumber(state, f_Kz35); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare4 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz36);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz35);
+      const ZYMRationalNumber& v1 = number_Kz36.get([&] { return ctrl.getNumber(state, f_Kz36); });
+      const ZYMRationalNumber& v2 = number_Kz35.get([&] { return ctrl.getNumber(state, f_Kz35); });
       const ZYMRationalNumber v3 = v2 * n_0_05;
       const ZYMRationalNumber v4 = v3 - n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     const auto compare5 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz35);
+      const ZYMRationalNumber& v1 = number_Kz35.get([&] { return ctrl.getNumber(state, f_Kz35); });
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare6 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz36);
+      const ZYMRationalNumber& v1 = number_Kz36.get([&] { return ctrl.getNumber(state, f_Kz36); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_minus_10_00);
     };
     const auto compare7 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz36);
+      const ZYMRationalNumber& v1 = number_Kz36.get([&] { return ctrl.getNumber(state, f_Kz36); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_10_00);
     };
     const auto compare8 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz35);
+      const ZYMRationalNumber& v1 = number_Kz35.get([&] { return ctrl.getNumber(state, f_Kz35); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare9 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz36);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz35);
+      const ZYMRationalNumber& v1 = number_Kz36.get([&] { return ctrl.getNumber(state, f_Kz36); });
+      const ZYMRationalNumber& v2 = number_Kz35.get([&] { return ctrl.getNumber(state, f_Kz35); });
       const ZYMRationalNumber v3 = v2 * n_0_05;
       const ZYMRationalNumber v4 = v3 + n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare10 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz35);
+      const ZYMRationalNumber& v1 = number_Kz35.get([&] { return ctrl.getNumber(state, f_Kz35); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare11 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz36);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz35);
+      const ZYMRationalNumber& v1 = number_Kz36.get([&] { return ctrl.getNumber(state, f_Kz36); });
+      const ZYMRationalNumber& v2 = number_Kz35.get([&] { return ctrl.getNumber(state, f_Kz35); });
       const ZYMRationalNumber v3 = v2 * n_0_19;
       const ZYMRationalNumber v4 = v3 - n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
@@ -122,58 +124,60 @@ void mvk_Kamso_Kz46_und_47_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelw
   static const ZYMRationalNumber n_0_05(std::string("0.05"));
   static const ZYMRationalNumber n_minus_10_00(std::string("-10.00"));
   form.run(ctrl, [&](const IterationState& state) {
+    ReadOnce<ZYMRationalNumber> number_Kz46;
+    ReadOnce<ZYMRationalNumber> number_Kz47;
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz46);
+      const ZYMRationalNumber& v1 = number_Kz46.get([&] { return ctrl.getNumber(state, f_Kz46); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare2 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz47);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz46);
+      const ZYMRationalNumber& v1 = number_Kz47.get([&] { return ctrl.getNumber(state, f_Kz47); });
+      const ZYMRationalNumber& v2 = number_Kz46.get([&] { return ctrl.getNumber(state, f_Kz46); });
       const ZYMRationalNumber v3 = v2 * n_0_19;
       const ZYMRationalNumber v4 = v3 + n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare3 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz46);
+      const ZYMRationalNumber& v1 = number_Kz46.get([&] { return ctrl.getNumber(state, f_Kz46); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare4 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz47);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz46);
+      const ZYMRationalNumber& v1 = number_Kz47.get([&] { return ctrl.getNumber(state, f_Kz47); });
+      const ZYMRationalNumber& v2 = number_Kz46.get([&] { return ctrl.getNumber(state, f_Kz46); });
       const ZYMRationalNumber v3 = v2 * n_0_05;
       const ZYMRationalNumber v4 = v3 - n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     const auto compare5 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz46);
+      const ZYMRationalNumber& v1 = number_Kz46.get([&] { return ctrl.getNumber(state, f_Kz46); });
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare6 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz47);
+      const ZYMRationalNumber& v1 = number_Kz47.get([&] { return ctrl.getNumber(state, f_Kz47); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_minus_10_00);
     };
     const auto compare7 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz47);
+      const ZYMRationalNumber& v1 = number_Kz47.get([&] { return ctrl.getNumber(state, f_Kz47); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_10_00);
     };
     const auto compare8 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz46);
+      const ZYMRationalNumber& v1 = number_Kz46.get([&] { return ctrl.getNumber(state, f_Kz46); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare9 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz47);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz46);
+      const ZYMRationalNumber& v1 = number_Kz47.get([&] { return ctrl.getNumber(state, f_Kz47); });
+      const ZYMRationalNumber& v2 = number_Kz46.get([&] { return ctrl.getNumber(state, f_Kz46); });
       const ZYMRationalNumber v3 = v2 * n_0_05;
       const ZYMRationalNumber v4 = v3 + n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare10 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz46);
+      const ZYMRationalNumber& v1 = number_Kz46.get([&] { return ctrl.getNumber(state, f_Kz46); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare11 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz47);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz46);
+      const ZYMRationalNumber& v1 = number_Kz47.get([&] { return ctrl.getNumber(state, f_Kz47); });
+      const ZYMRationalNumber& v2 = number_Kz46.get([&] { return ctrl.getNumber(state, f_Kz46); });
       const ZYMRationalNumber v3 = v2 * n_0_19;
       const ZYMRationalNumber v4 = v3 - n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
@@ -201,58 +205,60 @@ void mvk_Kamso_Kz73_und_74_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelw
   static const ZYMRationalNumber n_0_05(std::string("0.05"));
   static const ZYMRationalNumber n_minus_10_00(std::string("-10.00"));
   form.run(ctrl, [&](const IterationState& state) {
+    ReadOnce<ZYMRationalNumber> number_Kz73;
+    ReadOnce<ZYMRationalNumber> number_Kz74;
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz73);
+      const ZYMRationalNumber& v1 = number_Kz73.get([&] { return ctrl.getNumber(state, f_Kz73); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare2 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz74);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz73);
+      const ZYMRationalNumber& v1 = number_Kz74.get([&] { return ctrl.getNumber(state, f_Kz74); });
+      const ZYMRationalNumber& v2 = number_Kz73.get([&] { return ctrl.getNumber(state, f_Kz73); });
       const ZYMRationalNumber v3 = v2 * n_0_19;
       const ZYMRationalNumber v4 = v3 + n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare3 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz73);
+      const ZYMRationalNumber& v1 = number_Kz73.get([&] { return ctrl.getNumber(state, f_Kz73); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare4 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz74);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz73);
+      const ZYMRationalNumber& v1 = number_Kz74.get([&] { return ctrl.getNumber(state, f_Kz74); });
+      const ZYMRationalNumber& v2 = number_Kz73.get([&] { return ctrl.getNumber(state, f_Kz73); });
       const ZYMRationalNumber v3 = v2 * n_0_05;
       const ZYMRationalNumber v4 = v3 - n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     const auto compare5 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz73);
+      const ZYMRationalNumber& v1 = number_Kz73.get([&] { return ctrl.getNumber(state, f_Kz73); });
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare6 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz74);
+      const ZYMRationalNumber& v1 = number_Kz74.get([&] { return ctrl.getNumber(state, f_Kz74); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_minus_10_00);
     };
     const auto compare7 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz74);
+      const ZYMRationalNumber& v1 = number_Kz74.get([&] { return ctrl.getNumber(state, f_Kz74); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_10_00);
     };
     const auto compare8 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz73);
+      const ZYMRationalNumber& v1 = number_Kz73.get([&] { return ctrl.getNumber(state, f_Kz73); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare9 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz74);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz73);
+      const ZYMRationalNumber& v1 = number_Kz74.get([&] { return ctrl.getNumber(state, f_Kz74); });
+      const ZYMRationalNumber& v2 = number_Kz73.get([&] { return ctrl.getNumber(state, f_Kz73); });
       const ZYMRationalNumber v3 = v2 * n_0_05;
       const ZYMRationalNumber v4 = v3 + n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare10 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz73);
+      const ZYMRationalNumber& v1 = number_Kz73.get([&] { return ctrl.getNumber(state, f_Kz73); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare11 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz74);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz73);
+      const ZYMRationalNumber& v1 = number_Kz74.get([&] { return ctrl.getNumber(state, f_Kz74); });
+      const ZYMRationalNumber& v2 = number_Kz73.get([&] { return ctrl.getNumber(state, f_Kz73); });
       const ZYMRationalNumber v3 = v2 * n_0_19;
       const ZYMRationalNumber v4 = v3 - n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
@@ -280,58 +286,60 @@ void mvk_Kamso_Kz76_und_80_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelw
   static const ZYMRationalNumber n_0_053(std::string("0.053"));
   static const ZYMRationalNumber n_minus_10_00(std::string("-10.00"));
   form.run(ctrl, [&](const IterationState& state) {
+    ReadOnce<ZYMRationalNumber> number_Kz76;
+    ReadOnce<ZYMRationalNumber> number_Kz80;
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz76);
+      const ZYMRationalNumber& v1 = number_Kz76.get([&] { return ctrl.getNumber(state, f_Kz76); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare2 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz80);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz76);
+      const ZYMRationalNumber& v1 = number_Kz80.get([&] { return ctrl.getNumber(state, f_Kz80); });
+      const ZYMRationalNumber& v2 = number_Kz76.get([&] { return ctrl.getNumber(state, f_Kz76); });
       const ZYMRationalNumber v3 = v2 * n_0_112;
       const ZYMRationalNumber v4 = v3 + n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare3 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz76);
+      const ZYMRationalNumber& v1 = number_Kz76.get([&] { return ctrl.getNumber(state, f_Kz76); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare4 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz80);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz76);
+      const ZYMRationalNumber& v1 = number_Kz80.get([&] { return ctrl.getNumber(state, f_Kz80); });
+      const ZYMRationalNumber& v2 = number_Kz76.get([&] { return ctrl.getNumber(state, f_Kz76); });
       const ZYMRationalNumber v3 = v2 * n_0_053;
       const ZYMRationalNumber v4 = v3 - n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     const auto compare5 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz76);
+      const ZYMRationalNumber& v1 = number_Kz76.get([&] { return ctrl.getNumber(state, f_Kz76); });
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare6 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz80);
+      const ZYMRationalNumber& v1 = number_Kz80.get([&] { return ctrl.getNumber(state, f_Kz80); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_minus_10_00);
     };
     const auto compare7 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz80);
+      const ZYMRationalNumber& v1 = number_Kz80.get([&] { return ctrl.getNumber(state, f_Kz80); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_10_00);
     };
     const auto compare8 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz76);
+      const ZYMRationalNumber& v1 = number_Kz76.get([&] { return ctrl.getNumber(state, f_Kz76); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare9 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz80);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz76);
+      const ZYMRationalNumber& v1 = number_Kz80.get([&] { return ctrl.getNumber(state, f_Kz80); });
+      const ZYMRationalNumber& v2 = number_Kz76.get([&] { return ctrl.getNumber(state, f_Kz76); });
       const ZYMRationalNumber v3 = v2 * n_0_053;
       const ZYMRationalNumber v4 = v3 + n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare10 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz76);
+      const ZYMRationalNumber& v1 = number_Kz76.get([&] { return ctrl.getNumber(state, f_Kz76); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare11 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz80);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz76);
+      const ZYMRationalNumber& v1 = number_Kz80.get([&] { return ctrl.getNumber(state, f_Kz80); });
+      const ZYMRationalNumber& v2 = number_Kz76.get([&] { return ctrl.getNumber(state, f_Kz76); });
       const ZYMRationalNumber v3 = v2 * n_0_112;
       const ZYMRationalNumber v4 = v3 - n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
@@ -358,58 +366,60 @@ void mvk_Kamso_Kz84_und_85_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelw
   static const ZYMRationalNumber n_10_00(std::string("10.00"));
   static const ZYMRationalNumber n_minus_10_00(std::string("-10.00"));
   form.run(ctrl, [&](const IterationState& state) {
+    ReadOnce<ZYMRationalNumber> number_Kz84;
+    ReadOnce<ZYMRationalNumber> number_Kz85;
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz84);
+      const ZYMRationalNumber& v1 = number_Kz84.get([&] { return ctrl.getNumber(state, f_Kz84); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare2 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz85);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz84);
+      const ZYMRationalNumber& v1 = number_Kz85.get([&] { return ctrl.getNumber(state, f_Kz85); });
+      const ZYMRationalNumber& v2 = number_Kz84.get([&] { return ctrl.getNumber(state, f_Kz84); });
       const ZYMRationalNumber v3 = v2 * n_0_19;
       const ZYMRationalNumber v4 = v3 + n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare3 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz84);
+      const ZYMRationalNumber& v1 = number_Kz84.get([&] { return ctrl.getNumber(state, f_Kz84); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare4 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz85);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz84);
+      const ZYMRationalNumber& v1 = number_Kz85.get([&] { return ctrl.getNumber(state, f_Kz85); });
+      const ZYMRationalNumber& v2 = number_Kz84.get([&] { return ctrl.getNumber(state, f_Kz84); });
       const ZYMRationalNumber v3 = v2 * n_0;
       const ZYMRationalNumber v4 = v3 - n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     const auto compare5 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz84);
+      const ZYMRationalNumber& v1 = number_Kz84.get([&] { return ctrl.getNumber(state, f_Kz84); });
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare6 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz85);
+      const ZYMRationalNumber& v1 = number_Kz85.get([&] { return ctrl.getNumber(state, f_Kz85); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_minus_10_00);
     };
     const auto compare7 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz85);
+      const ZYMRationalNumber& v1 = number_Kz85.get([&] { return ctrl.getNumber(state, f_Kz85); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_10_00);
     };
     const auto compare8 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz84);
+      const ZYMRationalNumber& v1 = number_Kz84.get([&] { return ctrl.getNumber(state, f_Kz84); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare9 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz85);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz84);
+      const ZYMRationalNumber& v1 = number_Kz85.get([&] { return ctrl.getNumber(state, f_Kz85); });
+      const ZYMRationalNumber& v2 = number_Kz84.get([&] { return ctrl.getNumber(state, f_Kz84); });
       const ZYMRationalNumber v3 = v2 * n_0;
       const ZYMRationalNumber v4 = v3 + n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare10 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz84);
+      const ZYMRationalNumber& v1 = number_Kz84.get([&] { return ctrl.getNumber(state, f_Kz84); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare11 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz85);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz84);
+      const ZYMRationalNumber& v1 = number_Kz85.get([&] { return ctrl.getNumber(state, f_Kz85); });
+      const ZYMRationalNumber& v2 = number_Kz84.get([&] { return ctrl.getNumber(state, f_Kz84); });
       const ZYMRationalNumber v3 = v2 * n_0_19;
       const ZYMRationalNumber v4 = v3 - n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
@@ -437,58 +447,60 @@ void mvk_Kamso_Kz94_und_96_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelw
   static const ZYMRationalNumber n_0_16(std::string("0.16"));
   static const ZYMRationalNumber n_minus_10_00(std::string("-10.00"));
   form.run(ctrl, [&](const IterationState& state) {
+    ReadOnce<ZYMRationalNumber> number_Kz94;
+    ReadOnce<ZYMRationalNumber> number_Kz96;
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz94);
+      const ZYMRationalNumber& v1 = number_Kz94.get([&] { return ctrl.getNumber(state, f_Kz94); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare2 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz96);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz94);
+      const ZYMRationalNumber& v1 = number_Kz96.get([&] { return ctrl.getNumber(state, f_Kz96); });
+      const ZYMRationalNumber& v2 = number_Kz94.get([&] { return ctrl.getNumber(state, f_Kz94); });
       const ZYMRationalNumber v3 = v2 * n_0_19;
       const ZYMRationalNumber v4 = v3 + n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare3 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz94);
+      const ZYMRationalNumber& v1 = number_Kz94.get([&] { return ctrl.getNumber(state, f_Kz94); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare4 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz96);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz94);
+      const ZYMRationalNumber& v1 = number_Kz96.get([&] { return ctrl.getNumber(state, f_Kz96); });
+      const ZYMRationalNumber& v2 = number_Kz94.get([&] { return ctrl.getNumber(state, f_Kz94); });
       const ZYMRationalNumber v3 = v2 * n_0_16;
       const ZYMRationalNumber v4 = v3 - n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     const auto compare5 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz94);
+      const ZYMRationalNumber& v1 = number_Kz94.get([&] { return ctrl.getNumber(state, f_Kz94); });
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare6 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz96);
+      const ZYMRationalNumber& v1 = number_Kz96.get([&] { return ctrl.getNumber(state, f_Kz96); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_minus_10_00);
     };
     const auto compare7 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz96);
+      const ZYMRationalNumber& v1 = number_Kz96.get([&] { return ctrl.getNumber(state, f_Kz96); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_10_00);
     };
     const auto compare8 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz94);
+      const ZYMRationalNumber& v1 = number_Kz94.get([&] { return ctrl.getNumber(state, f_Kz94); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare9 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz96);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz94);
+      const ZYMRationalNumber& v1 = number_Kz96.get([&] { return ctrl.getNumber(state, f_Kz96); });
+      const ZYMRationalNumber& v2 = number_Kz94.get([&] { return ctrl.getNumber(state, f_Kz94); });
       const ZYMRationalNumber v3 = v2 * n_0_16;
       const ZYMRationalNumber v4 = v3 + n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare10 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz94);
+      const ZYMRationalNumber& v1 = number_Kz94.get([&] { return ctrl.getNumber(state, f_Kz94); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare11 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz96);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz94);
+      const ZYMRationalNumber& v1 = number_Kz96.get([&] { return ctrl.getNumber(state, f_Kz96); });
+      const ZYMRationalNumber& v2 = number_Kz94.get([&] { return ctrl.getNumber(state, f_Kz94); });
       const ZYMRationalNumber v3 = v2 * n_0_19;
       const ZYMRationalNumber v4 = v3 - n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
@@ -516,58 +528,60 @@ void mvk_Kamso_Kz95_und_98_Verhaeltnis_Hinweis(const R_vimo_kamso_2026& /*regelw
   static const ZYMRationalNumber n_0_05(std::string("0.05"));
   static const ZYMRationalNumber n_minus_10_00(std::string("-10.00"));
   form.run(ctrl, [&](const IterationState& state) {
+    ReadOnce<ZYMRationalNumber> number_Kz95;
+    ReadOnce<ZYMRationalNumber> number_Kz98;
     const auto compare1 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz95);
+      const ZYMRationalNumber& v1 = number_Kz95.get([&] { return ctrl.getNumber(state, f_Kz95); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare2 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz98);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz95);
+      const ZYMRationalNumber& v1 = number_Kz98.get([&] { return ctrl.getNumber(state, f_Kz98); });
+      const ZYMRationalNumber& v2 = number_Kz95.get([&] { return ctrl.getNumber(state, f_Kz95); });
       const ZYMRationalNumber v3 = v2 * n_0_19;
       const ZYMRationalNumber v4 = v3 + n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare3 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz95);
+      const ZYMRationalNumber& v1 = number_Kz95.get([&] { return ctrl.getNumber(state, f_Kz95); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_0);
     };
     const auto compare4 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz98);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz95);
+      const ZYMRationalNumber& v1 = number_Kz98.get([&] { return ctrl.getNumber(state, f_Kz98); });
+      const ZYMRationalNumber& v2 = number_Kz95.get([&] { return ctrl.getNumber(state, f_Kz95); });
       const ZYMRationalNumber v3 = v2 * n_0_05;
       const ZYMRationalNumber v4 = v3 - n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);
     };
     const auto compare5 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz95);
+      const ZYMRationalNumber& v1 = number_Kz95.get([&] { return ctrl.getNumber(state, f_Kz95); });
       return RuntimeController::compareNumbers(vergleichsoperator::GLEICH, v1, n_0);
     };
     const auto compare6 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz98);
+      const ZYMRationalNumber& v1 = number_Kz98.get([&] { return ctrl.getNumber(state, f_Kz98); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_minus_10_00);
     };
     const auto compare7 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz98);
+      const ZYMRationalNumber& v1 = number_Kz98.get([&] { return ctrl.getNumber(state, f_Kz98); });
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, n_10_00);
     };
     const auto compare8 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz95);
+      const ZYMRationalNumber& v1 = number_Kz95.get([&] { return ctrl.getNumber(state, f_Kz95); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare9 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz98);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz95);
+      const ZYMRationalNumber& v1 = number_Kz98.get([&] { return ctrl.getNumber(state, f_Kz98); });
+      const ZYMRationalNumber& v2 = number_Kz95.get([&] { return ctrl.getNumber(state, f_Kz95); });
       const ZYMRationalNumber v3 = v2 * n_0_05;
       const ZYMRationalNumber v4 = v3 + n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::GROESSER, v1, v4);
     };
     const auto compare10 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz95);
+      const ZYMRationalNumber& v1 = number_Kz95.get([&] { return ctrl.getNumber(state, f_Kz95); });
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, n_0);
     };
     const auto compare11 = [&] {
-      const ZYMRationalNumber v1 = ctrl.getNumber(state, f_Kz98);
-      const ZYMRationalNumber v2 = ctrl.getNumber(state, f_Kz95);
+      const ZYMRationalNumber& v1 = number_Kz98.get([&] { return ctrl.getNumber(state, f_Kz98); });
+      const ZYMRationalNumber& v2 = number_Kz95.get([&] { return ctrl.getNumber(state, f_Kz95); });
       const ZYMRationalNumber v3 = v2 * n_0_19;
       const ZYMRationalNumber v4 = v3 - n_10_00;
       return RuntimeController::compareNumbers(vergleichsoperator::KLEINER, v1, v4);

@@ -105,6 +105,8 @@ class RtInternalIdentifier {
   // hash_combine from seed 0 over H(name), the hash range of the indices
   // (each by H4), H4(usb) and H8(the semantic index's hash).
   std::uint64_t hash() const;
+  // H(name), taken when the name was set.
+  std::uint64_t nameHash() const { return nameHash_; }
 
  private:
   int usb_;

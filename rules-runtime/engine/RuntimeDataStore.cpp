@@ -32,6 +32,21 @@ std::size_t semanticPosition(const RtInternalIdentifier& identifier) {
   return static_cast<std::size_t>(found - indices.begin());
 }
 
+// The store's own hash of a key: the name's hash, taken when the identifier
+// got its name, with the Usb and the indices mixed in by one multiplication
+// each. Cheaper than the identifier's hash, which hashes each number byte by
+// byte, and only the store's slots use it.
+std::uint64_t keyHash(std::uint64_t nameHash, int usb, std::span<const int> indices) {
+  constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ULL;
+  std::uint64_t hash = (nameHash ^ static_cast<std::uint32_t>(usb)) * kOdd;
+  for (const int index : indices) hash = (hash ^ static_cast<std::uint32_t>(index)) * kOdd;
+  return hash ^ (hash >> 29);
+}
+
+std::uint64_t keyHash(const RtInternalIdentifier& identifier) {
+  return keyHash(identifier.nameHash(), identifier.getUsb(), identifier.getIndices());
+}
+
 }  // namespace
 
 RuntimeDataStore::RuntimeDataStore(const IMetaDataValidierung& meta, const Kontrolldaten& kontrolldaten,
@@ -70,7 +85,7 @@ void RuntimeDataStore::addValue(const RtInternalIdentifier& identifier, std::str
     return;
   }
   // A value stored again settles what its first call settles.
-  const std::uint64_t hash = identifier.hash();
+  const std::uint64_t hash = keyHash(identifier);
   if (2 * (storedValues_.size() + 1) > slots_.size()) growSlots(storedValues_.size() + 1);
   const std::size_t slot = slotOf(identifier, hash);
   if (slots_[slot] != 0) return;
@@ -121,9 +136,10 @@ RuntimeDataStore::StoredKey RuntimeDataStore::keyInArena(const RtInternalIdentif
                                                          const FieldRecord& record) {
   const std::string& name = identifier.getName();
   const std::vector<int>& indices = identifier.getIndices();
-  // A record the view keeps outlives the store: its name needs no copy.
+  // A record the view keeps outlives the store: its name (the identifier's,
+  // by the caller's contract) needs no copy.
   std::string_view kept;
-  if (record.kept && record.name == name) {
+  if (record.kept) {
     kept = record.name;
   } else {
     // Never asked for nothing: an empty name still gets a byte.
@@ -197,7 +213,7 @@ const RuntimeDataStore::Texts* RuntimeDataStore::findTexts(const RtInternalIdent
 
 const RuntimeDataStore::Texts* RuntimeDataStore::findStored(const RtInternalIdentifier& identifier) const {
   if (slots_.empty()) return nullptr;
-  const std::uint32_t held = slots_[slotOf(identifier, identifier.hash())];
+  const std::uint32_t held = slots_[slotOf(identifier, keyHash(identifier))];
   return held == 0 ? nullptr : &storedValues_[held - 1].texts;
 }
 
@@ -369,7 +385,11 @@ const std::string& RuntimeDataStore::recordRepetitions(const RtInternalIdentifie
   // container, or a path without text; the view's answer throws then.
   std::string asked;
   const std::string& group = record.pfadName.empty() ? (asked = detail::groupOf(*meta_, name)) : record.group;
+  // A kept record's group text stays where it is: the same text again needs
+  // no comparison.
+  if (&group == lastGroupSource_) return *lastGroup_;
   if (lastGroup_ == nullptr || *lastGroup_ != group) lastGroup_ = &*groupNames_.insert(group).first;
+  lastGroupSource_ = record.kept && &group == &record.group ? &group : nullptr;
   return *lastGroup_;
 }
 

@@ -259,6 +259,9 @@ class RuntimeDataStore {
   // The groups of the stored values, each once, and the one of the last.
   std::set<std::string, std::less<>> groupNames_;
   const std::string* lastGroup_ = nullptr;
+  // The kept record's group text that lastGroup_ was found for; null when
+  // it came from elsewhere.
+  const std::string* lastGroupSource_ = nullptr;
   // Group, Usb number: first indices.
   mutable std::map<std::string, UsbMap> firstIndicesByGroup_;
   // The set of the last group and Usb number stored: neighbouring values

@@ -6,10 +6,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "rules-runtime/core/IndexMarkers.hpp"
+#include "rules-runtime/core/Severity.hpp"
+#include "rules-runtime/engine/IterationState.hpp"
+#include "rules-runtime/engine/RepetitionSpace.hpp"
 #include "tests/generated-rules/RuleHarness.hpp"
 
 namespace vimo_kamso_2026::testing {
@@ -75,6 +80,40 @@ TEST(RuleFormTest, ReportsAStandardExceptionOfTheEvaluationAsTheRulesFinding) {
     EXPECT_EQ(findings[0].text, FAILURE + "Ergebnis voll");
     EXPECT_EQ(findings[1].name, "/Anmeldungssteuern/DatenLieferant/Ort_Pflichtfeld");
   }
+}
+
+// The one state every run of a form evaluates its chain in is the one
+// combination a walk of the form's space yields.
+TEST(RuleFormTest, KeepsTheOneCombinationOfItsSpace) {
+  for (int levels = 1; levels <= 5; ++levels) {
+    const RuleForm form("/Anmeldungssteuern/Probe", kelbonrules_54_0::SEVERITY_FEHLER, levels, "Kz83", "1", "Text");
+    std::vector<int> pattern(static_cast<std::size_t>(levels) + 1, kelbonrules_54_0::FIRST_REPETITION);
+    pattern.front() = kelbonrules_54_0::INDEX_NONE;
+    const kelbonrules_54_0::RepetitionSpace space(pattern, std::vector<int>(pattern));
+    kelbonrules_54_0::RepetitionIterator walk = space.iterator();
+    ASSERT_TRUE(walk.hasNext()) << levels;
+    const kelbonrules_54_0::IterationState walked = walk.next();
+    EXPECT_FALSE(walk.hasNext()) << levels;
+    EXPECT_EQ(form.state().getIndices(), walked.getIndices()) << levels;
+    EXPECT_EQ(form.state().getIndices(), pattern) << levels;
+    EXPECT_EQ(form.state().getSemanticValue(), walked.getSemanticValue()) << levels;
+    EXPECT_EQ(form.state().getOuter(), nullptr) << levels;
+  }
+}
+
+// A kept value is read at its first use only; a read that throws keeps
+// nothing, so the next use reads again.
+TEST(RuleFormTest, ReadOnceReadsAtTheFirstUseOnly) {
+  ReadOnce<int> kept;
+  int reads = 0;
+  EXPECT_THROW(kept.get([&]() -> int {
+    ++reads;
+    throw std::runtime_error("nicht lesbar");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(kept.get([&] { return ++reads * 10; }), 20);
+  EXPECT_EQ(kept.get([&] { return ++reads * 10; }), 20);
+  EXPECT_EQ(reads, 2);
 }
 
 TEST(RuleFormTest, LetsOtherExceptionsLeaveTheRun) {

@@ -5,9 +5,11 @@ rule lists in their order."""
 import dataclasses
 import re
 import unittest
+from unittest import mock
 
 from ruleset.rules import FAMILIES, FAMILY_DOCS, RULES, lists
 from ruleset.rules.chain import All, CompareNumbers, Const, Field, LengthOf, NumberOf, Op
+from ruleset.rules import emit
 from ruleset.rules.emit import UNITS, EmitError, emit_rules, rule_function
 from ruleset.rules.shapes import Rule, RuleList, Severity
 
@@ -29,6 +31,17 @@ class _LengthRule(Rule):
     def chain(self):
         return All(CompareNumbers(Op.NOT_EQUAL, LengthOf(self.report_field), NumberOf(Field("Kz83", 4)), self.right_first),
                    CompareNumbers(Op.NOT_EQUAL, LengthOf(self.report_field), Const("5")))
+
+
+@dataclasses.dataclass(frozen=True)
+class _RepeatedReadRule(Rule):
+    """Kz83's number read in two comparisons, Kz09_2's length once."""
+
+    @property
+    def chain(self):
+        kz83 = Field("Kz83", 4)
+        return All(CompareNumbers(Op.NOT_EQUAL, NumberOf(kz83), Const("5")),
+                   CompareNumbers(Op.NOT_EQUAL, LengthOf(self.report_field), NumberOf(kz83)))
 
 
 @dataclasses.dataclass(frozen=True)
@@ -70,7 +83,10 @@ class EmitTest(unittest.TestCase):
     def test_operands_are_computed_in_the_order_of_the_chain(self):
         for right_first, first, second in ((True, "v1 = ctrl.getNumber", "v2 = ctrl.getLength"),
                                            (False, "v1 = ctrl.getLength", "v2 = ctrl.getNumber")):
-            body = rule_function(_probe(_LengthRule, right_first=right_first))
+            # A value read again in the state is read through its keeper: the
+            # order of the first reads is what counts.
+            body = re.sub(r"= \w+\.get\(\[&\] \{ return (ctrl\.\w+\(.*?\)); \}\)", r"= \1",
+                          rule_function(_probe(_LengthRule, right_first=right_first)))
             self.assertLess(body.index(first), body.index(second), right_first)
             self.assertIn("compareNumbers(vergleichsoperator::UNGLEICH, " + ("v2, v1" if right_first else "v1, v2"), body)
 
@@ -78,6 +94,24 @@ class EmitTest(unittest.TestCase):
         body = rule_function(_probe(_LengthRule))
         self.assertEqual(body.count('ZYMRationalNumber n_5(std::string("5"));'), 1)
         self.assertIn("compareNumbers(vergleichsoperator::UNGLEICH, v1, n_5)", body)
+
+    def test_a_value_read_twice_in_a_state_is_read_once_and_kept(self):
+        body = rule_function(_probe(_RepeatedReadRule))
+        self.assertEqual(body.count("ReadOnce<ZYMRationalNumber> number_Kz83;"), 1)
+        read = "number_Kz83.get([&] { return ctrl.getNumber(state, f_Kz83); });"
+        self.assertIn("const ZYMRationalNumber& v1 = " + read, body)
+        self.assertIn("const ZYMRationalNumber& v2 = " + read, body)
+        # The keeper lives in the chain's lambda: one per state.
+        self.assertLess(body.index("[&](const IterationState& state) {"), body.index("ReadOnce<"))
+        # A value read once is read in place.
+        self.assertIn("const ZYMRationalNumber v1 = ctrl.getLength(state, f_Kz09_2);", body)
+        self.assertNotIn("length_Kz09_2", body)
+
+    def test_a_chain_with_a_call_not_known_to_only_read_reads_at_every_place(self):
+        with mock.patch.object(emit, "READ_ONLY_CALLS", emit.READ_ONLY_CALLS - {"getLength"}):
+            body = rule_function(_probe(_RepeatedReadRule))
+        self.assertNotIn("ReadOnce", body)
+        self.assertEqual(body.count("= ctrl.getNumber(state, f_Kz83);"), 2)
 
     def test_a_chain_node_without_cpp_is_refused(self):
         with self.assertRaises(EmitError):

@@ -314,12 +314,15 @@ void FormalCheck::finish() {
   // The values and their ancestors merged in identifier order; no ancestor
   // equals a value.
   auto ancestor = ancestors.begin();
+  // One identifier walks the ancestors too; the store keeps copies.
+  RtInternalIdentifier container(std::string(), std::vector<int>(), INDEX_NONE);
   const auto storeAncestorsBefore = [&](const RtInternalIdentifier* value) {
     for (; ancestor != ancestors.end() && (value == nullptr || IdentifierPartsOrder()(ancestor->first, *value));
          ++ancestor) {
-      RtInternalIdentifier identifier = ancestor->first;
-      identifier.setUsb(numbering.toInternalUsb(identifier));
-      speicher_.addValue(identifier, std::string(PRESENT), std::string(PRESENT), *ancestor->second);
+      const RtInternalIdentifier& present = ancestor->first;
+      container.reset(present.getName(), present.nameHash(), present.getIndices(), present.getUsb());
+      container.setUsb(numbering.toInternalUsb(container));
+      speicher_.addValue(container, std::string(PRESENT), std::string(PRESENT), *ancestor->second);
     }
   };
   speicher_.reserveValues(order.size() + ancestors.size());

@@ -187,9 +187,10 @@ Ancestors ancestorsOf(std::span<const CollectedValue> values, const ValueOrder& 
     for (std::optional<Parent> parent = direct;
          parent && !ancestors.contains(parent->parts) && !isValue(parent->parts);) {
       const FieldRecord& record = parent->record != nullptr ? *parent->record : records.of(parent->parts.name);
-      RtInternalIdentifier added(std::string(parent->parts.name),
+      // The record's name is the parent's: its hash is taken already.
+      RtInternalIdentifier added(std::string(parent->parts.name), record.nameHash,
                                  std::vector<int>(parent->parts.indices.begin(), parent->parts.indices.end()),
-                                 parent->parts.usb);
+                                 parent->parts.usb, std::string(), SemanticIndexSpec());
       const RtInternalIdentifier& child = ancestors.emplace(std::move(added), &record).first->first;
       parent = parentOf(child.parts(), child.getName(), chainOf(record, &record.name));
     }

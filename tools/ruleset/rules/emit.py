@@ -9,7 +9,15 @@ test in chain order, and the condition chain becomes one expression of the
 chain lambda, evaluated left to right with && and ||. A comparison is an
 immediately invoked lambda that computes its operands into locals in the
 order the chain gives (the right one first where the data say so), so every
-engine call happens exactly where the chain places it.
+engine call happens where the chain places it.
+
+One exception: a field value that the chain reads more than once in the
+same state is read once, at its first place, and reused at the later ones,
+where every engine call of the chain is one of READ_ONLY_CALLS. Those calls
+neither change the run's store nor log nor report, and answer the same for
+the same state and store; a call that throws ends the chain, so a later
+place is reached only after the first read succeeded. The reuse therefore
+changes no result, finding or log line.
 
 emit_rules answers {path: text}, paths relative to the repository root.
 """
@@ -60,6 +68,20 @@ NUMBER, DATE, TEXT = "ZYMRationalNumber", "ZYMDate", "ZYMString"
 
 # The value of a field as a getter of the controller reads it, by node type.
 FIELD_VALUE_TYPES = {c.NumberOf: NUMBER, c.LengthOf: NUMBER, c.DateOf: DATE, c.TextOf: TEXT}
+
+# The engine calls (chain.call_of) that only read: no store write, no log
+# line, no report, the same answer for the same state and store. A chain made
+# of these alone reads each repeated field value once.
+READ_ONLY_CALLS = frozenset({
+    "allFilled", "allEmpty", "anyFilled", "anyEmpty", "partlyFilled", "countFilled",
+    "getNumber", "getDate", "getLength", "getString",
+    "today", "periodStart", "yearOf", "monthOf", "quarterOf", "getVZ",
+    "compareNumbers", "compareDates", "compareString",
+    "ZYMRationalNumber", "operator*", "operator+", "operator-",
+})
+
+# The local that holds a field value read once, by getter.
+READ_ONCE_PREFIXES = {"getNumber": "number", "getDate": "date", "getLength": "length", "getString": "text"}
 
 # The parameters of a rule function; a definition names only those its rule
 # reads.
@@ -120,6 +142,22 @@ class _RuleWriter:
         self.rule = rule
         self.tests = {}  # id of a Presence or CountFilled node: its vector's name
         self.comparisons = []  # the comparison lambdas, in chain order
+        self.read_once = self._repeated_reads()  # (getter, field name): its local
+
+    def _repeated_reads(self):
+        """The field values the chain reads more than once, each with the
+        name of the local that keeps its first read; none when the chain
+        makes a call that is not known to only read."""
+        nodes = list(c.walk(self.rule.chain))
+        calls = {c.call_of(node) for node in nodes} - {None}
+        if not calls <= READ_ONLY_CALLS:
+            return {}
+        counts = {}
+        for node in nodes:
+            if type(node) in FIELD_VALUE_TYPES:
+                key = (node.call, node.field.name)
+                counts[key] = counts.get(key, 0) + 1
+        return {key: f"{READ_ONCE_PREFIXES[key[0]]}_{key[1]}" for key, count in counts.items() if count > 1}
 
     def body(self):
         """The rule's constants, built on its first call and only read
@@ -150,6 +188,9 @@ class _RuleWriter:
             out.append(f"  static const ZYMRationalNumber {constant_variable(text)}(std::string({cpp.string_literal(text)}));")
         expression = self.condition(chain, 4)
         out.append(f"  form.run({CONTROLLER}, [&](const IterationState& state) {{")
+        for (call, _), local in self.read_once.items():
+            kind = next(k for t, k in FIELD_VALUE_TYPES.items() if t.call == call)
+            out.append(f"    ReadOnce<{kind}> {local};")
         for number, statements in enumerate(self.comparisons, start=1):
             out.append(f"    const auto compare{number} = [&] {{")
             out += [f"      {line}" for line in statements]
@@ -203,7 +244,13 @@ class _RuleWriter:
             return constant_variable(node.text)
         kind, initialiser, direct = self.value_parts(node, statements)
         name = f"v{sum(1 for s in statements if s.startswith('const ')) + 1}"
-        statements.append(f"const {kind} {name}({initialiser});" if direct else f"const {kind} {name} = {initialiser};")
+        local = self.read_once.get((node.call, node.field.name)) if type(node) in FIELD_VALUE_TYPES else None
+        if local is not None:
+            statements.append(f"const {kind}& {name} = {local}.get([&] {{ return {initialiser}; }});")
+        elif direct:
+            statements.append(f"const {kind} {name}({initialiser});")
+        else:
+            statements.append(f"const {kind} {name} = {initialiser};")
         return name
 
     def value_parts(self, node, statements):
