@@ -5,6 +5,9 @@
 
 namespace vimo::plugin2::iface {
 
+// The highest level: a failure that ends an operation or skips an item.
+inline constexpr int kLogLevelError = 4;
+
 // Owned by the host; obtained through the logger factory for one statement
 // and never deleted by the plug-in. Levels run from 0 (trace) to 4 (error).
 class IHostLogger {
