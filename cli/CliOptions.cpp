@@ -52,7 +52,7 @@ void addReportOptions(CLI::App& command, CliOptions& options) {
   command
       .add_option("--test-date", options.testDate,
                   "Check as on this date (YYYY-MM-DD) instead of today; for a test case only (a document whose "
-                  "Testmerker is set)")
+                  "Testmerker marks one)")
       ->check(CLI::Validator(checkTestDate, "DATE"));
   command.add_flag("--trace", options.trace, "Write the plug-in's whole log and the rule trace to stderr");
   command.add_flag("--quiet,-q", options.quiet, "Only the summary line of each document");

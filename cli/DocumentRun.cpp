@@ -84,7 +84,9 @@ int readFile(const std::string& file, std::string& text, std::string& reason) {
 // The whole input: 0, or the code of the failure with the reason.
 int readInput(const std::string& file, std::string& text, std::string& reason) {
   if (file == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    // Straight from the buffer: an input operation of std::cin would flush the
+    // tied std::cout from this worker while the main thread writes to it.
+    text.assign(std::istreambuf_iterator<char>(std::cin.rdbuf()), std::istreambuf_iterator<char>());
   } else if (const int code = readFile(file, text, reason); code != VIMO_OK) {
     return code;
   }

@@ -21,6 +21,7 @@ namespace kamso::cli {
 // it throws becomes the failure of that file's report (code
 // VIMO_GLOBAL_UNKNOWN). The destructor waits for the threads, which finish
 // the files already begun and start no other. take() is for one thread.
+// The files are borrowed and must outlive the object.
 class DocumentThreads {
  public:
   using Run = std::function<DocumentReport(const std::string& file)>;

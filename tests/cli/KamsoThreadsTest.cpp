@@ -40,6 +40,11 @@ TEST(KamsoThreads, StandardInputAmongDocumentsOnSeveralThreads) {
   fromStdin["file"] = "errors.xml";
   EXPECT_EQ(fromStdin, nlohmann::json::parse(readText(examplesDir() / "errors.json"))[0]);
   EXPECT_EQ(documents[3], nlohmann::json::parse(readText(examplesDir() / "many-blocks.json"))[0]);
+  // As text the reports before it are written while standard input is read.
+  const testing::ProgramRun text = runKamso("check --quiet --jobs 4 --test-date 2026-06-01 valid.xml - hints.xml",
+                                            examplesDir(), (examplesDir() / "errors.xml").string());
+  EXPECT_EQ(text.exitCode, kExitErrorsFound) << text.err;
+  EXPECT_THAT(text.out, HasSubstr("\n-: 1 block, 2 errors, 0 hints: 610001002 VIMO_GLOBAL_PRUEF_FEHLER\nhints.xml: "));
 }
 
 }  // namespace
