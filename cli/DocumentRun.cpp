@@ -1,5 +1,6 @@
 #include "cli/DocumentRun.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
