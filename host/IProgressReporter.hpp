@@ -3,6 +3,11 @@
 
 namespace vimo::plugin2::iface {
 
+// The phase of a data-processing service's checks of the payload blocks one
+// by one: current i before block i of total, then total of total, also after
+// a stop.
+inline constexpr int kProgressPhaseBlocks = 30;
+
 // Created by the progress factory; the plug-in deletes it.
 class IProgressReporter {
  public:

@@ -78,6 +78,10 @@ TEST(KamsoExamples, TextOutputHasBlocksFindingsAndASummary) {
       runKamso(std::string("check --test-date ") + kExamplesTestDate + " errors.xml valid.xml", examplesDir());
   EXPECT_EQ(run.exitCode, kExitErrorsFound) << run.err;
   EXPECT_THAT(run.out, ::testing::HasSubstr("errors.xml block E1: 610001002 VIMO_GLOBAL_PRUEF_FEHLER\n  error\t"));
+  // The fields the messages name, as a reader of the form knows them.
+  EXPECT_THAT(run.out, ::testing::HasSubstr("\tFeld 'Kennzahl 81, Zeile 13': Volle Geldbeträge"));
+  EXPECT_THAT(run.out, ::testing::HasSubstr("\tFeld 'Kamsobogen/Steuernummer': Sie haben"));
+  EXPECT_THAT(run.out, ::testing::Not(::testing::HasSubstr("'$")));
   EXPECT_THAT(run.out, ::testing::HasSubstr("valid.xml: 1 block, 0 errors, 0 hints: 0 VIMO_OK\n"));
   const testing::ProgramRun quiet =
       runKamso(std::string("check --quiet --test-date ") + kExamplesTestDate + " errors.xml valid.xml", examplesDir());
