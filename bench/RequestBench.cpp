@@ -24,7 +24,7 @@
 //                                 the document itself, over its size; also
 //                                 as it stands after read and after process,
 //                                 and what read leaves held (the blocks)
-// Counters of BM_Kamso (the kamso program on a document of 100 blocks, per
+// Counters of BM_Kamso (the kamso program on a document of 500 blocks, per
 // block, medians of wall times): check_us of `kamso check`, print_us of
 // `kamso print` (check, then every block to its PDF), print_beyond_check_us
 // and print_beyond_check_ratio (over check_us).
@@ -462,8 +462,9 @@ double commandNanos(const std::string& command) {
 }
 
 void BM_Kamso(benchmark::State& state) {
-  constexpr std::size_t kBlocks = 100;
-  constexpr int kRounds = 5;
+  // Enough blocks that the program's start counts little.
+  constexpr std::size_t kBlocks = 500;
+  constexpr int kRounds = 3;
   const fs::path folder = fs::path(KAMSO_BENCH_OUTPUT) / "kamso";
   fs::create_directories(folder / "pdf");
   const fs::path document = folder / "requests.xml";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -130,10 +131,21 @@ struct Placed {
   double y;
 };
 
+// A Vordruck's page head, laid out once. Drawn on more pages than one, it
+// is drawn once into a group that every page paints: the PDF holds its text
+// once.
+struct Head {
+  const PrintedVordruck* vordruck = nullptr;
+  std::vector<Placed> texts;
+  double bottom = 0.0;
+  int pages = 0;
+  cairo_pattern_t* group = nullptr;
+};
+
 struct Page {
   std::vector<Placed> texts;
   std::vector<double> rules;  // heights of full-width rules
-  const PrintedVordruck* vordruck = nullptr;
+  Head* head = nullptr;
 };
 
 Font fontOf(PrintedLine::Style style) {
@@ -189,6 +201,14 @@ class PageLayout {
     }
   }
 
+  PageLayout(const PageLayout&) = delete;
+  PageLayout& operator=(const PageLayout&) = delete;
+  ~PageLayout() {
+    for (Head& head : heads_) {
+      if (head.group != nullptr) cairo_pattern_destroy(head.group);
+    }
+  }
+
   void draw(cairo_t* cairo) {
     if (pages_.empty()) pages_.emplace_back();
     for (std::size_t number = 0; number < pages_.size(); ++number) {
@@ -199,8 +219,9 @@ class PageLayout {
         cairo_line_to(cairo, kRight, y);
       }
       cairo_stroke(cairo);
+      if (page.head != nullptr) drawHead(cairo, *page.head);
       for (const Placed& text : page.texts) show(cairo, text);
-      if (page.vordruck != nullptr) drawFoot(cairo, *page.vordruck, number + 1);
+      if (page.head != nullptr) drawFoot(cairo, *page.head->vordruck, number + 1);
       cairo_show_page(cairo);
     }
   }
@@ -224,34 +245,59 @@ class PageLayout {
   }
 
   void startPage(const PrintedVordruck& vordruck) {
+    if (heads_.empty() || heads_.back().vordruck != &vordruck) layOutHead(vordruck);
     pages_.emplace_back();
-    pages_.back().vordruck = &vordruck;
+    Head& head = heads_.back();
+    pages_.back().head = &head;
+    ++head.pages;
+    y_ = head.bottom;
+    pages_.back().rules.push_back(y_);
+    y_ += 6.0;
+    bottom_ = kPageHeight - kMarginBottom - footHeight(vordruck) - 8.0;
+  }
+
+  void layOutHead(const PrintedVordruck& vordruck) {
+    Head& head = heads_.emplace_back();
+    head.vordruck = &vordruck;
     double left = kMarginTop;
     double right = kMarginTop;
     for (const PrintedLine& line : vordruck.head) {
       double& y = line.right ? right : left;
       const double x = line.right ? kHeadRightColumn : kMarginLeft;
       const double end = line.right ? kRight : kHeadRightColumn - 10.0;
-      headLine(line, x, end, y);
+      headLine(line, x, end, y, head.texts);
     }
-    y_ = std::max(left, right) + 4.0;
-    pages_.back().rules.push_back(y_);
-    y_ += 6.0;
-    bottom_ = kPageHeight - kMarginBottom - footHeight(vordruck) - 8.0;
+    head.bottom = std::max(left, right) + 4.0;
   }
 
   // A line at (x, y) within x..end: its label and value apart at a tab.
-  void headLine(const PrintedLine& line, double x, double end, double& y) {
+  void headLine(const PrintedLine& line, double x, double end, double& y, std::vector<Placed>& texts) {
     const Font font = fontOf(line.style);
     const std::size_t tab = line.text.find('\t');
     if (tab == std::string::npos) {
-      place(engine_.layout(font, line.text, end - x, Fit::ellipsis), x, y);
+      texts.push_back({engine_.layout(font, line.text, end - x, Fit::ellipsis), x, y});
     } else {
       const double offset = line.right ? kHeadRightValueOffset : kHeadValueOffset;
-      place(engine_.layout(font, line.text.substr(0, tab), offset - 4.0, Fit::ellipsis), x, y);
-      place(engine_.layout(font, line.text.substr(tab + 1), end - x - offset, Fit::ellipsis), x + offset, y);
+      texts.push_back({engine_.layout(font, line.text.substr(0, tab), offset - 4.0, Fit::ellipsis), x, y});
+      texts.push_back(
+          {engine_.layout(font, line.text.substr(tab + 1), end - x - offset, Fit::ellipsis), x + offset, y});
     }
     y += heightOf(font);
+  }
+
+  static void drawHead(cairo_t* cairo, Head& head) {
+    if (head.pages < 2) {
+      for (const Placed& text : head.texts) show(cairo, text);
+      return;
+    }
+    if (head.group == nullptr) {
+      cairo_push_group(cairo);
+      for (const Placed& text : head.texts) show(cairo, text);
+      head.group = cairo_pop_group(cairo);
+    }
+    cairo_set_source(cairo, head.group);
+    cairo_paint(cairo);
+    cairo_set_source_rgb(cairo, 0.0, 0.0, 0.0);
   }
 
   static double footHeight(const PrintedVordruck& vordruck) {
@@ -300,7 +346,7 @@ class PageLayout {
 
   void need(double height) {
     if (y_ + height <= bottom_) return;
-    startPage(*pages_.back().vordruck);
+    startPage(*pages_.back().head->vordruck);
   }
 
   void place(PangoLayout* layout, double x, double y) { pages_.back().texts.push_back({layout, x, y}); }
@@ -311,6 +357,7 @@ class PageLayout {
   }
 
   PdfEngine::Parts& engine_;
+  std::deque<Head> heads_;
   std::vector<Page> pages_;
   double y_ = 0.0;
   double bottom_ = 0.0;

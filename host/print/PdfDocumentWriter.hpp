@@ -32,8 +32,9 @@ class PdfEngine {
 // right aligned), with the page variables filled in ("Seite N von M"
 // counting the document's pages); between them the blocks: headings, rows
 // (form line, label, Kennzahl, value right aligned and wrapped where too
-// long) and notes. Appends the PDF's bytes to `pdf`; false with the reason
-// in `error` when cairo fails.
+// long) and notes. A head on more pages than one is drawn once into a group
+// that each page paints, so the PDF holds its text once. Appends the PDF's
+// bytes to `pdf`; false with the reason in `error` when cairo fails.
 bool writePdfDocument(PdfEngine& engine, const PrintedPages& pages, std::string& pdf, std::string& error);
 
 }  // namespace vimo::print2
