@@ -1,6 +1,7 @@
 // Printing through the built plug-in's data-processing service as the host
 // drives it: a document read, then printed with the built-in template by the
 // small host's renderer, in each print mode and for each section of the form.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -286,6 +287,18 @@ blocks::FieldValues fullSpecialAdvancePayment() {
                                                              {section + "/Kz29", "1"},
                                                              {section + "/Kz500", "3"},
                                                              {section + "/Kz500_Begruendung", "Vertiefte Pruefung"}});
+}
+
+// The return with every one of its fields filled fits on two pages, each
+// numbered of both.
+TEST_F(PluginPrintTest, TheWholeReturnFitsOnTwoPages) {
+  ASSERT_EQ(sectionFields("Kamsobogen").size(), 56u);
+  ASSERT_EQ(readAndPrint(fullAdvanceReturn(), vimo::print2::kPrintModeLive, vimo::print2::RenderOutput::pdf),
+            vimo::util::VIMO_OK);
+  const std::string text = ::kamso::testing::pdfText((folder_.path() / "Kamso.pdf").string());
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << text;
+  EXPECT_THAT(text, HasSubstr("Seite 1 von 2"));
+  EXPECT_THAT(text, HasSubstr("Seite 2 von 2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, PluginPrintSectionTest,
