@@ -19,10 +19,15 @@
 //                                 PDF renderer's own time, and the pages
 //                                 of a block's PDF
 //   renderer_us_per_page
+//   renderer_page_ratio           renderer_us_per_page over schema_us
 //   peak_per_byte                 peak memory of read + process + print beyond
 //                                 the document itself, over its size; also
 //                                 as it stands after read and after process,
 //                                 and what read leaves held (the blocks)
+// Counters of BM_Kamso (the kamso program on a document of 500 blocks, per
+// block, medians of wall times): check_us of `kamso check`, print_us of
+// `kamso print` (check, then every block to its PDF), print_beyond_check_us
+// and print_beyond_check_ratio (over check_us).
 // Counters of BM_Threads: speedup (8 threads' blocks per second over one
 // thread's), cpu_us_1, cpu_us_8 (CPU time per block) and cpu_ratio; and the
 // same two ratios of eight threads validating against the payload schema
@@ -439,6 +444,7 @@ void BM_Request(benchmark::State& state) {
   state.counters["renderer_us"] = printCpuUs - walkCpuUs;
   state.counters["pdf_pages"] = pages;
   state.counters["renderer_us_per_page"] = pages > 0 ? (printCpuUs - walkCpuUs) / pages : 0.0;
+  state.counters["renderer_page_ratio"] = pages > 0 ? (printCpuUs - walkCpuUs) / pages / schemaUs : 0.0;
   const Peaks peaks = requestPeaks(document);
   const auto perByte = [&](double bytes) { return bytes / static_cast<double>(document.size()); };
   state.counters["peak_per_byte"] = perByte(peaks.print);
@@ -450,6 +456,42 @@ void BM_Request(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Request)->Arg(1)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Wall time of one run of the shell command; throws when it fails.
+double commandNanos(const std::string& command) {
+  int status = 0;
+  const double nanos = kamso::bench::elapsedNanos([&] { status = std::system(command.c_str()); });
+  if (status != 0) throw std::runtime_error("failed: " + command);
+  return nanos;
+}
+
+void BM_Kamso(benchmark::State& state) {
+  // Enough blocks that the program's start counts little.
+  constexpr std::size_t kBlocks = 500;
+  constexpr int kRounds = 3;
+  const fs::path folder = fs::path(KAMSO_BENCH_OUTPUT) / "kamso";
+  fs::create_directories(folder / "pdf");
+  const fs::path document = folder / "requests.xml";
+  std::ofstream(document, std::ios::binary) << requestDocument(kBlocks);
+  const std::string program = std::string(KAMSO_PROGRAM_PATH) + " ";
+  const std::string options = "--quiet --jobs 1 --test-date 2026-06-01 ";
+  std::vector<double> checkNs, printNs;
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      checkNs.push_back(commandNanos(program + "check " + options + document.string() + " >/dev/null"));
+      printNs.push_back(commandNanos(program + "print " + options + "--out " + (folder / "pdf").string() + " " +
+                                     document.string() + " >/dev/null"));
+    }
+  }
+  const double checkUs = median(checkNs) / 1e3 / kBlocks;
+  const double printUs = median(printNs) / 1e3 / kBlocks;
+  state.counters["check_us"] = checkUs;
+  state.counters["print_us"] = printUs;
+  state.counters["print_beyond_check_us"] = printUs - checkUs;
+  state.counters["print_beyond_check_ratio"] = (printUs - checkUs) / checkUs;
+}
+
+BENCHMARK(BM_Kamso)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Wall time of `threads` threads, each running its own `job` once they all
 // stand at the start, and the CPU time the jobs took together.
