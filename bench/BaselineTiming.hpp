@@ -1,5 +1,5 @@
 // What the benchmarks share: timing a measured call against its baseline in
-// the same run, the parser's lifetime and documents made once per size.
+// the same run and documents made once per size.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -10,18 +10,8 @@
 #include <map>
 #include <string>
 #include <utility>
-#include <xercesc/util/PlatformUtils.hpp>
 
 namespace kamso::bench {
-
-// The library never initialises the parser; a benchmark program does, once,
-// with one static object of this type.
-struct ParserLifetime {
-  ParserLifetime() { xercesc::XMLPlatformUtils::Initialize(); }
-  ~ParserLifetime() { xercesc::XMLPlatformUtils::Terminate(); }
-  ParserLifetime(const ParserLifetime&) = delete;
-  ParserLifetime& operator=(const ParserLifetime&) = delete;
-};
 
 // The document of the given size, made by make(size) on first use.
 inline const std::string& documentOfSize(std::size_t size, std::string (*make)(std::size_t)) {

@@ -46,10 +46,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <new>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -63,16 +61,18 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "bench/BaselineTiming.hpp"
+#include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
 #include "host/HostContext.hpp"
 #include "host/HostServices.hpp"
 #include "host/IKelbonDataProcessingService.hpp"
 #include "host/PluginLoader.hpp"
 #include "host/print/TemplateRenderer.hpp"
-#include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
-#include "tests/form/KamsoRequests.hpp"
+#include "tests/support/FileText.hpp"
 #include "tests/support/KamsoBlocks.hpp"
+#include "tests/support/KamsoRequests.hpp"
 #include "tests/support/PayloadWriter.hpp"
 #include "tests/support/TransferDocument.hpp"
+#include "util/xml/XmlParserScope.hpp"
 
 // Counting every allocation of the process, the plug-in's included, while a
 // measurement asks for it.
@@ -135,14 +135,8 @@ namespace fs = std::filesystem;
 namespace iface = vimo::plugin2::iface;
 using vimo::kamso::testing::KamsoRequest;
 
-const kamso::bench::ParserLifetime parserLifetime;
-
-std::string fileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// The library never initialises the parser; the program does, once.
+const vimo::util::xml::XmlParserScope xmlParserScope;
 
 std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -152,7 +146,8 @@ std::string replacedAll(std::string text, const std::string& from, const std::st
 }
 
 const std::string& payloadSchema() {
-  static const std::string schema = fileText(fs::path(KAMSO_SOURCE_DIR) / "resources/Kamso-2026.xsd");
+  static const std::string schema =
+      ::kamso::testing::readFileText(fs::path(KAMSO_SOURCE_DIR) / "resources/Kamso-2026.xsd");
   return schema;
 }
 
@@ -422,7 +417,7 @@ void BM_Request(benchmark::State& state) {
       const Times print = timed([&] { request.print(renderer); });
       printNs.push_back(print.wall);
       printCpuNs.push_back(print.cpu);
-      pages = pdfPages(fileText(renderer.getWrittenFiles().front()));
+      pages = pdfPages(::kamso::testing::readFileText(renderer.getWrittenFiles().front()));
     }
   }
   const double perBlock = 1e3 * static_cast<double>(blocks);

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using namespace vimo::util;
 using testing::examplesDir;
 using ::testing::HasSubstr;
-using testing::readText;
+using testing::readFileText;
 using testing::replaced;
 using testing::validDocument;
 using testing::withoutElement;
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RunCase{"Valid", validDocument(), false, VIMO_OK, {{"V1", VIMO_OK}}, {}},
         RunCase{"Errors",
-                readText(examplesDir() / "errors.xml"),
+                readFileText(examplesDir() / "errors.xml"),
                 false,
                 VIMO_GLOBAL_PRUEF_FEHLER,
                 {{"E1", VIMO_GLOBAL_PRUEF_FEHLER}},
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Einlesefehler: Code invalidAttributesPresent",
                  "(610301006 VIMO_IO_PARSE_FEHLER)"}},
         RunCase{"DuplicateTickets",
-                replaced(replaced(readText(examplesDir() / "many-blocks.xml"), "<NutzdatenTicket>R00002<",
+                replaced(replaced(readFileText(examplesDir() / "many-blocks.xml"), "<NutzdatenTicket>R00002<",
                                   "<NutzdatenTicket>R00001<"),
                          "<NutzdatenTicket>R00003<", "<NutzdatenTicket>R00001<"),
                 false,

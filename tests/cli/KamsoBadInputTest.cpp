@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::examplesDir;
 using ::testing::HasSubstr;
-using testing::readText;
+using testing::readFileText;
 using testing::replaced;
 using testing::runKamso;
 using testing::validDocument;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kExitNotProcessed,
                      {"tiefer als 256 Ebenen verschachtelt", "(610301006 VIMO_IO_PARSE_FEHLER)"}},
         BadInputCase{"DuplicateTickets",
-                     documentOf(replaced(readText(examplesDir() / "many-blocks.xml"),
+                     documentOf(replaced(readFileText(examplesDir() / "many-blocks.xml"),
                                          "<NutzdatenTicket>R00002<", "<NutzdatenTicket>R00001<")),
                      kExitNotProcessed,
                      {"in.xml: processing stopped: Nutzdatenticket R00001 kommt mehrfach vor",
@@ -239,7 +239,7 @@ TEST(KamsoBadInput, LockedPdfIsLeftAlone) {
   EXPECT_EQ(run.exitCode, kExitNotProcessed);
   EXPECT_THAT(run.err, HasSubstr("kamso: in.xml: processing stopped: PDF-Datei fuer Ausdruck kann nicht beschrieben "
                                  "werden: out/in.pdf (610501004 VIMO_PRINT_UNGUELTIGER_DATEI_PFAD)"));
-  EXPECT_EQ(readText(pdf), "alter Inhalt");
+  EXPECT_EQ(readFileText(pdf), "alter Inhalt");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "out"), fs::directory_iterator()), 1);
 }
 

@@ -7,8 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "cli/PluginHost.hpp"
 #include "util/ResultCodes.hpp"
+#include "util/xml/XmlParserScope.hpp"
 
 namespace kamso::cli {
 namespace {
@@ -30,7 +30,7 @@ std::string block(const std::string& ticket) {
 
 class TransferFactsTest : public ::testing::Test {
  protected:
-  XmlParserScope parser_;
+  vimo::util::xml::XmlParserScope parser_;
   TransferFacts facts_;
   std::string reason_;
 };

@@ -17,8 +17,6 @@
 
 #include <unistd.h>
 
-#include <xercesc/util/PlatformUtils.hpp>
-
 #include "host/HostContext.hpp"
 #include "host/HostErgebnis.hpp"
 #include "host/HostRequest.hpp"
@@ -30,6 +28,7 @@
 #include "tests/fuzz/FuzzCheck.hpp"
 #include "tests/support/HostMasterData.hpp"
 #include "util/ResultCodes.hpp"
+#include "util/xml/XmlParserScope.hpp"
 
 namespace {
 
@@ -159,7 +158,8 @@ Outcome pass(const std::string& document) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  xercesc::XMLPlatformUtils::Initialize();
+  // The library never initialises the parser; the target does, for the process.
+  static const vimo::util::xml::XmlParserScope xmlParserScope;
   kamso::host::offerHostFactories();
   (void)scratch();
   (void)workingDirectory();
