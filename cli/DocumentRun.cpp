@@ -218,7 +218,8 @@ struct PluginRun {
   const RunSettings& settings;
   DocumentReport& report;
   TransferFacts facts;
-  // The report lists the document's blocks: the host has read it whole.
+  // The report lists the document's blocks, from the host's read of the
+  // whole document or from the data part after the plug-in's read.
   bool blocksKnown = false;
 };
 
