@@ -37,7 +37,6 @@
 // (speedup_over_control, speedup_over_schema).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -335,28 +334,10 @@ struct Request {
   std::unique_ptr<iface::IKelbonDataProcessingService> service;
 };
 
-double threadCpuNanos() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
-}
-
-struct Times {
-  double wall = 0;
-  double cpu = 0;
-};
-
-template <typename Op>
-Times timed(Op op) {
-  const double cpu = threadCpuNanos();
-  const double wall = kamso::bench::elapsedNanos(op);
-  return {wall, threadCpuNanos() - cpu};
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+using kamso::bench::median;
+using kamso::bench::threadCpuNanos;
+using kamso::bench::timed;
+using kamso::bench::Times;
 
 // Peak bytes of one request beyond what was held before it started, as they
 // stand after read, after process and after print, and the bytes still held

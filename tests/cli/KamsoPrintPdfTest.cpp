@@ -59,7 +59,7 @@ std::vector<std::string> pagesOf(const std::string& text) {
 
 // The example's first block: each leaf of the section with its value.
 std::map<std::string, std::string> sectionValues(const std::string& example, const std::string& section) {
-  const std::string document = testing::readText(examplesDir() / (example + ".xml"));
+  const std::string document = testing::readFileText(examplesDir() / (example + ".xml"));
   const std::size_t start = document.find("<" + section + ">");
   const std::size_t end = document.find("</" + section + ">", start);
   std::map<std::string, std::string> values;
@@ -71,7 +71,7 @@ std::map<std::string, std::string> sectionValues(const std::string& example, con
 
 // The labels the built-in template gives the section's fields, by leaf.
 std::map<std::string, std::string> sectionLabels(const std::string& section) {
-  const std::string page = testing::readText(testing::sourceDir() / "resources/2026_kamso.xml");
+  const std::string page = testing::readFileText(testing::sourceDir() / "resources/2026_kamso.xml");
   const std::regex field("<feld pfad=\"/Anmeldungssteuern/Steuerfall/" + section +
                          "/(\\w+)\" zeile=\"\\d+\" bezeichnung=\"([^\"]+)\"/>");
   std::map<std::string, std::string> labels;
