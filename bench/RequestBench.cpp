@@ -450,11 +450,12 @@ void BM_Kamso(benchmark::State& state) {
   const fs::path document = folder / "requests.xml";
   std::ofstream(document, std::ios::binary) << requestDocument(kBlocks);
   const std::string program = std::string(KAMSO_PROGRAM_PATH) + " ";
-  const std::string options = "--quiet --jobs 1 --test-date 2026-06-01 ";
+  // One document runs on one thread either way; --jobs is check's alone.
+  const std::string options = "--quiet --test-date 2026-06-01 ";
   std::vector<double> checkNs, printNs;
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
-      checkNs.push_back(commandNanos(program + "check " + options + document.string() + " >/dev/null"));
+      checkNs.push_back(commandNanos(program + "check --jobs 1 " + options + document.string() + " >/dev/null"));
       printNs.push_back(commandNanos(program + "print " + options + "--out " + (folder / "pdf").string() + " " +
                                      document.string() + " >/dev/null"));
     }

@@ -133,7 +133,7 @@ Outcome pass(const std::string& document) {
       vimo::print2::TemplateRendererSettings rendererSettings;
       rendererSettings.outputDirectory = folder.pdf.string();
       // The plug-in's side of print is what is fuzzed: the host's PDF engine
-      // (cairo, fontconfig) stays out, its text trace is written instead.
+      // stays out, its text trace is written instead.
       rendererSettings.output = vimo::print2::RenderOutput::textTrace;
       vimo::print2::TemplateRenderer renderer(rendererSettings);
       outcome.print = service->print(request, master, renderer);

@@ -78,7 +78,7 @@ TEST(PluginExports, NeedsNoneOfTheHostsPdfLibraries) {
   }
   EXPECT_FALSE(needed.empty());
   for (const std::string& line : needed) {
-    for (const char* library : {"cairo", "pango", "fontconfig", "freetype"}) {
+    for (const char* library : {"hpdf", "png"}) {
       EXPECT_EQ(line.find(library), std::string::npos) << line;
     }
   }
