@@ -27,6 +27,7 @@
 #include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/meta/MetaFeld.hpp"
 #include "rules-runtime/meta/ValidierungQueries.hpp"
+#include "rules-runtime/values/FeldFehlerIds.hpp"
 #include "rules-runtime/values/FieldPaths.hpp"
 #include "rules-runtime/values/RuntimeConstants.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
@@ -269,8 +270,8 @@ void MainValidatorController::reportFormalError(const std::string& field, const 
                                                 const std::string& key, int runtimeErrorId) {
   const RtInternalIdentifier internal = identifierFromState(field, state);
   const RtExternalIdentifier external = getStore()->toExternalIdentifier(internal);
-  std::string text = runtimeErrorId == MANDATORY_FIELD_ERROR_ID ? model()->getMandatoryText(field)
-                                                                : getRuntimeFormalErrorText(runtimeErrorId);
+  std::string text = runtimeErrorId == feldFehler::PFLICHTFELD ? model()->getMandatoryText(field)
+                                                               : getRuntimeFormalErrorText(runtimeErrorId);
   const std::string delivered = getStore()->getDeliveredText(internal);
   text = replaceAll(std::move(text), MESSAGE_MARKER_FIELD_VALUE, delivered);
   text = fillFeldPlaceholders(std::move(text), getStore()->getDaten(), &external, delivered);

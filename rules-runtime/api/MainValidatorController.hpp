@@ -35,10 +35,6 @@ class MainValidatorController : public RuntimeController {
   // The text that precedes the exception's own in the finding of a rule
   // whose evaluation failed.
   static const std::string EVALUATION_FAILURE_TEXT;
-  // The runtime error id whose text reportFormalError takes from the field:
-  // its mandatory-field message.
-  static constexpr int MANDATORY_FIELD_ERROR_ID = 94;
-
   // The base takes the first five; formalErrors is the run's check command.
   MainValidatorController(IErgebnis* result, RuntimeDataStore* store, ValidationLogger* logger,
                           const Kontrolldaten& kontrolldaten, IMetaDataValidierung* model,

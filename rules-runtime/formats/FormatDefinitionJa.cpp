@@ -5,18 +5,12 @@
 #include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/formats/FormatCheckContext.hpp"
 #include "rules-runtime/formats/detail/WahrheitsTexte.hpp"
+#include "rules-runtime/values/FeldFehlerIds.hpp"
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "rules-runtime/values/ErrorKeys.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
 
 namespace kelbonrules_54_0 {
-
-namespace {
-
-// "'<field>': Unzulässiges Zeichen: Es darf nur '<trueValue>' (für Ja) ..."
-constexpr std::int32_t FELD_JA_FALSCH_ID = 50;
-
-}  // namespace
 
 FormatDefinitionJa::FormatDefinitionJa(const FormatDefinitionDatenJa& daten)
     : feldtyp_(feldtyp::JA),
@@ -28,7 +22,7 @@ std::int32_t FormatDefinitionJa::check(FormatCheckContext& context, const IMetaD
   const std::string& wahr = detail::erwartet(context.getPresentation()->wertWahr(), wertWahr_);
   if (context.getValue() == wahr) return formatCheckResult::VALID;
   return reportFormalError(errorkeys::feldJaFalsch,
-                           replaceAll(getRuntimeFormalErrorText(FELD_JA_FALSCH_ID), placeholder::TRUE_VALUE, wahr),
+                           replaceAll(getRuntimeFormalErrorText(feldFehler::JA_FALSCH), placeholder::TRUE_VALUE, wahr),
                            context);
 }
 

@@ -8,18 +8,12 @@
 #include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/formats/FormatCheckContext.hpp"
 #include "rules-runtime/formats/detail/WahrheitsTexte.hpp"
+#include "rules-runtime/values/FeldFehlerIds.hpp"
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "rules-runtime/values/ErrorKeys.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
 
 namespace kelbonrules_54_0 {
-
-namespace {
-
-// "... Es darf nur '<trueValue>' (für Ja) oder '<falseValue>' (für Nein) ..."
-constexpr std::int32_t FELD_JA_NEIN_FALSCH_ID = 49;
-
-}  // namespace
 
 FormatDefinitionJaNein::FormatDefinitionJaNein(const FormatDefinitionDatenJaNein& daten)
     : feldtyp_(feldtyp::JA_NEIN),
@@ -36,7 +30,7 @@ std::int32_t FormatDefinitionJaNein::check(FormatCheckContext& context, const IM
   const std::string& falsch = detail::erwartet(konverter.wertFalsch(), wertFalsch_);
   const std::string& wert = context.getValue();
   if (wert == wahr || wert == falsch) return formatCheckResult::VALID;
-  std::string text = replaceAll(getRuntimeFormalErrorText(FELD_JA_NEIN_FALSCH_ID), placeholder::TRUE_VALUE, wahr);
+  std::string text = replaceAll(getRuntimeFormalErrorText(feldFehler::JA_NEIN_FALSCH), placeholder::TRUE_VALUE, wahr);
   return reportFormalError(errorkeys::feldJaNeinFalsch, replaceAll(std::move(text), placeholder::FALSE_VALUE, falsch),
                            context);
 }

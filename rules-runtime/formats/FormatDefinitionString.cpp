@@ -10,6 +10,7 @@
 #include "rules-runtime/formats/FormatCheckContext.hpp"
 #include "rules-runtime/formats/detail/CaseInsensitiveCompare.hpp"
 #include "rules-runtime/formats/detail/CheckedAccess.hpp"
+#include "rules-runtime/values/FeldFehlerIds.hpp"
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "rules-runtime/values/ErrorKeys.hpp"
 #include "rules-runtime/values/RuntimeConstants.hpp"
@@ -181,7 +182,8 @@ bool FormatDefinitionString::isAllowedValue(const std::string& wert, const Forma
 std::int32_t FormatDefinitionString::check(FormatCheckContext& context, const IMetaDataValidierung&) const {
   const std::string& wert = context.getValue();
   if (!mehrzeilig_ && wert.find_first_of("\r\n") != std::string::npos) {
-    return reportFormalError(errorkeys::stringMitNewline, getRuntimeFormalErrorText(FEHLER_ZEILENUMBRUCH), context);
+    return reportFormalError(errorkeys::stringMitNewline, getRuntimeFormalErrorText(feldFehler::STRING_MIT_NEWLINE),
+                             context);
   }
   std::string einheitlich;
   const std::string* text = &wert;
@@ -201,10 +203,12 @@ std::int32_t FormatDefinitionString::check(FormatCheckContext& context, const IM
   if (minLaengePruefung_ <= 0 && maxLaengePruefung_ <= 0) return formatCheckResult::VALID;
   const std::int64_t laenge = utf8::length(*text);
   if (minLaengePruefung_ > 0 && laenge < minLaengePruefung_) {
-    return reportLength(FEHLER_ZU_KURZ, placeholder::MIN_LENGTH, minLaengePruefung_, errorkeys::stringZuKurz, context);
+    return reportLength(feldFehler::STRING_ZU_KURZ, placeholder::MIN_LENGTH, minLaengePruefung_,
+                        errorkeys::stringZuKurz, context);
   }
   if (maxLaengePruefung_ > 0 && laenge > maxLaengePruefung_) {
-    return reportLength(FEHLER_ZU_LANG, placeholder::MAX_LENGTH, maxLaengePruefung_, errorkeys::stringZuLang, context);
+    return reportLength(feldFehler::STRING_ZU_LANG, placeholder::MAX_LENGTH, maxLaengePruefung_,
+                        errorkeys::stringZuLang, context);
   }
   return formatCheckResult::VALID;
 }
@@ -246,7 +250,7 @@ std::int32_t FormatDefinitionString::compare(const std::string& a, const std::st
 }
 
 std::string FormatDefinitionString::getFehlertext() const {
-  return fehlertext_.empty() ? getRuntimeFormalErrorText(FEHLER_UNGUELTIGER_WERT) : fehlertext_;
+  return fehlertext_.empty() ? getRuntimeFormalErrorText(feldFehler::UNGUELTIGER_WERT) : fehlertext_;
 }
 
 std::set<std::string> FormatDefinitionString::getKategorieWerte(const std::vector<std::string>& path) const {

@@ -31,13 +31,6 @@ namespace kelbonrules_54_0 {
 // Immutable after construction.
 class FormatDefinitionString : public IFormatDefinition {
  public:
-  // The runtime formal error ids of the check's catalogue texts.
-  static constexpr std::int32_t FEHLER_ZU_KURZ = 46;        // "<minLength>"
-  static constexpr std::int32_t FEHLER_ZU_LANG = 47;        // "<maxLength>"
-  static constexpr std::int32_t FEHLER_ZEILENUMBRUCH = 48;  // a line break
-  // An enumeration value outside the list, for enumerations without text.
-  static constexpr std::int32_t FEHLER_UNGUELTIGER_WERT = 97;
-
   // The category texts of each value: value to (category name to text).
   using KategorieWerte = std::map<std::string, std::map<std::string, std::string>>;
   // One row of a table enumeration: the columns whose names begin with the

@@ -14,6 +14,7 @@
 #include "rules-runtime/meta/FieldRecordLookup.hpp"
 #include "rules-runtime/meta/MetaDatenartVZApp.hpp"
 #include "rules-runtime/meta/detail/KeyText.hpp"
+#include "rules-runtime/values/FeldFehlerIds.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -28,9 +29,6 @@ using ModelKeys = MetaDatenartVZAppKeys;
 constexpr int PERIOD_YEAR_OHNE_VZ = 2000;
 constexpr int KEIN_MAX_USB = -2;
 constexpr int KEINE_MAX_ZEILE = 0;
-// The catalogue text of a mandatory field without own message.
-constexpr std::int32_t FEHLER_ID_PFLICHTFELD = 94;
-
 // The model annotation that switches the allowed-character test off.
 const std::string DEACTIVATE_LEGAL_CHAR_CHECK = "_brixo.q77.kernel.deactivateLegalCharCheck";
 
@@ -265,7 +263,7 @@ std::string MetaDataValidierungIntern::getMandatoryText(const std::string& pathO
   if (property<bool>(field, keyText<FeldKeys::KEY_ExplicitlyMandatory>())) {
     return property<std::string>(field, keyText<FeldKeys::KEY_CustomErrorMessageForRequired>());
   }
-  return getRuntimeFormalErrorText(FEHLER_ID_PFLICHTFELD);
+  return getRuntimeFormalErrorText(feldFehler::PFLICHTFELD);
 }
 
 bool MetaDataValidierungIntern::isLegalCharCheckDeactivated() const {

@@ -25,6 +25,7 @@
 #include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
 #include "rules-runtime/meta/detail/KeyText.hpp"
 #include "rules-runtime/meta/detail/PathText.hpp"
+#include "rules-runtime/values/FeldFehlerIds.hpp"
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "rules-runtime/values/FieldPaths.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
@@ -35,11 +36,6 @@ namespace kelbonrules_54_0 {
 namespace {
 
 using detail::keyText;
-
-// The catalogue texts of a mandatory field without own message and of an
-// enumeration without own error text.
-constexpr std::int32_t FEHLER_ID_PFLICHTFELD = 94;
-constexpr std::int32_t FEHLER_ID_UNGUELTIGER_WERT = 97;
 
 // The period year of a model without "VZ".
 constexpr int PERIOD_YEAR_WITHOUT_VZ = 2000;
@@ -98,7 +94,7 @@ MetaFeld::MetaFeld(MetaDatenartVZApp& model, const MetaFeldDaten& daten,
   if (!annotations.empty()) entity_.setWert(keyText<KEY_Annotation>(), annotations);
   if (daten.explicitlyMandatory) {
     std::string message = daten.customErrorMessageForRequired;
-    if (message.empty()) message = getRuntimeFormalErrorText(FEHLER_ID_PFLICHTFELD);
+    if (message.empty()) message = getRuntimeFormalErrorText(feldFehler::PFLICHTFELD);
     entity_.setWert(keyText<KEY_CustomErrorMessageForRequired>(), std::move(message));
   }
 }
@@ -169,7 +165,7 @@ const boost::any& MetaFeld::getWert(const std::string& key) const {
     return enumerationFehlertext_.get([&] {
       const auto* string = dynamic_cast<const FormatDefinitionString*>(format_.get());
       return boost::any(string != nullptr ? string->getFehlertext()
-                                          : getRuntimeFormalErrorText(FEHLER_ID_UNGUELTIGER_WERT));
+                                          : getRuntimeFormalErrorText(feldFehler::UNGUELTIGER_WERT));
     });
   }
   if (typ == feldtyp::ENUMERATION && laenge) {

@@ -13,6 +13,7 @@
 #include "rules-runtime/core/KelbonRulesException.hpp"
 #include "rules-runtime/core/Severity.hpp"
 #include "rules-runtime/engine/RepetitionSpace.hpp"
+#include "rules-runtime/values/FeldFehlerIds.hpp"
 #include "tests/rules-runtime/api/ControllerFixture.hpp"
 
 namespace kelbonrules_54_0 {
@@ -314,8 +315,7 @@ TEST(ReportFormalError, TheMandatoryTextWithTheFieldFilledInThenTheOccurrenceIsR
   MainValidatorController& controller = fixture.main();
   controller.setRule(RULE, SEVERITY_HINWEIS, 0);
   EXPECT_EQ(controller.getString(ruleState(), fieldSelector(form::UMSATZ_0)).value(), "100.00");
-  controller.reportFormalError(form::UMSATZ_0, ruleState(), "feldLeer",
-                               MainValidatorController::MANDATORY_FIELD_ERROR_ID);
+  controller.reportFormalError(form::UMSATZ_0, ruleState(), "feldLeer", feldFehler::PFLICHTFELD);
   ASSERT_EQ(fixture.formalErrors.findings.size(), 1U);
   EXPECT_EQ(fixture.formalErrors.findings[0].key, "feldLeer");
   EXPECT_EQ(fixture.formalErrors.findings[0].occurrence.getName(), "/Meldung/Fall/Bogen/Umsatz");

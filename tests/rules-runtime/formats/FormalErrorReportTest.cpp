@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "rules-runtime/core/IFormatDefinition.hpp"
+#include "rules-runtime/values/FeldFehlerIds.hpp"
 #include "tests/support/FormatCheckFakes.hpp"
 
 namespace kelbonrules_54_0 {
@@ -103,7 +104,7 @@ TEST(FillFieldNameTest, ReplacesEveryOccurrenceAndOnlyThat) {
 
 TEST(CatalogueTextTest, PlaceholdersComeInTheirRuntimeFormAndFillToTheField) {
   CheckBench bench;
-  EXPECT_EQ(fillFieldName(getRuntimeFormalErrorText(47), &bench.daten, &bench.identifier),
+  EXPECT_EQ(fillFieldName(getRuntimeFormalErrorText(feldFehler::STRING_ZU_LANG), &bench.daten, &bench.identifier),
             "Das Feld '$Kz83$' darf maximal <maxLength> Zeichen enthalten.");
   EXPECT_EQ(fillFieldName(getFeldtypFormalErrorText("ungueltigeIBAN", 604), &bench.daten, &bench.identifier),
             "Feld '$Kz83$': Ungültige IBAN: Die Prüfziffernberechnung zur angegebenen IBAN führt zu einer "

@@ -18,6 +18,7 @@
 #include "rules-runtime/meta/MetaDatenartVZApp.hpp"
 #include "rules-runtime/meta/MetaFeld.hpp"
 #include "rules-runtime/meta/ValidierungQueries.hpp"
+#include "rules-runtime/values/FeldFehlerIds.hpp"
 #include "tests/rules-runtime/meta/MetaTesting.hpp"
 #include "tests/rules-runtime/meta/ProbeModel.hpp"
 
@@ -162,13 +163,13 @@ TEST(MetaDataValidierungInternTest, AnswersIndexAndMandatoryFields) {
   EXPECT_FALSE(view().isExplicitlyMandatory("Art"));
   EXPECT_FALSE(view().isExplicitlyMandatory("Fehlt"));
 
-  const std::string katalog94 = getRuntimeFormalErrorText(94);
+  const std::string pflichtfeldText = getRuntimeFormalErrorText(feldFehler::PFLICHTFELD);
   EXPECT_EQ(view().getMandatoryText("Nr"), "Die Nummer fehlt.");
-  EXPECT_EQ(view().getMandatoryText("Name"), katalog94);
+  EXPECT_EQ(view().getMandatoryText("Name"), pflichtfeldText);
   // An index field and a plain field that are not explicitly mandatory
   // answer the catalogue's text.
-  EXPECT_EQ(view().getMandatoryText("Art"), katalog94);
-  EXPECT_EQ(view().getMandatoryText("/Wurzel/Kopf/Betrag"), katalog94);
+  EXPECT_EQ(view().getMandatoryText("Art"), pflichtfeldText);
+  EXPECT_EQ(view().getMandatoryText("/Wurzel/Kopf/Betrag"), pflichtfeldText);
   EXPECT_THROW(view().getMandatoryText("Fehlt"), std::invalid_argument);
 }
 

@@ -16,6 +16,7 @@
 #include "rules-runtime/core/SchluesselNichtDefiniertException.hpp"
 #include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/meta/MetaDatenartVZApp.hpp"
+#include "rules-runtime/values/FeldFehlerIds.hpp"
 #include "tests/rules-runtime/meta/MetaTesting.hpp"
 #include "tests/rules-runtime/meta/ProbeModel.hpp"
 #include "tests/support/FakeDefdaten.hpp"
@@ -140,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MetaFeldTest, ReadsFlagsMessagesAndAnnotationsOfItsRecord) {
   // Explicitly mandatory without own message: the catalogue's.
-  EXPECT_TRUE(
-      Holds<std::string>(feld(probe::NAME).getWert("CustomErrorMessageForRequired"), getRuntimeFormalErrorText(94)));
-  EXPECT_FALSE(getRuntimeFormalErrorText(94).empty());
+  EXPECT_TRUE(Holds<std::string>(feld(probe::NAME).getWert("CustomErrorMessageForRequired"),
+                                 getRuntimeFormalErrorText(feldFehler::PFLICHTFELD)));
+  EXPECT_FALSE(getRuntimeFormalErrorText(feldFehler::PFLICHTFELD).empty());
   EXPECT_TRUE(Holds<std::string>(feld(probe::NR).getWert("CustomErrorMessageForRequired"), "Die Nummer fehlt."));
   EXPECT_TRUE(Holds<bool>(feld(probe::NR).getWert("IndexField"), true));
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "rules-runtime/values/DatumFehlerIds.hpp"
+#include "rules-runtime/values/FeldFehlerIds.hpp"
 #include "rules-runtime/values/FeldtypFehlerIds.hpp"
 #include "rules-runtime/values/UtilFehlerLookup.hpp"
 #include "rules-runtime/values/ZahlFehlerIds.hpp"
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Betrag "
                                       "0<decimalSeparator>00 sowie positive Beträge müssen ohne Vorzeichen "
                                       "eingegeben werden."},
-                      RuntimeTextCase{49,
+                      RuntimeTextCase{feldFehler::JA_NEIN_FALSCH,
                                       "'$<fieldName>$': Unzulässiges Zeichen: Es darf nur '<trueValue>' (für Ja) "
                                       "oder '<falseValue>' (für Nein) eingetragen werden."},
                       RuntimeTextCase{datumFehler::TAG_FALSCH,
@@ -73,12 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Die Instanznummer für Kontext '<groupName>' wurde mit "
                                       "<groupIndexSpecified> spezifiziert, es sind aber maximal "
                                       "<maxGroupIndex> erlaubt."},
-                      RuntimeTextCase{94, "'$<fieldName>$': Das Feld muss angegeben werden."},
+                      RuntimeTextCase{feldFehler::PFLICHTFELD, "'$<fieldName>$': Das Feld muss angegeben werden."},
                       RuntimeTextCase{96,
                                       "Sie haben angegeben, dass Sie Angaben für '$<fieldName>.Value$' machen "
                                       "möchten, haben aber außer der Angabe im Feld '$<fieldName>$' keine "
                                       "weiteren Angaben getätigt."},
-                      RuntimeTextCase{97, "Das Feld '$Feld$' enthält einen ungültigen Wert."}));
+                      RuntimeTextCase{feldFehler::UNGUELTIGER_WERT,
+                                      "Das Feld '$Feld$' enthält einen ungültigen Wert."}));
 
 TEST(DefaultFehlerLookupTest, UnknownRuntimeIdsThrow) {
   for (const int id : {98, -1}) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "rules-runtime/values/DatumFehlerIds.hpp"
+#include "rules-runtime/values/FeldFehlerIds.hpp"
 #include "rules-runtime/values/ErrorKeys.hpp"
 #include "rules-runtime/values/ZahlFehlerIds.hpp"
 
@@ -96,6 +97,7 @@ TEST_F(ErrorCatalogJsonTest, NamedRuntimeIdsAreEntriesOfTheirFieldType) {
   }
   namespace z = zahlFehler;
   namespace d = datumFehler;
+  namespace f = feldFehler;
   struct Named {
     std::string fieldtype;
     std::vector<std::int32_t> ids;
@@ -142,6 +144,10 @@ TEST_F(ErrorCatalogJsonTest, NamedRuntimeIdsAreEntriesOfTheirFieldType) {
        {d::BEREICH_FORMAT_FALSCH, d::BEREICH_ENDE_VOR_START, d::BEREICH_VOR_1583, d::BEREICH_VOR_1900,
         d::START_TAG_FALSCH, d::START_MONAT_FALSCH, d::START_KEIN_SCHALTJAHR, d::ENDE_TAG_FALSCH, d::ENDE_MONAT_FALSCH,
         d::ENDE_KEIN_SCHALTJAHR}},
+      {"String", {f::STRING_ZU_KURZ, f::STRING_ZU_LANG, f::STRING_MIT_NEWLINE}},
+      {"JaNein", {f::JA_NEIN_FALSCH}},
+      {"Ja", {f::JA_FALSCH}},
+      {"Enumeration", {f::UNGUELTIGER_WERT}},
   };
   std::set<std::int32_t> seen;
   for (const Named& kind : named) {
@@ -150,8 +156,9 @@ TEST_F(ErrorCatalogJsonTest, NamedRuntimeIdsAreEntriesOfTheirFieldType) {
       EXPECT_TRUE(seen.insert(id).second) << id << " has two names";
     }
   }
-  // The number ids are 1 to 45, the date ids 51 to 76.
-  EXPECT_EQ(seen.size(), 45u + 26u);
+  // The number ids are 1 to 45, the date ids 51 to 76, and six of the others
+  // are named for the checks of texts, yes/no fields and enumerations.
+  EXPECT_EQ(seen.size(), 45u + 26u + 6u);
 }
 
 }  // namespace
