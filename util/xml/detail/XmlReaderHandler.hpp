@@ -71,6 +71,8 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   const NameTable::Name& intern(const XMLCh* text);
   std::size_t sourceOffset() const;
   XmlResultSet::Slice slice(std::size_t offset, std::size_t length) const;
+  // The content of the open element that the current step closes.
+  XmlResultSet::Slice contentOf(const OpenElement& element) const;
   // Records the attributes of the current start tag; true when the parse
   // should stop.
   bool recordAttributes(const xercesc::Attributes& attributes);
