@@ -46,7 +46,7 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   void checkProlog() const;
   // Copies the input after the last copied byte to the output.
   void finishOutput();
-  std::vector<XmlResultSet::Row> takeRows() { return matcher_.takeRows(); }
+  XmlResultSet::RecordedRows takeRows() { return matcher_.takeRows(); }
 
   void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                     const xercesc::Attributes& attributes) override;
