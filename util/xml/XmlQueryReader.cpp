@@ -151,8 +151,8 @@ namespace {
 // A parse error: status 3 with the rows read before it.
 XmlResultSet parseError(detail::XmlReaderHandler& handler, const detail::ParserState& state, std::string text,
                         bool declared) {
-  std::vector<XmlResultSet::Row> rows = handler.takeRows();
-  if (rows.empty()) {
+  XmlResultSet::RecordedRows rows = handler.takeRows();
+  if (rows.count == 0) {
     return XmlResultSet(XmlResultSet::kStatusParseError, std::move(text), declared);
   }
   return XmlResultSet(XmlResultSet::kStatusParseError, std::move(text), std::move(rows), state.encoding, declared);

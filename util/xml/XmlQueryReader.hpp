@@ -54,8 +54,9 @@ inline constexpr std::size_t kMemoryPerInputByte = 3;
 // Failures come back as the result's status (see XmlResultSet), with the rows
 // read before a parse error kept. Exceptions: boost::bad_lexical_cast for an
 // XPath with an invalid position (before anything is parsed), std::bad_alloc
-// when the parser runs out of memory, and exceptions of the parser while it is
-// set up.
+// when the parser runs out of memory or the result would hold more than
+// 2^32 - 1 rows, matches or lists of rows, and exceptions of the parser while
+// it is set up.
 //
 // A failed call finishes its context: the parser cannot go on, so every later
 // call with that context answers the same status and text (without rows), or

@@ -15,13 +15,17 @@
 
 namespace vimo::util::xml {
 
+namespace detail {
+class RowTable;
+}
+
 // Every slice points into the buffer given to the query; that buffer must
 // outlive the result set, its copies and every sub-result set, unchanged.
-// A value: copying copies the rows (slices only, never document bytes) and
-// shares the XPath texts and the transcoder. Accessors never throw for a bad
-// row index: a row past the last one, or the "not found" index of findRow,
-// gives the "no row" result stated below. Only decoding throws, with
-// ParseException.
+// A value whose rows never change once it is made: copies and sub-result sets
+// share them (and the XPath texts and the transcoder) instead of copying
+// them. Accessors never throw for a bad row index: a row past the last one,
+// or the "not found" index of findRow, gives the "no row" result stated
+// below. Only decoding throws, with ParseException.
 class XmlResultSet {
  public:
   using Slice = std::string_view;
@@ -55,6 +59,15 @@ class XmlResultSet {
     std::vector<std::vector<Row>> subRows;
   };
 
+  // Rows as the query reader records them: `count` rows side by side from
+  // `first` in a table that result sets share; no table for no rows.
+  struct RecordedRows {
+    using Index = std::uint32_t;
+    std::shared_ptr<const detail::RowTable> table;
+    Index first = 0;
+    Index count = 0;
+  };
+
   // Raised while a value is decoded; xpath names the value when a look-up by
   // row or XPath passes it on.
   class ParseException : public std::runtime_error {
@@ -75,6 +88,11 @@ class XmlResultSet {
   XmlResultSet(std::int32_t status, std::string errorText, bool encodingDeclared);
   // A sub-result set sharing its parent's transcoder; status 0.
   XmlResultSet(std::vector<Row> rows, TranscoderHandle transcoder, bool encodingDeclared);
+  // The three above over rows that the query reader recorded.
+  XmlResultSet(RecordedRows rows, const std::string& encoding, bool encodingDeclared);
+  XmlResultSet(std::int32_t status, std::string errorText, RecordedRows rows, const std::string& encoding,
+               bool encodingDeclared);
+  XmlResultSet(RecordedRows rows, TranscoderHandle transcoder, bool encodingDeclared);
 
   bool hasError() const { return status_ != kStatusOk; }
   std::int32_t getStatus() const { return status_; }
@@ -94,7 +112,8 @@ class XmlResultSet {
   bool getRaw(const std::string& xpath, const char*& data, std::size_t& length) const;
   std::vector<Slice> getRaws(std::size_t row) const;
   std::vector<Slice> getRaws(const std::string& xpath) const;
-  // The whole-element slice of match k; false without that match.
+  // The whole-element slice of match k; false without that match. Steps
+  // through the row's matches up to k.
   bool getElementRaw(std::size_t row, std::size_t k, const char*& data, std::size_t& length) const;
   bool getElementRaw(const std::string& xpath, std::size_t k, const char*& data, std::size_t& length) const;
   std::vector<NamespaceMap> getNamespaces(std::size_t row) const;
@@ -122,12 +141,7 @@ class XmlResultSet {
   std::vector<XmlResultSet> getSubResults(const std::string& xpath) const;
 
  private:
-  const Row* rowAt(std::size_t row) const;
-  bool getElementRawOf(std::size_t row, std::size_t k, bool element, const char*& data, std::size_t& length) const;
-  // xpath names the value in a ParseException; null: the row's XPath text.
-  std::string valueOf(const Row* row, bool decode, bool removeComments, const std::string* xpath) const;
-
-  std::vector<Row> rows_;
+  RecordedRows rows_;
   std::string errorMessage_;
   std::int32_t status_ = kStatusOk;
   TranscoderHandle transcoder_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <xercesc/sax2/ContentHandler.hpp>
 
 #include "util/xml/XPath.hpp"
@@ -24,8 +25,10 @@ class XmlSubtreeReceiver {
   // startElement, characters and endElement and those of everything inside
   // it in document order and must not throw; or null to pass it by.
   virtual xercesc::ContentHandler* open(const XPath& path) = 0;
-  // The element of the handler that open returned last has ended.
-  virtual void close() = 0;
+  // The element of the handler that open returned last has ended; `content`
+  // is the raw text between its tags, the slice of the input that a query
+  // node matching the element records as its content.
+  virtual void close(std::string_view content) = 0;
 };
 
 // The elements a query hands on: their path (steps without position match

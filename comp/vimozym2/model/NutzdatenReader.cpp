@@ -198,11 +198,13 @@ int readPayload(iface::IPluginContext* context, std::size_t n, PayloadRead& payl
   return payload.errors.empty() ? util::VIMO_OK : reportReadErrors(payload.errors);
 }
 
-// A block whose payload was read from the events of the document's parse.
+// A block whose payload was read from the events of the document's parse,
+// and the text of the Nutzdaten content that this read is exact for (null
+// data when it is not; see QXMLEventRead).
 struct EventPayload {
   std::unique_ptr<ZYMDaten> block;
   std::unique_ptr<PayloadRead> read;
-  std::unique_ptr<kelbonrules_54_0::QXMLEventRead> events;
+  std::string_view exactFor;
 };
 
 // Reads the first Nutzdaten element of every block from the events of the
@@ -229,17 +231,23 @@ class EventPayloads : public util::xml::XmlSubtreeReceiver {
     if (names_.size() > kMaxSharedNames) {
       names_ = util::xml::NameTable(util::xml::createUtf8Transcoder());
     }
-    payload.events = reader_.newEventRead(&payload.read->targets, &logger_, &payload.read->errors, &names_);
+    events_ = reader_.newEventRead(&payload.read->targets, &logger_, &payload.read->errors, &names_);
     open_ = &payload;
-    return payload.events.get();
+    return events_.get();
   }
 
   // Every block is held until the document's parse ends: only what it needs
-  // stays.
-  void close() override {
+  // stays, its values in as little room as they take, and of its read only
+  // whether it was exact.
+  void close(std::string_view content) override {
+    if (events_->isExact(content)) {
+      open_->exactFor = content;
+    }
+    events_.reset();
     if (!qxml_) {
       open_->read->dropDeclarationData();
     }
+    open_->block->shrinkWerte();
   }
 
   // Block n's payload when it was read as from `content`, the text of the
@@ -249,7 +257,8 @@ class EventPayloads : public util::xml::XmlSubtreeReceiver {
       return nullptr;
     }
     EventPayload payload = std::move(payloads_[n - 1]);
-    if (payload.events == nullptr || !payload.events->isExact(content)) {
+    if (payload.exactFor.data() == nullptr || payload.exactFor.data() != content.data() ||
+        payload.exactFor.size() != content.size()) {
       return nullptr;
     }
     return std::make_unique<EventPayload>(std::move(payload));
@@ -261,6 +270,8 @@ class EventPayloads : public util::xml::XmlSubtreeReceiver {
   bool qxml_;
   std::vector<EventPayload> payloads_;
   EventPayload* open_ = nullptr;
+  // The read of the element open now.
+  std::unique_ptr<kelbonrules_54_0::QXMLEventRead> events_;
   util::xml::NameTable names_;
 };
 

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "rules-runtime/core/KelbonRulesException.hpp"
 #include "tests/support/PayloadDocument.hpp"
@@ -34,7 +35,7 @@ class EventReadReceiver : public vimo::util::xml::XmlSubtreeReceiver {
     read = reader_.newEventRead(&targets_, &sinks_.logger, &sinks_.errors);
     return read.get();
   }
-  void close() override { ++closed; }
+  void close(std::string_view) override { ++closed; }
 
   std::unique_ptr<QXMLEventRead> read;
   int closed = 0;

@@ -137,6 +137,19 @@ TEST_F(XmlResultSetTest, CopyOutlivesTheOriginal) {
   EXPECT_EQ(copy.getValue("v"), "second");
 }
 
+// Sub-result sets share their parent's rows; they keep them alive.
+TEST_F(XmlResultSetTest, SubResultsOutliveTheirParent) {
+  Row block = row("block", {"x &amp; y", "second"});
+  block.subRows = {{row("v", {"plain"})}, {row("v", {"second"})}};
+  std::optional<XmlResultSet> original(XmlResultSet({block}, "UTF-8", false));
+  const std::vector<XmlResultSet> blocks = original->getSubResults(0);
+  const XmlResultSet first = original->getSubResult(0);
+  original.reset();
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_EQ(blocks[1].getValue("v"), "second");
+  EXPECT_EQ(first.getValue("v"), "plain");
+}
+
 TEST_F(XmlResultSetTest, UnknownEncodingKeepsTheRows) {
   const XmlResultSet result({row("v", {"plain"})}, "NO-SUCH-ENCODING", false);
   EXPECT_EQ(result.getStatus(), XmlResultSet::kStatusEncoding);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -29,7 +30,10 @@ class RecordingReceiver : public XmlSubtreeReceiver, public xercesc::DefaultHand
     calls.push_back("open " + xpathToString(path));
     return accept_ ? this : nullptr;
   }
-  void close() override { calls.push_back("close"); }
+  void close(std::string_view content) override {
+    calls.push_back("close");
+    closedWith.push_back(content);
+  }
 
   void startElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qName,
                     const xercesc::Attributes& attributes) override {
@@ -47,6 +51,7 @@ class RecordingReceiver : public XmlSubtreeReceiver, public xercesc::DefaultHand
   }
 
   std::vector<std::string> calls;
+  std::vector<std::string_view> closedWith;
 
  private:
   std::string utf8(const XMLCh* text) const { return toUtf8(text, transcoder_, TranscodeFailure::Lenient); }
@@ -94,6 +99,26 @@ TEST(XmlSubtreeHandOverTest, TheResultIsTheSameAsWithoutAHandOver) {
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     EXPECT_EQ(blocks[i].getRaws(1), expected[i].getRaws(1));
     EXPECT_EQ(blocks[i].getValues(0), expected[i].getValues(0));
+  }
+}
+
+// The very slices of the input that the query's matches of the elements
+// hold, not only equal texts.
+TEST(XmlSubtreeHandOverTest, EachElementClosesWithTheContentItsMatchRecords) {
+  RecordingReceiver receiver;
+  const XmlResultSet result = handingOver(kDocument, receiver);
+  const std::vector<XmlResultSet> blocks = result.getSubResults(0);
+  ASSERT_EQ(blocks.size(), 2u);
+  std::vector<std::string_view> matched;
+  for (const XmlResultSet& block : blocks) {
+    for (const XmlResultSet::Slice& content : block.getRaws(1)) {
+      matched.push_back(content);
+    }
+  }
+  ASSERT_EQ(receiver.closedWith.size(), matched.size());
+  for (std::size_t i = 0; i < matched.size(); ++i) {
+    EXPECT_EQ(receiver.closedWith[i], matched[i]) << i;
+    EXPECT_EQ(receiver.closedWith[i].data(), matched[i].data()) << i;
   }
 }
 

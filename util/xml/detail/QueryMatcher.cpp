@@ -9,20 +9,17 @@ namespace vimo::util::xml::detail {
 
 namespace {
 
-// A match with room for its vector's growth.
-constexpr std::size_t kMatchBytes = 2 * sizeof(XmlResultSet::Match);
-// The shared copy of a namespace map without its entries: control block and
-// map.
-constexpr std::size_t kSharedMapBytes = 32 + sizeof(XmlResultSet::NamespaceMap);
+constexpr std::size_t kMatchBytes = sizeof(RowTable::Match);
+// The copy of a namespace map without its entries.
+constexpr std::size_t kMapBytes = sizeof(XmlResultSet::NamespaceMap);
 
-// A new list of rows for the children of a node, with room for the outer
-// vector's growth.
+// A new list of rows for the children of a node.
 std::size_t subRowListBytes(const QueryNode& node) {
-  return node.children.size() * sizeof(XmlResultSet::Row) + 2 * sizeof(std::vector<XmlResultSet::Row>);
+  return node.children.size() * sizeof(RowTable::Row) + sizeof(RowTable::List);
 }
 
 void releaseRows(QueryNode& node) {
-  node.row = nullptr;
+  node.row = RowTable::kNone;
   for (QueryNode& child : node.children) {
     releaseRows(child);
   }
@@ -51,11 +48,12 @@ XPathMatch matchChild(QueryNode& child, const QueryNode& node, const CurrentPath
   return path.steps.size() == length ? FullMatch : PrefixMatch;
 }
 
-bool limitsReached(const QueryNode& node) {
-  if (!node.steps.empty() && (node.row == nullptr || node.row->matches.size() < node.maxMatches)) {
+bool limitsReached(const RowTable& table, const QueryNode& node) {
+  if (!node.steps.empty() && (node.row == RowTable::kNone || table.row(node.row).matchCount < node.maxMatches)) {
     return false;
   }
-  return std::all_of(node.children.begin(), node.children.end(), limitsReached);
+  return std::all_of(node.children.begin(), node.children.end(),
+                     [&table](const QueryNode& child) { return limitsReached(table, child); });
 }
 
 }  // namespace
@@ -65,8 +63,8 @@ QueryMatcher::QueryMatcher(const XPathQuery& query, MemoryBudget& budget) : budg
   levelStart_.push_back(0);
   levelFlags_.push_back(0);
   build(query, root_);
-  root_.row = &rootRow_;
-  rootRow_.xpath = std::make_shared<const std::string>(query.getXPath());
+  root_.row = table_->addRow();
+  table_->setXPath(root_.row, table_->keep(std::make_shared<const std::string>(query.getXPath())));
 }
 
 QueryMatcher::~QueryMatcher() { budget_.release(charged_); }
@@ -89,7 +87,7 @@ void QueryMatcher::build(const XPathQuery& query, QueryNode& node) {
     child.steps = node.steps;
     const XPath own = parseXPath(children[i].getXPath());
     child.steps.insert(child.steps.end(), own.begin(), own.end());
-    child.xpathText = std::make_shared<const std::string>(children[i].getXPath());
+    child.xpathText = table_->keep(std::make_shared<const std::string>(children[i].getXPath()));
     child.maxMatches = children[i].getMaxMatches();
     child.plain = std::none_of(child.steps.begin(), child.steps.end(),
                                [](const XPathStep& step) { return step.kind == XPathStep::Descendant; });
@@ -131,28 +129,27 @@ bool QueryMatcher::record(QueryNode& node, const CurrentPath& path, XmlResultSet
 
 bool QueryMatcher::recordMatch(QueryNode& node, XmlResultSet::Slice content, XmlResultSet::Slice element,
                                const XmlResultSet::NamespaceMap& namespaces) {
-  if (node.row == nullptr) {
+  if (node.row == RowTable::kNone) {
     link(node);
   }
-  XmlResultSet::Row& row = *node.row;
-  if (row.matches.size() >= node.maxMatches) {
+  const RowTable::Row& row = table_->row(node.row);
+  if (row.matchCount >= node.maxMatches) {
     return false;
   }
   // Items inside an element are recorded before it: a new list means that
   // nothing inside matched, and the match with its empty rows costs the
   // document; else the match is output.
-  const bool newList = !node.children.empty() && row.subRows.size() <= row.matches.size();
-  charge((namespaces.empty() ? 0 : kSharedMapBytes + textMapBytes(namespaces)) +
+  const bool newList = !node.children.empty() && row.listCount <= row.matchCount;
+  charge((namespaces.empty() ? 0 : kMapBytes + textMapBytes(namespaces)) +
          (newList ? kMatchBytes + subRowListBytes(node) : 0));
-  const bool firstInRow = row.matches.empty();
-  row.matches.push_back(XmlResultSet::Match{
-      content, namespaces.empty() ? nullptr : std::make_shared<const XmlResultSet::NamespaceMap>(namespaces), element});
+  const bool firstInRow = row.matchCount == 0;
+  table_->addMatch(node.row, content, element, namespaces);
   // The row, charged with its list, now holds what the caller asked for.
-  if (firstInRow) giveBack(sizeof(XmlResultSet::Row));
+  if (firstInRow) giveBack(sizeof(RowTable::Row));
   if (!node.children.empty()) {
     // A match without matches inside still gets its (empty) list.
-    if (row.subRows.size() < row.matches.size()) {
-      row.subRows.emplace_back(node.children.size());
+    if (row.listCount < row.matchCount) {
+      table_->addList(node.row, static_cast<RowTable::Index>(node.children.size()));
     }
     // The next match of this node begins a new list.
     releaseRows(node);
@@ -182,17 +179,17 @@ void QueryMatcher::link(QueryNode& node) {
   QueryNode& parent = *node.parent;
   // The first ancestor with a row keeps adding to the list of its current
   // match; every node linked below it starts a new list.
-  const bool anchor = parent.row != nullptr;
+  const bool anchor = parent.row != RowTable::kNone;
   if (!anchor) {
     link(parent);
   }
-  XmlResultSet::Row& parentRow = *parent.row;
-  if (!anchor || parentRow.subRows.empty()) {
+  const RowTable::Row& parentRow = table_->row(parent.row);
+  if (!anchor || parentRow.listCount == 0) {
     charge(subRowListBytes(parent));
-    parentRow.subRows.emplace_back(parent.children.size());
+    table_->addList(parent.row, static_cast<RowTable::Index>(parent.children.size()));
   }
-  node.row = &parentRow.subRows.back()[node.position];
-  node.row->xpath = node.xpathText;
+  node.row = table_->list(parentRow.lastList).firstRow + static_cast<RowTable::Index>(node.position);
+  table_->setXPath(node.row, node.xpathText);
 }
 
 bool QueryMatcher::enter(const XPathStep& step, std::size_t depth) {
@@ -222,13 +219,14 @@ void QueryMatcher::leave() {
   levelFlags_.pop_back();
 }
 
-bool QueryMatcher::allLimitsReached() const { return limitsReached(root_); }
+bool QueryMatcher::allLimitsReached() const { return limitsReached(*table_, root_); }
 
-std::vector<XmlResultSet::Row> QueryMatcher::takeRows() {
-  if (rootRow_.subRows.empty()) {
+XmlResultSet::RecordedRows QueryMatcher::takeRows() {
+  if (!table_ || table_->row(root_.row).listCount == 0) {
     return {};
   }
-  return std::move(rootRow_.subRows.front());
+  const RowTable::List list = table_->list(table_->row(root_.row).firstList);
+  return XmlResultSet::RecordedRows{std::move(table_), list.firstRow, list.rows};
 }
 
 }  // namespace vimo::util::xml::detail

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "util/xml/XmlResultSet.hpp"
 #include "util/xml/detail/CurrentPath.hpp"
 #include "util/xml/detail/MemoryBudget.hpp"
+#include "util/xml/detail/RowTable.hpp"
 
 namespace vimo::util::xml::detail {
 
@@ -27,14 +29,13 @@ struct QueryNode {
   // matched the steps, so that items inside one element compare them once.
   std::uint64_t prefixId = 0;
   bool prefixMatches = false;
-  // The node's XPath text, shared by all its rows.
-  XmlResultSet::SharedText xpathText;
+  // The node's XPath text, kept by the table and shared by all its rows.
+  const std::string* xpathText = nullptr;
   std::size_t maxMatches = XPathQuery::kUnlimited;
   std::vector<QueryNode> children;
-  // The row receiving this node's matches now: it lies in the sub-row list of
-  // the parent's current match. Rows live in inner vectors that never grow
-  // after creation, so the pointer stays valid while outer lists grow.
-  XmlResultSet::Row* row = nullptr;
+  // The row receiving this node's matches now (kNone for none): it lies in
+  // the list of rows of the parent's current match.
+  RowTable::Index row = RowTable::kNone;
   QueryNode* parent = nullptr;
   std::size_t position = 0;  // among the parent's children
   // An ancestor other than the root has the same steps: that one takes the
@@ -92,8 +93,8 @@ class QueryMatcher {
   bool earlyStop() const { return earlyStopPossible_; }
   bool allLimitsReached() const;
 
-  // The rows of the root's children; empty when nothing matched.
-  std::vector<XmlResultSet::Row> takeRows();
+  // The rows of the root's children; none when nothing matched. Once only.
+  XmlResultSet::RecordedRows takeRows();
 
  private:
   void build(const XPathQuery& query, QueryNode& node);
@@ -108,8 +109,8 @@ class QueryMatcher {
 
   MemoryBudget& budget_;
   std::size_t charged_ = 0;
+  std::shared_ptr<RowTable> table_ = std::make_shared<RowTable>();
   QueryNode root_;
-  XmlResultSet::Row rootRow_;
   bool earlyStopPossible_ = true;
   bool plain_ = true;
   // Per entered element, innermost last, the nodes whose steps begin with its

@@ -190,7 +190,7 @@ void XmlReaderHandler::endElement(const XMLCh* const uri, const XMLCh* const loc
     handedTo_->endElement(uri, localName, qName);
     if (--handedDepth_ == 0) {
       handedTo_ = nullptr;
-      receiver_->close();
+      receiver_->close(state_.openElements.empty() ? XmlResultSet::Slice() : contentOf(state_.openElements.back()));
     }
   }
   if (state_.skippedDepth > 1) {
@@ -206,8 +206,7 @@ void XmlReaderHandler::endElement(const XMLCh* const uri, const XMLCh* const loc
     state_.budget.release(textMapBytes(state_.prefixScopes.back()));
   }
   state_.prefixScopes.pop_back();
-  const std::size_t contentLength = stepStart_ > open.contentStart ? stepStart_ - open.contentStart : 0;
-  const auto content = [&] { return slice(open.contentStart, contentLength); };
+  const auto content = [&] { return contentOf(open); };
   const auto whole = [&] { return slice(open.elementStart, sourceOffset() - open.elementStart); };
   bool matched = false;
   if (skipUnmatchable_) {
@@ -309,6 +308,10 @@ XmlResultSet::Slice XmlReaderHandler::slice(std::size_t offset, std::size_t leng
   // continued call is cut from its own buffer, so stay inside it.
   offset = std::min(offset, input_.size());
   return input_.substr(offset, std::min(length, input_.size() - offset));
+}
+
+XmlResultSet::Slice XmlReaderHandler::contentOf(const OpenElement& element) const {
+  return slice(element.contentStart, stepStart_ > element.contentStart ? stepStart_ - element.contentStart : 0);
 }
 
 bool XmlReaderHandler::shouldStopAfter(bool matched) const {

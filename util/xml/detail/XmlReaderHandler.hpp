@@ -46,7 +46,7 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   void checkProlog() const;
   // Copies the input after the last copied byte to the output.
   void finishOutput();
-  std::vector<XmlResultSet::Row> takeRows() { return matcher_.takeRows(); }
+  XmlResultSet::RecordedRows takeRows() { return matcher_.takeRows(); }
 
   void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
                     const xercesc::Attributes& attributes) override;
@@ -71,6 +71,8 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   const NameTable::Name& intern(const XMLCh* text);
   std::size_t sourceOffset() const;
   XmlResultSet::Slice slice(std::size_t offset, std::size_t length) const;
+  // The content of the open element that the current step closes.
+  XmlResultSet::Slice contentOf(const OpenElement& element) const;
   // Records the attributes of the current start tag; true when the parse
   // should stop.
   bool recordAttributes(const xercesc::Attributes& attributes);
