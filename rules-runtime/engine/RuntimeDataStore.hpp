@@ -32,6 +32,7 @@ namespace kelbonrules_54_0 {
 
 class DarstellungsKonverter;
 struct FieldRecord;
+class FieldRecordIndex;
 
 // The runtime data store of one run: the accepted values keyed by internal
 // identifier, each with its delivered text (the block's value, which
@@ -83,7 +84,7 @@ class RuntimeDataStore {
   void addValue(const RtInternalIdentifier& identifier, std::string&& deliveredText, std::string&& internalText,
                 const FieldRecord& record);
   // Makes room for this many more values; only a hint.
-  void reserveValues(std::size_t count) { growSlots(storedValues_.size() + count); }
+  void reserveValues(std::size_t count);
   // Keeps a copy of an occurrence whose value the formal check rejected.
   void addInvalidEntry(const IIdentifier& identifier);
   // Keeps a copy of the first entry per name that is no field of the model.
@@ -163,6 +164,8 @@ class RuntimeDataStore {
   bool hasGroup(const std::string& group) const;
   // The highest Usb number stored for any of the groups; 0 for none.
   int getMaxUsbOfGroups(const std::vector<std::string>& groups) const;
+  // The same for one group.
+  int getMaxUsbOfGroup(const std::string& group) const;
   // The prefixes of every stored occurrence, for existence tests; a query may
   // add wildcard variants. Values stored after this call reach the set on the
   // next call only.
@@ -197,17 +200,34 @@ class RuntimeDataStore {
     int usb;
     std::uint64_t hash;
   };
-  // A stored value: its key and its texts, in place while the store lives.
+  // A stored value: its key and its texts, in place while the store lives;
+  // for a field the view indexes its slot (else NO_SLOT, and the value is
+  // found through the hashed slots) and the position + 1 of the field's next
+  // value (0 for none).
   struct StoredValue {
-    StoredValue(const StoredKey& storedKey, std::string&& deliveredText, std::string&& internalText)
-        : key(storedKey), texts(std::move(deliveredText), std::move(internalText)) {}
+    StoredValue(const StoredKey& storedKey, std::string&& deliveredText, std::string&& internalText, std::uint32_t slot)
+        : key(storedKey), texts(std::move(deliveredText), std::move(internalText)), fieldSlot(slot) {}
 
     StoredKey key;
     Texts texts;
+    std::uint32_t fieldSlot;
+    std::uint32_t nextOfField = 0;
   };
   // Whether the key is the identifier's, which it is only without semantic
   // index.
   static bool sameKey(const StoredKey& key, const RtInternalIdentifier& identifier);
+  // The same for a key of the identifier's field: Usb and indices alone.
+  static bool sameRepetition(const StoredKey& key, const RtInternalIdentifier& identifier);
+
+  // The slot of the identifier's field among the view's indexed records
+  // (FieldRecord::slot), found by its interned name or else its name;
+  // NO_SLOT when the view indexes no record of it.
+  std::uint32_t fieldSlotOf(const RtInternalIdentifier& identifier) const;
+  // The position + 1 of the stored value of the identifier (without
+  // semantic index); 0 when none is stored.
+  std::uint32_t positionOf(const RtInternalIdentifier& identifier) const;
+  // The same within the values of the field in slot.
+  std::uint32_t positionInField(std::uint32_t slot, const RtInternalIdentifier& identifier) const;
 
   // The identifier's key with its indices copied into the arena, and its
   // name too unless the view keeps the record of the name.
@@ -238,9 +258,17 @@ class RuntimeDataStore {
   // Only identifiers without semantic index (a lookup resolves one first),
   // in the order stored; a deque, so that no value moves.
   std::pmr::deque<StoredValue> storedValues_{&arena_};
-  // Open addressing over storedValues_ by the identifiers' hashes: each
-  // slot holds a value's position + 1, 0 when free; a power of two long
-  // (2 to the slotBits_), at most half full, searched forward.
+  // The view's records by interned name; null when it keeps no index. Then
+  // every value is found through slots_.
+  const FieldRecordIndex* records_;
+  // Per indexed field (FieldRecord::slot): the position + 1 of its first
+  // stored value, 0 for none; its other values follow through nextOfField.
+  // Sized on the first value stored.
+  std::pmr::vector<std::uint32_t> firstOfField_{&arena_};
+  // The values of fields the view does not index: open addressing over
+  // storedValues_ by the identifiers' hashes: each slot holds a value's
+  // position + 1, 0 when free; a power of two long (2 to the slotBits_), at
+  // most half full, searched forward.
   std::pmr::vector<std::uint32_t> slots_{&arena_};
   int slotBits_ = 0;
   std::set<RtInternalIdentifier> invalidIdentifiers_;
@@ -256,9 +284,11 @@ class RuntimeDataStore {
   // Filled lazily by the const queries: mutable, and the store is used on
   // one thread only.
   mutable std::pmr::vector<PendingRepetition> pendingRepetitions_{&arena_};
-  // The groups of the stored values, each once, and the one of the last.
-  std::set<std::string, std::less<>> groupNames_;
-  const std::string* lastGroup_ = nullptr;
+  // The groups of the stored values, each once with the highest Usb number
+  // stored under it (what getMaxUsbOfGroups answers without settling the
+  // first indices), and the one of the last.
+  std::map<std::string, int, std::less<>> groupNames_;
+  std::pair<const std::string, int>* lastGroup_ = nullptr;
   // The kept record's group text that lastGroup_ was found for; null when
   // it came from elsewhere.
   const std::string* lastGroupSource_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "rules-runtime/core/IMetaContainer.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
+#include "rules-runtime/core/InternedName.hpp"
 #include "rules-runtime/core/MetaKeys.hpp"
 #include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/meta/FieldRecordLookup.hpp"
@@ -101,6 +102,23 @@ void MetaDataValidierungIntern::buildFieldRecords() {
   }
   std::sort(byName.begin(), byName.end(), [](const FieldRecord* a, const FieldRecord* b) { return a->name < b->name; });
   for (std::size_t rank = 0; rank < byName.size(); ++rank) byName[rank]->rank = static_cast<std::uint32_t>(rank);
+  indexFieldRecords(byName);
+}
+
+void MetaDataValidierungIntern::indexFieldRecords(const std::vector<FieldRecord*>& records) {
+  // An index that misses a text would answer "no record" for it: without
+  // room for every text there is no index, and the records keep no slots.
+  std::vector<const InternedName*> names;
+  names.reserve(records.size());
+  for (const FieldRecord* record : records) {
+    names.push_back(internName(record->name));
+    if (names.back() == nullptr) return;
+  }
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    records[k]->interned = names[k];
+    recordIndex_.add(*records[k]);
+  }
+  hasRecordIndex_ = true;
 }
 
 void MetaDataValidierungIntern::setLegalCharRanges(const std::uint32_t* begin, const std::uint32_t* end) {
@@ -271,6 +289,10 @@ std::string MetaDataValidierungIntern::getMandatoryText(const std::string& pathO
 bool MetaDataValidierungIntern::isLegalCharCheckDeactivated() const {
   return !model_->getWertParams(keyText<ModelKeys::KEY_Annotation>(), {boost::any(DEACTIVATE_LEGAL_CHAR_CHECK)})
               .empty();
+}
+
+const FieldRecordIndex* MetaDataValidierungIntern::fieldRecordIndex() const {
+  return hasRecordIndex_ ? &recordIndex_ : nullptr;
 }
 
 const FieldRecord* MetaDataValidierungIntern::findFieldRecord(std::string_view text) const {

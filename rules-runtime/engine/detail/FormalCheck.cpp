@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <memory_resource>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "rules-runtime/core/IDatenIterator.hpp"
 #include "rules-runtime/core/IFormatDefinition.hpp"
 #include "rules-runtime/core/IIdentifier.hpp"
+#include "rules-runtime/core/IInternedNameCursor.hpp"
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
 #include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
@@ -56,6 +58,16 @@ bool isTooLong(const std::string& value) {
          utf8::length(value) > formalFindings::MAX_VALUE_CODE_POINTS;
 }
 
+// The identifier becomes the occurrence of the record's name with the
+// indices and Usb, the name interned where the record's is.
+void resetTo(RtInternalIdentifier& identifier, const FieldRecord& record, std::span<const int> indices, int usb) {
+  if (record.interned != nullptr) {
+    identifier.reset(*record.interned, indices, usb);
+  } else {
+    identifier.reset(record.name, record.nameHash, indices, usb);
+  }
+}
+
 // One walk: the values it accepts, collected by identifier until the walk
 // ends, and the sink it reports to.
 class FormalCheck {
@@ -66,18 +78,23 @@ class FormalCheck {
         speicher_(run.speicher),
         result_(result),
         records_(meta_),
+        index_(meta_.fieldRecordIndex()),
         groupsAsContainers_(!meta_.isNotQ77DV()) {
     values_.reserve(kValuesStart);
   }
   FormalCheck(const FormalCheck&) = delete;
   FormalCheck& operator=(const FormalCheck&) = delete;
 
-  // The entry at the walk's cursor, whose value the walk reads there.
-  void checkEntry(const IIdentifier& entry, const FeldWerteIteratorWrapper& cursor);
+  // The entry at the walk's cursor, whose value the walk reads there, with
+  // the interned text of its path when the cursor gives one.
+  void checkEntry(const IIdentifier& entry, const InternedName* path, const FeldWerteIteratorWrapper& cursor);
   // Stores what the walk collected and reports the unrecognised entries.
   void finish();
 
  private:
+  // The record of the entry's path: by its interned text where the view
+  // indexes its records, else by the text.
+  const FieldRecord& recordOf(const IIdentifier& entry, const InternedName* path);
   void checkField(const IIdentifier& entry, const FieldRecord& entryRecord, const FeldWerteIteratorWrapper& cursor);
   void checkContainer(const IIdentifier& entry, const FieldRecord& record, const FeldWerteIteratorWrapper& cursor);
   // The index count, lower and upper index checks in this order, each
@@ -106,6 +123,7 @@ class FormalCheck {
   RuntimeDataStore& speicher_;
   IErgebnis* result_;
   FieldRecordLookup records_;
+  const FieldRecordIndex* index_;
   // Whether group entries of the data are checked as containers (a model
   // that is no H-model), and their ancestors added.
   bool groupsAsContainers_;
@@ -120,8 +138,17 @@ class FormalCheck {
   std::pmr::vector<CollectedValue> values_{&arena_};
 };
 
-void FormalCheck::checkEntry(const IIdentifier& entry, const FeldWerteIteratorWrapper& cursor) {
-  const FieldRecord& record = records_.of(entry.getName());
+const FieldRecord& FormalCheck::recordOf(const IIdentifier& entry, const InternedName* path) {
+  if (path != nullptr && index_ != nullptr) {
+    if (const FieldRecord* record = index_->find(*path)) return *record;
+  }
+  // A text the view keeps no record of gets one built from the queries.
+  return records_.of(entry.getName());
+}
+
+void FormalCheck::checkEntry(const IIdentifier& entry, const InternedName* path,
+                             const FeldWerteIteratorWrapper& cursor) {
+  const FieldRecord& record = recordOf(entry, path);
   if (record.feld) {
     checkField(entry, record, cursor);
   } else if (record.container && groupsAsContainers_) {
@@ -320,7 +347,7 @@ void FormalCheck::finish() {
     for (; ancestor != ancestors.end() && (value == nullptr || IdentifierPartsOrder()(ancestor->first, *value));
          ++ancestor) {
       const RtInternalIdentifier& present = ancestor->first;
-      container.reset(present.getName(), present.nameHash(), present.getIndices(), present.getUsb());
+      resetTo(container, *ancestor->second, present.getIndices(), present.getUsb());
       container.setUsb(numbering.toInternalUsb(container));
       speicher_.addValue(container, std::string(PRESENT), std::string(PRESENT), *ancestor->second);
     }
@@ -330,7 +357,7 @@ void FormalCheck::finish() {
   RtInternalIdentifier identifier(std::string(), std::vector<int>(), INDEX_NONE);
   for (const OrderedValue& ordered : order) {
     CollectedValue& value = values_[ordered.position];
-    identifier.reset(value.record->name, value.record->nameHash, ordered.indices, ordered.usb);
+    resetTo(identifier, *value.record, ordered.indices, ordered.usb);
     storeAncestorsBefore(&identifier);
     identifier.setUsb(numbering.toInternalUsb(identifier));
     speicher_.addValue(identifier, std::move(value.delivered), std::move(value.internal), *value.record);
@@ -375,10 +402,13 @@ void FormalCheck::report(const IIdentifier& entry, const FormalFinding& finding,
 void checkFormally(const FormalCheckRun& run, IErgebnis* result) {
   FormalCheck check(run, result);
   {
-    FeldWerteIteratorWrapper entries(run.logger.getLogger(),
-                                     std::unique_ptr<IDatenIterator>(run.speicher.getDaten()->createIterator()));
+    std::unique_ptr<IDatenIterator> iterator(run.speicher.getDaten()->createIterator());
+    // Asked once per walk: a cast per entry would cost what it saves.
+    const auto* paths = dynamic_cast<const IInternedNameCursor*>(iterator.get());
+    FeldWerteIteratorWrapper entries(run.logger.getLogger(), std::move(iterator));
     while (entries.hasNext()) {
-      check.checkEntry(*entries.current(), entries);
+      const IIdentifier* entry = entries.current();
+      check.checkEntry(*entry, paths != nullptr ? paths->currentInternedName() : nullptr, entries);
       entries.next();
     }
   }
