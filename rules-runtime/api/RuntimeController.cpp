@@ -16,6 +16,7 @@
 #include "rules-runtime/engine/RuntimeDataStore.hpp"
 #include "rules-runtime/engine/SemanticIndexTemplate.hpp"
 #include "rules-runtime/engine/ValidOccurrence.hpp"
+#include "rules-runtime/meta/FieldRecordLookup.hpp"
 #include "rules-runtime/values/FieldPaths.hpp"
 
 namespace kelbonrules_54_0 {
@@ -36,7 +37,13 @@ RuntimeController::RuntimeController(IErgebnis* result, RuntimeDataStore* store,
       logger_(logger),
       kontrolldaten_(&kontrolldaten),
       store_(store),
-      referenceTime_(kontrolldaten.pruefzeitpunkt) {}
+      referenceTime_(kontrolldaten.pruefzeitpunkt),
+      records_(model->fieldRecordIndex()) {}
+
+const IFormatDefinition* RuntimeController::formatOf(const std::string& name, const InternedName* interned) const {
+  const FieldRecord* record = findRecord(*model_, records_, name, interned);
+  return record != nullptr ? record->format : model_->getFormatDefinition(name);
+}
 
 detail::ResolvedOccurrence RuntimeController::resolved(const IterationState& state,
                                                        const FieldSelector& selector) const {
@@ -59,7 +66,7 @@ bool RuntimeController::narrowToData(FieldSelection& selection) const {
   const std::string group = record != nullptr && (record->uniqueName || record->container) && !record->pfadName.empty()
                                 ? record->group
                                 : firstPathSegment(model_->getPfadName(selection.getName()));
-  bool lowered = selection.restrictEnd(0, store_->getMaxUsbOfGroups({group}));
+  bool lowered = selection.restrictEnd(0, store_->getMaxUsbOfGroup(group));
   const int levels = selection.getLevelCount();
   const int lastGroupLevel = selection.isField() ? levels - 2 : levels - 1;
   for (int level = 1; level <= lastGroupLevel; ++level) {

@@ -116,7 +116,9 @@ bool FieldSelection::restrictToData(const RuntimeDataStore& store, int from) {
 }
 
 void FieldSelection::attachIndexSet(RuntimeDataStore& store) {
-  space_->attachIndexSetIfLarge(store.getRepetitionIndexSet());
+  // The store settles its index set when asked for it: a small space does
+  // not ask.
+  if (space_->isLarge()) space_->attachIndexSetIfLarge(store.getRepetitionIndexSet());
 }
 
 FieldSelectionIterator::FieldSelectionIterator(const FieldSelection& selection)
