@@ -68,11 +68,16 @@ struct FieldRecord {
   // that text otherwise, when the view keeps one.
   bool parentKnown = false;
   const FieldRecord* parent = nullptr;
+  // parentKnown holds for this record and every record above it: its
+  // containers can be walked by the parent links alone.
+  bool ancestorsKnown = false;
   // Whether the view keeps this record: it lives as long as the model.
   bool kept = false;
   // The interned text of name, when the view keeps an index of its records
   // (FieldRecordIndex); null otherwise.
   const InternedName* interned = nullptr;
+  // The interned text of group, set with interned; null otherwise.
+  const InternedName* internedGroup = nullptr;
   // The record's place among the records of that index, from 0: a run keeps
   // what it knows per field in a vector of that many slots. NO_SLOT without
   // an index.

@@ -95,16 +95,14 @@ void RuntimeDataStore::addValue(const RtInternalIdentifier& identifier, std::str
     for (; *link != 0; link = &storedValues_[*link - 1].nextOfField) {
       if (sameRepetition(storedValues_[*link - 1].key, identifier)) return;
     }
-    storedValues_.emplace_back(keyInArena(identifier, 0, record), std::move(deliveredText), std::move(internalText),
-                               record.slot);
+    storeNew(identifier, 0, record, std::move(deliveredText), std::move(internalText), record.slot);
     *link = static_cast<std::uint32_t>(storedValues_.size());
   } else {
     const std::uint64_t hash = keyHash(identifier);
     if (2 * (storedValues_.size() + 1) > slots_.size()) growSlots(storedValues_.size() + 1);
     const std::size_t slot = slotOf(identifier, hash);
     if (slots_[slot] != 0) return;
-    storedValues_.emplace_back(keyInArena(identifier, hash, record), std::move(deliveredText), std::move(internalText),
-                               FieldRecord::NO_SLOT);
+    storeNew(identifier, hash, record, std::move(deliveredText), std::move(internalText), FieldRecord::NO_SLOT);
     slots_[slot] = static_cast<std::uint32_t>(storedValues_.size());
   }
   pendingRepetitions_.push_back({&storedValues_.back().key, &group});
@@ -180,10 +178,10 @@ void RuntimeDataStore::growSlots(std::size_t values) {
   }
 }
 
-RuntimeDataStore::StoredKey RuntimeDataStore::keyInArena(const RtInternalIdentifier& identifier, std::uint64_t hash,
-                                                         const FieldRecord& record) {
+RuntimeDataStore::StoredValue& RuntimeDataStore::storeNew(const RtInternalIdentifier& identifier, std::uint64_t hash,
+                                                          const FieldRecord& record, std::string&& deliveredText,
+                                                          std::string&& internalText, std::uint32_t slot) {
   const std::string& name = identifier.getName();
-  const std::vector<int>& indices = identifier.getIndices();
   // A record the view keeps outlives the store: its name (the identifier's,
   // by the caller's contract) needs no copy.
   std::string_view kept;
@@ -195,10 +193,16 @@ RuntimeDataStore::StoredKey RuntimeDataStore::keyInArena(const RtInternalIdentif
     std::copy(name.begin(), name.end(), text);
     kept = std::string_view(text, name.size());
   }
-  auto* numbers =
-      static_cast<int*>(arena_.allocate(std::max<std::size_t>(indices.size(), 1) * sizeof(int), alignof(int)));
+  StoredValue& value = storedValues_.emplace_back(kept, identifier.getUsb(), hash, std::move(deliveredText),
+                                                  std::move(internalText), slot);
+  const std::vector<int>& indices = identifier.getIndices();
+  int* numbers = value.key.inPlace;
+  if (indices.size() > StoredKey::IN_PLACE) {
+    numbers = static_cast<int*>(arena_.allocate(indices.size() * sizeof(int), alignof(int)));
+  }
   std::copy(indices.begin(), indices.end(), numbers);
-  return {kept, std::span<const int>(numbers, indices.size()), identifier.getUsb(), hash};
+  value.key.indices = std::span<const int>(numbers, indices.size());
+  return value;
 }
 
 void RuntimeDataStore::addInvalidEntry(const IIdentifier& identifier) {
@@ -437,13 +441,14 @@ const std::string& RuntimeDataStore::recordRepetitions(const RtInternalIdentifie
   // container, or a path without text; the view's answer throws then.
   std::string asked;
   const std::string& group = record.pfadName.empty() ? (asked = detail::groupOf(*meta_, name)) : record.group;
-  // A kept record's group text stays where it is: the same text again needs
-  // no comparison.
-  if (&group != lastGroupSource_) {
+  // An interned group text is the same text exactly when it is the same
+  // object: neighbouring values mostly share their group.
+  const InternedName* groupName = &group == &record.group ? record.internedGroup : nullptr;
+  if (groupName == nullptr || groupName != lastGroupName_) {
     if (lastGroup_ == nullptr || lastGroup_->first != group) {
       lastGroup_ = &*groupNames_.try_emplace(group, identifier.getUsb()).first;
     }
-    lastGroupSource_ = record.kept && &group == &record.group ? &group : nullptr;
+    lastGroupName_ = groupName;
   }
   lastGroup_->second = std::max(lastGroup_->second, identifier.getUsb());
   return lastGroup_->first;

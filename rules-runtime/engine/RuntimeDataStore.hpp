@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory_resource>
@@ -27,6 +26,7 @@
 #include "rules-runtime/engine/FieldValueCache.hpp"
 #include "rules-runtime/engine/IndexNumberingTable.hpp"
 #include "rules-runtime/engine/IterationState.hpp"
+#include "rules-runtime/engine/detail/StableChunks.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -192,21 +192,26 @@ class RuntimeDataStore {
  private:
   using Texts = std::pair<std::string, std::string>;
   // The key of a stored value: an identifier without semantic index, its
-  // indices copied into the run's arena, its name too unless a record the
-  // view keeps holds it, with the identifier's hash.
+  // indices copied (in place when few, else into the run's arena), its name
+  // too unless a record the view keeps holds it, with the identifier's hash.
+  // In place in a stored value, which never moves.
   struct StoredKey {
+    static constexpr std::size_t IN_PLACE = 4;
+
     std::string_view name;
     std::span<const int> indices;
     int usb;
     std::uint64_t hash;
+    int inPlace[IN_PLACE];
   };
   // A stored value: its key and its texts, in place while the store lives;
   // for a field the view indexes its slot (else NO_SLOT, and the value is
   // found through the hashed slots) and the position + 1 of the field's next
   // value (0 for none).
   struct StoredValue {
-    StoredValue(const StoredKey& storedKey, std::string&& deliveredText, std::string&& internalText, std::uint32_t slot)
-        : key(storedKey), texts(std::move(deliveredText), std::move(internalText)), fieldSlot(slot) {}
+    StoredValue(std::string_view name, int usb, std::uint64_t hash, std::string&& deliveredText,
+                std::string&& internalText, std::uint32_t slot)
+        : key{name, {}, usb, hash, {}}, texts(std::move(deliveredText), std::move(internalText)), fieldSlot(slot) {}
 
     StoredKey key;
     Texts texts;
@@ -229,9 +234,10 @@ class RuntimeDataStore {
   // The same within the values of the field in slot.
   std::uint32_t positionInField(std::uint32_t slot, const RtInternalIdentifier& identifier) const;
 
-  // The identifier's key with its indices copied into the arena, and its
-  // name too unless the view keeps the record of the name.
-  StoredKey keyInArena(const RtInternalIdentifier& identifier, std::uint64_t hash, const FieldRecord& record);
+  // Stores a new value of the identifier: its indices copied into its key
+  // or the arena, its name too unless the view keeps the record of the name.
+  StoredValue& storeNew(const RtInternalIdentifier& identifier, std::uint64_t hash, const FieldRecord& record,
+                        std::string&& deliveredText, std::string&& internalText, std::uint32_t slot);
   // The stored texts of the resolved occurrence; null when none.
   const Texts* findTexts(const RtInternalIdentifier& identifier) const;
   // The same for an identifier taken as it is.
@@ -256,8 +262,8 @@ class RuntimeDataStore {
   // once with the store.
   std::pmr::monotonic_buffer_resource arena_;
   // Only identifiers without semantic index (a lookup resolves one first),
-  // in the order stored; a deque, so that no value moves.
-  std::pmr::deque<StoredValue> storedValues_{&arena_};
+  // in the order stored; in chunks, so that no value moves.
+  detail::StableChunks<StoredValue> storedValues_{&arena_};
   // The view's records by interned name; null when it keeps no index. Then
   // every value is found through slots_.
   const FieldRecordIndex* records_;
@@ -289,9 +295,9 @@ class RuntimeDataStore {
   // first indices), and the one of the last.
   std::map<std::string, int, std::less<>> groupNames_;
   std::pair<const std::string, int>* lastGroup_ = nullptr;
-  // The kept record's group text that lastGroup_ was found for; null when
-  // it came from elsewhere.
-  const std::string* lastGroupSource_ = nullptr;
+  // The interned group text that lastGroup_ was found for; null when it
+  // came from a record without one.
+  const InternedName* lastGroupName_ = nullptr;
   // Group, Usb number: first indices.
   mutable std::map<std::string, UsbMap> firstIndicesByGroup_;
   // The set of the last group and Usb number stored: neighbouring values

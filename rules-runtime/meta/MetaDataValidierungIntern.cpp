@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <boost/any.hpp>
@@ -100,6 +101,11 @@ void MetaDataValidierungIntern::buildFieldRecords() {
     record.kept = true;
     byName.push_back(&record);
   }
+  for (FieldRecord* record : byName) {
+    const FieldRecord* above = record;
+    while (above != nullptr && above->parentKnown) above = above->parent;
+    record->ancestorsKnown = above == nullptr;
+  }
   std::sort(byName.begin(), byName.end(), [](const FieldRecord* a, const FieldRecord* b) { return a->name < b->name; });
   for (std::size_t rank = 0; rank < byName.size(); ++rank) byName[rank]->rank = static_cast<std::uint32_t>(rank);
   indexFieldRecords(byName);
@@ -108,14 +114,15 @@ void MetaDataValidierungIntern::buildFieldRecords() {
 void MetaDataValidierungIntern::indexFieldRecords(const std::vector<FieldRecord*>& records) {
   // An index that misses a text would answer "no record" for it: without
   // room for every text there is no index, and the records keep no slots.
-  std::vector<const InternedName*> names;
+  std::vector<std::pair<const InternedName*, const InternedName*>> names;
   names.reserve(records.size());
   for (const FieldRecord* record : records) {
-    names.push_back(internName(record->name));
-    if (names.back() == nullptr) return;
+    names.emplace_back(internName(record->name), internName(record->group));
+    if (names.back().first == nullptr || names.back().second == nullptr) return;
   }
   for (std::size_t k = 0; k < records.size(); ++k) {
-    records[k]->interned = names[k];
+    records[k]->interned = names[k].first;
+    records[k]->internedGroup = names[k].second;
     recordIndex_.add(*records[k]);
   }
   hasRecordIndex_ = true;

@@ -83,14 +83,17 @@ RunOutcome runOver(IMetaDataValidierung& view, const FieldValues& values, std::i
 // rules tell apart: a value dropped, set to a number, zero, empty, padded,
 // too long or of stray characters; an entry in another row, with wrong or
 // too few indices or a Usb; an element the model lacks; a group given a
-// value; an entry given twice with different values.
-void mutate(FieldValues& values, std::mt19937& random) {
+// value; an entry given twice with different values; a field given again
+// under its unique name, so that two entries name one occurrence.
+void mutate(FieldValues& values, std::mt19937& random, const IMetaDataValidierung& view) {
   if (values.empty()) return;
   const auto pick = [&random](std::size_t count) { return static_cast<std::size_t>(random() % count); };
   FieldValue& entry = values[pick(values.size())];
+  // An entry under a unique name stays as it is.
+  if (entry.path.empty() || entry.path.front() != '/') return;
   const std::size_t levels = static_cast<std::size_t>(std::count(entry.path.begin(), entry.path.end(), '/'));
   std::vector<int> indices(levels, 1);
-  switch (pick(14)) {
+  switch (pick(15)) {
     case 0:
       values.erase(values.begin() + static_cast<std::ptrdiff_t>(&entry - values.data()));
       return;
@@ -133,10 +136,19 @@ void mutate(FieldValues& values, std::mt19937& random) {
     case 12:
       values.push_back({entry.path.substr(0, entry.path.rfind('/')), "Gruppe"});
       return;
-    default: {
+    case 13: {
       FieldValue twice = entry;
       twice.value += "1";
       values.push_back(twice);
+      return;
+    }
+    default: {
+      if (!view.isFeld(entry.path)) return;
+      FieldValue byName = entry;
+      byName.path = view.getUniqueName(entry.path);
+      byName.indices = indices;
+      byName.value = "2" + entry.value;
+      values.insert(values.begin() + static_cast<std::ptrdiff_t>(pick(values.size())), byName);
       return;
     }
   }
@@ -150,6 +162,7 @@ struct AgreementBlock {
 void PrintTo(const AgreementBlock& block, std::ostream* out) { *out << block.name; }
 
 std::vector<AgreementBlock> agreementBlocks() {
+  const IMetaDataValidierung& view = Meta_vimo_kamso_2026::instance()->getModel().getValidierung();
   const std::vector<std::pair<std::string, FieldValues>> bases = {
       {"advance_return", validAdvanceReturn()},
       {"many_hints", advanceReturnWithManyHints()},
@@ -164,7 +177,7 @@ std::vector<AgreementBlock> agreementBlocks() {
     for (int variant = 1; variant < kVariants; ++variant) {
       FieldValues changed = values;
       const int changes = 1 + static_cast<int>(random() % 5);
-      for (int k = 0; k < changes; ++k) mutate(changed, random);
+      for (int k = 0; k < changes; ++k) mutate(changed, random, view);
       blocks.push_back({name + "_" + std::to_string(variant), std::move(changed)});
     }
   }

@@ -1,5 +1,6 @@
 #include "rules-runtime/engine/detail/FormalCheck.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -79,7 +80,8 @@ class FormalCheck {
         result_(result),
         records_(meta_),
         index_(meta_.fieldRecordIndex()),
-        groupsAsContainers_(!meta_.isNotQ77DV()) {
+        groupsAsContainers_(!meta_.isNotQ77DV()),
+        walkOrder_(index_ != nullptr) {
     values_.reserve(kValuesStart);
   }
   FormalCheck(const FormalCheck&) = delete;
@@ -108,6 +110,12 @@ class FormalCheck {
   // Collects the value of a field occurrence, built in place.
   void collect(const FieldRecord& field, const IIdentifier& entry, std::string&& delivered, std::string&& internal,
                const std::string* path, const FieldRecord* chain);
+  // Keeps walkOrder_ true only while the value's place in the store's order
+  // cannot show (walkOrder_).
+  void noteOrderMatters(const CollectedValue& value);
+  // finish in identifier order, and in the order of the walk.
+  void storeInIdentifierOrder();
+  void storeInWalkOrder();
   // Hands the index numbering the values of fields with a Usb, in the order
   // they were collected.
   void recordUsbIndexValues(const ValuesByPosition& walked);
@@ -129,6 +137,15 @@ class FormalCheck {
   bool groupsAsContainers_;
   // Whether a value of a field with a Usb range was collected.
   bool hasUsbValues_ = false;
+  // Whether the values may be stored in the order of the walk instead of
+  // identifier order: the order in which the store takes values shows only
+  // in the Usb numbering (a value with a Usb number), in the repetitions an
+  // index field's value names (the last of equal values wins) and in which
+  // failure comes first (a value without index). Without any of them, and
+  // with containers the parent links of the model reach, the store ends up
+  // the same either way, and the sort is saved. Only over a view that
+  // indexes its records.
+  bool walkOrder_;
   // The walk's arena for what it collects and orders, given back at once
   // when the walk ends.
   alignas(std::max_align_t) std::array<std::byte, kInlineArena> inlineArena_;
@@ -212,7 +229,8 @@ void FormalCheck::checkContainer(const IIdentifier& entry, const FieldRecord& re
   if (value.empty()) return;
   // Without a hand-over to the index numbering: a container has no Usb
   // range of its own.
-  values_.emplace_back(&record, &entry, std::string(value), std::move(value), nullptr, chainOf(record, &record.name));
+  noteOrderMatters(values_.emplace_back(&record, &entry, std::string(value), std::move(value), nullptr,
+                                        chainOf(record, &record.name)));
 }
 
 bool FormalCheck::indicesPass(const IIdentifier& entry, const std::vector<long>& maxima) {
@@ -327,10 +345,64 @@ std::int32_t FormalCheck::checkValue(const IIdentifier& entry, const std::string
 void FormalCheck::collect(const FieldRecord& field, const IIdentifier& entry, std::string&& delivered,
                           std::string&& internal, const std::string* path, const FieldRecord* chain) {
   if (field.maxUsb != INDEX_NONE) hasUsbValues_ = true;
-  values_.emplace_back(&field, &entry, std::move(delivered), std::move(internal), path, chain);
+  noteOrderMatters(values_.emplace_back(&field, &entry, std::move(delivered), std::move(internal), path, chain));
+}
+
+void FormalCheck::noteOrderMatters(const CollectedValue& value) {
+  const bool climbable = !groupsAsContainers_ || (value.chain != nullptr && value.chain->ancestorsKnown);
+  walkOrder_ = walkOrder_ && value.entry->getUsb() == INDEX_NONE && !value.record->indexField &&
+               !value.entry->getIndices().empty() && climbable;
 }
 
 void FormalCheck::finish() {
+  if (walkOrder_) {
+    storeInWalkOrder();
+  } else {
+    storeInIdentifierOrder();
+  }
+  speicher_.addIndexFieldDefaults();
+  speicher_.registerInvalidEntries();
+  reportUnrecognised();
+}
+
+void FormalCheck::storeInWalkOrder() {
+  // The store keeps the first value of an identifier, as identifier order
+  // with the walk's order among equals does. Every Usb is INDEX_NONE, which
+  // the numbering leaves as it is.
+  RtInternalIdentifier identifier(std::string(), std::vector<int>(), INDEX_NONE);
+  for (CollectedValue& value : values_) {
+    resetTo(identifier, *value.record, value.entry->getIndices(), INDEX_NONE);
+    speicher_.addValue(identifier, std::move(value.delivered), std::move(value.internal), *value.record);
+  }
+  if (!groupsAsContainers_) return;
+  // Every container above a value that is no value itself, each once: a
+  // climb stops at the first container present, whose own containers are
+  // present then too, so the order of the climbs does not matter.
+  // Siblings mostly follow each other: the container the last climb began
+  // at is present, and needs no lookup.
+  const FieldRecord* lastParent = nullptr;
+  std::span<const int> lastIndices;
+  const auto parentIndices = [](std::span<const int> indices) {
+    return indices.first(indices.size() == 1 ? 1 : indices.size() - 1);
+  };
+  for (const CollectedValue& value : values_) {
+    const FieldRecord* parent = value.chain->parent;
+    std::span<const int> indices = parentIndices(value.entry->getIndices());
+    if (parent == nullptr ||
+        (parent == lastParent && std::equal(indices.begin(), indices.end(), lastIndices.begin(), lastIndices.end()))) {
+      continue;
+    }
+    lastParent = parent;
+    lastIndices = indices;
+    for (; parent != nullptr; parent = parent->parent, indices = parentIndices(indices)) {
+      resetTo(identifier, *parent, indices, INDEX_NONE);
+      if (speicher_.hasValue(identifier)) break;
+      speicher_.addValue(identifier, std::string(PRESENT), std::string(PRESENT), *parent);
+    }
+  }
+}
+
+void FormalCheck::storeInIdentifierOrder() {
   const ValueOrder order = firstValuesInOrder(values_, arena_);
   const ValuesByPosition walked =
       hasUsbValues_ || groupsAsContainers_ ? byPosition(order, values_.size(), arena_) : ValuesByPosition(&arena_);
@@ -363,9 +435,6 @@ void FormalCheck::finish() {
     speicher_.addValue(identifier, std::move(value.delivered), std::move(value.internal), *value.record);
   }
   storeAncestorsBefore(nullptr);
-  speicher_.addIndexFieldDefaults();
-  speicher_.registerInvalidEntries();
-  reportUnrecognised();
 }
 
 void FormalCheck::recordUsbIndexValues(const ValuesByPosition& walked) {
