@@ -348,7 +348,7 @@ int RuntimeDataStore::getUsbCount() const {
 }
 
 const RuntimeDataStore::UsbMap* RuntimeDataStore::getUsbMap(const std::string& group) const {
-  settleRepetitions();
+  settleFirstIndices();
   const auto found = firstIndicesByGroup_.find(group);
   return found == firstIndicesByGroup_.end() ? nullptr : &found->second;
 }
@@ -414,7 +414,7 @@ IterationState RuntimeDataStore::makeIterationState(const IterationState& state,
 }
 
 RepetitionIndexSet& RuntimeDataStore::getRepetitionIndexSet() {
-  settleRepetitions();
+  settleIndexSet();
   return repetitionIndexSet_;
 }
 
@@ -454,12 +454,18 @@ const std::string& RuntimeDataStore::recordRepetitions(const RtInternalIdentifie
   return lastGroup_->first;
 }
 
-void RuntimeDataStore::settleRepetitions() const {
-  for (const PendingRepetition& pending : pendingRepetitions_) {
+void RuntimeDataStore::settleFirstIndices() const {
+  for (; firstIndicesSettled_ < pendingRepetitions_.size(); ++firstIndicesSettled_) {
+    const PendingRepetition& pending = pendingRepetitions_[firstIndicesSettled_];
     firstIndicesOf(*pending.group, pending.key->usb).insert(pending.key->indices.front());
+  }
+}
+
+void RuntimeDataStore::settleIndexSet() const {
+  for (; indexSetSettled_ < pendingRepetitions_.size(); ++indexSetSettled_) {
+    const PendingRepetition& pending = pendingRepetitions_[indexSetSettled_];
     repetitionIndexSet_.add(pending.key->usb, pending.key->indices);
   }
-  pendingRepetitions_.clear();
 }
 
 std::set<int>& RuntimeDataStore::firstIndicesOf(const std::string& group, int usb) const {

@@ -252,9 +252,11 @@ class RuntimeDataStore {
   // Counts the occurrence's indices and Usb at once; returns the group name
   // under which its first index is settled later.
   const std::string& recordRepetitions(const RtInternalIdentifier& identifier, const FieldRecord& record);
-  // Hands the values stored since the last query to the first indices by
-  // group and the repetition index set.
-  void settleRepetitions() const;
+  // Hands the values stored since the last query of each to the first
+  // indices by group, and to the repetition index set: each is filled only
+  // when it is asked for.
+  void settleFirstIndices() const;
+  void settleIndexSet() const;
   std::set<int>& firstIndicesOf(const std::string& group, int usb) const;
   void markInvalidInternal(const RtInternalIdentifier& identifier);
 
@@ -281,15 +283,17 @@ class RuntimeDataStore {
   std::set<RtExternalIdentifier> invalidEntries_;
   std::map<std::string, RtExternalIdentifier> nonFieldEntries_;
   std::int32_t maxLastIndex_ = 0;
-  // A stored value whose first index and prefixes are not settled yet: its
-  // key in storedValues_ (values never move) and its group in groupNames_.
+  // A stored value, for its first index and its prefixes: its key in
+  // storedValues_ (values never move) and its group in groupNames_.
   struct PendingRepetition {
     const StoredKey* key;
     const std::string* group;
   };
-  // Filled lazily by the const queries: mutable, and the store is used on
-  // one thread only.
-  mutable std::pmr::vector<PendingRepetition> pendingRepetitions_{&arena_};
+  std::pmr::vector<PendingRepetition> pendingRepetitions_{&arena_};
+  // How many of them the first indices and the index set hold. Moved on by
+  // the const queries: mutable, and the store is used on one thread only.
+  mutable std::size_t firstIndicesSettled_ = 0;
+  mutable std::size_t indexSetSettled_ = 0;
   // The groups of the stored values, each once with the highest Usb number
   // stored under it (what getMaxUsbOfGroups answers without settling the
   // first indices), and the one of the last.
