@@ -62,10 +62,11 @@ int RuntimeController::occurrenceStatus(const RtInternalIdentifier& occurrence, 
 bool RuntimeController::narrowToData(FieldSelection& selection) const {
   // The model's record holds the group of a unique name or container path
   // with a path; any other name asks the model, which throws for it.
-  const FieldRecord* record = model_->findFieldRecord(selection.getName());
-  const std::string group = record != nullptr && (record->uniqueName || record->container) && !record->pfadName.empty()
-                                ? record->group
-                                : firstPathSegment(model_->getPfadName(selection.getName()));
+  const FieldRecord* record = findRecord(*model_, records_, selection.getName(), selection.internedName());
+  std::string asked;
+  const std::string& group = record != nullptr && (record->uniqueName || record->container) && !record->pfadName.empty()
+                                 ? record->group
+                                 : (asked = firstPathSegment(model_->getPfadName(selection.getName())));
   bool lowered = selection.restrictEnd(0, store_->getMaxUsbOfGroup(group));
   const int levels = selection.getLevelCount();
   const int lastGroupLevel = selection.isField() ? levels - 2 : levels - 1;
