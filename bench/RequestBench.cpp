@@ -19,10 +19,15 @@
 //                                 PDF renderer's own time, and the pages
 //                                 of a block's PDF
 //   renderer_us_per_page
+//   renderer_page_ratio           renderer_us_per_page over schema_us
 //   peak_per_byte                 peak memory of read + process + print beyond
 //                                 the document itself, over its size; also
 //                                 as it stands after read and after process,
 //                                 and what read leaves held (the blocks)
+// Counters of BM_Kamso (the kamso program on a document of 500 blocks, per
+// block, medians of wall times): check_us of `kamso check`, print_us of
+// `kamso print` (check, then every block to its PDF), print_beyond_check_us
+// and print_beyond_check_ratio (over check_us).
 // Counters of BM_Threads: speedup (8 threads' blocks per second over one
 // thread's), cpu_us_1, cpu_us_8 (CPU time per block) and cpu_ratio; and the
 // same two ratios of eight threads validating against the payload schema
@@ -32,7 +37,6 @@
 // (speedup_over_control, speedup_over_schema).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -41,10 +45,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <new>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -58,16 +60,18 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "bench/BaselineTiming.hpp"
+#include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
 #include "host/HostContext.hpp"
 #include "host/HostServices.hpp"
 #include "host/IKelbonDataProcessingService.hpp"
 #include "host/PluginLoader.hpp"
 #include "host/print/TemplateRenderer.hpp"
-#include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
-#include "tests/form/KamsoRequests.hpp"
+#include "tests/support/FileText.hpp"
 #include "tests/support/KamsoBlocks.hpp"
+#include "tests/support/KamsoRequests.hpp"
 #include "tests/support/PayloadWriter.hpp"
 #include "tests/support/TransferDocument.hpp"
+#include "util/xml/XmlParserScope.hpp"
 
 // Counting every allocation of the process, the plug-in's included, while a
 // measurement asks for it.
@@ -130,14 +134,8 @@ namespace fs = std::filesystem;
 namespace iface = vimo::plugin2::iface;
 using vimo::kamso::testing::KamsoRequest;
 
-const kamso::bench::ParserLifetime parserLifetime;
-
-std::string fileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// The library never initialises the parser; the program does, once.
+const vimo::util::xml::XmlParserScope xmlParserScope;
 
 std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -147,7 +145,8 @@ std::string replacedAll(std::string text, const std::string& from, const std::st
 }
 
 const std::string& payloadSchema() {
-  static const std::string schema = fileText(fs::path(KAMSO_SOURCE_DIR) / "resources/Kamso-2026.xsd");
+  static const std::string schema =
+      ::kamso::testing::readFileText(fs::path(KAMSO_SOURCE_DIR) / "resources/Kamso-2026.xsd");
   return schema;
 }
 
@@ -335,28 +334,10 @@ struct Request {
   std::unique_ptr<iface::IKelbonDataProcessingService> service;
 };
 
-double threadCpuNanos() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
-}
-
-struct Times {
-  double wall = 0;
-  double cpu = 0;
-};
-
-template <typename Op>
-Times timed(Op op) {
-  const double cpu = threadCpuNanos();
-  const double wall = kamso::bench::elapsedNanos(op);
-  return {wall, threadCpuNanos() - cpu};
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+using kamso::bench::median;
+using kamso::bench::threadCpuNanos;
+using kamso::bench::timed;
+using kamso::bench::Times;
 
 // Peak bytes of one request beyond what was held before it started, as they
 // stand after read, after process and after print, and the bytes still held
@@ -417,7 +398,7 @@ void BM_Request(benchmark::State& state) {
       const Times print = timed([&] { request.print(renderer); });
       printNs.push_back(print.wall);
       printCpuNs.push_back(print.cpu);
-      pages = pdfPages(fileText(renderer.getWrittenFiles().front()));
+      pages = pdfPages(::kamso::testing::readFileText(renderer.getWrittenFiles().front()));
     }
   }
   const double perBlock = 1e3 * static_cast<double>(blocks);
@@ -439,6 +420,7 @@ void BM_Request(benchmark::State& state) {
   state.counters["renderer_us"] = printCpuUs - walkCpuUs;
   state.counters["pdf_pages"] = pages;
   state.counters["renderer_us_per_page"] = pages > 0 ? (printCpuUs - walkCpuUs) / pages : 0.0;
+  state.counters["renderer_page_ratio"] = pages > 0 ? (printCpuUs - walkCpuUs) / pages / schemaUs : 0.0;
   const Peaks peaks = requestPeaks(document);
   const auto perByte = [&](double bytes) { return bytes / static_cast<double>(document.size()); };
   state.counters["peak_per_byte"] = perByte(peaks.print);
@@ -450,6 +432,43 @@ void BM_Request(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Request)->Arg(1)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Wall time of one run of the shell command; throws when it fails.
+double commandNanos(const std::string& command) {
+  int status = 0;
+  const double nanos = kamso::bench::elapsedNanos([&] { status = std::system(command.c_str()); });
+  if (status != 0) throw std::runtime_error("failed: " + command);
+  return nanos;
+}
+
+void BM_Kamso(benchmark::State& state) {
+  // Enough blocks that the program's start counts little.
+  constexpr std::size_t kBlocks = 500;
+  constexpr int kRounds = 3;
+  const fs::path folder = fs::path(KAMSO_BENCH_OUTPUT) / "kamso";
+  fs::create_directories(folder / "pdf");
+  const fs::path document = folder / "requests.xml";
+  std::ofstream(document, std::ios::binary) << requestDocument(kBlocks);
+  const std::string program = std::string(KAMSO_PROGRAM_PATH) + " ";
+  // One document runs on one thread either way; --jobs is check's alone.
+  const std::string options = "--quiet --test-date 2026-06-01 ";
+  std::vector<double> checkNs, printNs;
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      checkNs.push_back(commandNanos(program + "check --jobs 1 " + options + document.string() + " >/dev/null"));
+      printNs.push_back(commandNanos(program + "print " + options + "--out " + (folder / "pdf").string() + " " +
+                                     document.string() + " >/dev/null"));
+    }
+  }
+  const double checkUs = median(checkNs) / 1e3 / kBlocks;
+  const double printUs = median(printNs) / 1e3 / kBlocks;
+  state.counters["check_us"] = checkUs;
+  state.counters["print_us"] = printUs;
+  state.counters["print_beyond_check_us"] = printUs - checkUs;
+  state.counters["print_beyond_check_ratio"] = (printUs - checkUs) / checkUs;
+}
+
+BENCHMARK(BM_Kamso)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Wall time of `threads` threads, each running its own `job` once they all
 // stand at the start, and the CPU time the jobs took together.

@@ -1,24 +1,20 @@
 #include "cli/Commands.hpp"
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <mutex>
 #include <optional>
 #include <regex>
 #include <set>
-#include <thread>
 #include <vector>
 
-#include <unistd.h>
-#include <zlib.h>
-
-#include "cli/DocumentRun.hpp"
+#include "cli/DocumentReport.hpp"
 #include "cli/ExitCodes.hpp"
-#include "cli/ReportWriter.hpp"
-#include "host/HostLogger.hpp"
+#include "cli/PluginLog.hpp"
+#include "cli/RunDocuments.hpp"
 #include "host/HostServices.hpp"
+#include "platform/ZlibInflate.hpp"
 #include "util/ResultCodes.hpp"
 
 namespace kamso::cli {
@@ -27,57 +23,18 @@ namespace iface = vimo::plugin2::iface;
 
 namespace {
 
-// Documents of more blocks than this show a progress line on a terminal.
-constexpr int kProgressAboveBlocks = 100;
-
-int exitCodeOf(const DocumentReport& report) {
-  if (!report.processed()) return kExitNotProcessed;
-  return report.errorCount() > 0 || report.code == vimo::util::VIMO_GLOBAL_PRUEF_FEHLER ? kExitErrorsFound
-                                                                                        : kExitNoErrors;
-}
-
-// One line on stderr, rewritten in place.
-class ProgressLine {
- public:
-  explicit ProgressLine(bool enabled) : enabled_(enabled) {}
-
-  void show(const std::string& file, const host::ProgressReport& report) {
-    if (!enabled_ || report.total <= kProgressAboveBlocks) return;
-    const std::lock_guard<std::mutex> lock(mutex_);
-    std::cerr << "\r" << file << ": block " << report.current << " of " << report.total << "\x1b[K" << std::flush;
-    shown_ = true;
-  }
-
-  void clear() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (shown_) std::cerr << "\r\x1b[K" << std::flush;
-    shown_ = false;
-  }
-
- private:
-  const bool enabled_;
-  std::mutex mutex_;
-  bool shown_ = false;
-};
-
-std::string inflate(const void* data, std::size_t packed, std::size_t unpacked) {
-  std::string text(unpacked, '\0');
-  uLongf length = static_cast<uLongf>(unpacked);
-  if (::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, static_cast<const Bytef*>(data),
-                   static_cast<uLong>(packed)) != Z_OK) {
-    return "";
-  }
-  text.resize(length);
-  return text;
-}
-
-// The schema's text, or nullopt for a URI the plug-in does not resolve.
+// The schema's text ("" when its stream does not inflate within its stated
+// size), or nullopt for a URI the plug-in does not resolve.
 std::optional<std::string> schemaText(const iface::ISchemaResolverServiceTh12& resolver, const std::string& uri) {
   const void* data = nullptr;
   std::size_t unpacked = 0;
   std::size_t packed = 0;
   if (!resolver.resolve(uri, data, unpacked, packed)) return std::nullopt;
-  return inflate(data, packed, unpacked);
+  std::string text(unpacked, '\0');
+  const platform::Inflation inflation = platform::inflateZlib(data, packed, text);
+  if (!inflation.ok()) return "";
+  text.resize(inflation.written);
+  return text;
 }
 
 // The built-in schemas: the envelopes of both transfer-header versions and
@@ -109,70 +66,6 @@ std::vector<std::string> builtInSchemaUris(iface::ISchemaResolverServiceTh12& re
 }
 
 }  // namespace
-
-int runDocuments(const PluginHost& plugin, const CliOptions& options, std::ostream& out, std::ostream& err) {
-  RunSettings settings;
-  settings.rules = options.rules;
-  settings.testDate = options.testDate.empty() ? "" : testDateSetting(options.testDate);
-  settings.trace = options.trace;
-  settings.templateFile = options.templateFile;
-  if (options.command == Command::print) {
-    std::string reason;
-    if (!prepareOutputFolder(options.outDir, reason)) {
-      err << "kamso: " << options.outDir << ": output folder " << reason << "\n";
-      return kExitNotProcessed;
-    }
-    settings.outDir = options.outDir;
-  }
-  ProgressLine progress(::isatty(STDERR_FILENO) == 1);
-  settings.onProgress = [&](const std::string& file, const host::ProgressReport& report) {
-    progress.show(file, report);
-  };
-
-  const std::size_t count = options.files.size();
-  std::vector<std::optional<DocumentReport>> reports(count);
-  std::mutex mutex;
-  std::condition_variable ready;
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < count; i = next++) {
-      DocumentReport report = runDocument(plugin, options.files[i], settings);
-      const std::lock_guard<std::mutex> lock(mutex);
-      reports[i] = std::move(report);
-      ready.notify_all();
-    }
-  };
-  std::vector<std::thread> workers;
-  const std::size_t threads = std::min<std::size_t>(options.jobs, count);
-  for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(work);
-  std::thread own;
-  if (threads > 0) own = std::thread(work);
-
-  const bool terminal = ::isatty(STDOUT_FILENO) == 1;
-  nlohmann::ordered_json documents = nlohmann::ordered_json::array();
-  int exitCode = kExitNoErrors;
-  for (std::size_t i = 0; i < count; ++i) {
-    std::unique_lock<std::mutex> lock(mutex);
-    ready.wait(lock, [&] { return reports[i].has_value(); });
-    const DocumentReport report = std::move(*reports[i]);
-    reports[i].reset();
-    lock.unlock();
-    progress.clear();
-    if (!report.processed()) err << "kamso: " << report.file << ": " << report.failure << "\n";
-    if (options.format == OutputFormat::json) {
-      documents.push_back(toJson(report));
-    } else {
-      writeText(out, report, {terminal, options.quiet});
-    }
-    exitCode = worseExitCode(exitCode, exitCodeOf(report));
-  }
-  for (std::thread& worker : workers) worker.join();
-  if (own.joinable()) own.join();
-  if (options.format == OutputFormat::json) {
-    out << documents.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
-  }
-  return exitCode;
-}
 
 int runSchema(const PluginHost& plugin, const CliOptions& options, std::ostream& out, std::ostream& err) {
   const auto resolver = plugin.schemaResolver();
@@ -207,7 +100,7 @@ int runInfo(const PluginHost& plugin, std::ostream& out) {
   out << "plug-in: " << plugin.loader().zymLabels();
   for (const host::Versions& versions : plugin.registry().versions()) {
     out << "product version: " << versions.product << "\nfile version: " << versions.file
-        << "\nruntime version: " << versions.third << "\n";
+        << "\nruntime version: " << versions.runtime << "\n";
   }
   for (const host::ServiceRegistration& registration : plugin.registry().registrations()) {
     out << "service " << registration.kind << " " << registration.exportName << "\n";
@@ -225,40 +118,46 @@ int runInfo(const PluginHost& plugin, std::ostream& out) {
   return kExitNoErrors;
 }
 
-int runKamso(int argc, const char* const* argv) {
-  const ParsedCommandLine parsed = parseCommandLine(argc, argv, std::cout, std::cerr);
-  if (!parsed.options) return parsed.exitCode;
-  const CliOptions& options = *parsed.options;
-  host::HostLogger traceLog;
-  if (options.trace) host::setHostLogger(&traceLog);
-  int exitCode = kExitNoErrors;
+int runCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
   try {
     const PluginHost plugin(defaultPluginPath());
     switch (options.command) {
       case Command::check:
       case Command::print:
-        exitCode = runDocuments(plugin, options, std::cout, std::cerr);
-        break;
+        return runDocuments(plugin, options, out, err);
       case Command::schema:
-        exitCode = runSchema(plugin, options, std::cout, std::cerr);
-        break;
+        return runSchema(plugin, options, out, err);
       case Command::selectList:
-        exitCode = runSelectList(plugin, options, std::cout, std::cerr);
-        break;
+        return runSelectList(plugin, options, out, err);
       case Command::info:
-        exitCode = runInfo(plugin, std::cout);
-        break;
+        return runInfo(plugin, out);
     }
   } catch (const std::exception& error) {
-    std::cerr << "kamso: " << error.what() << "\n";
-    exitCode = kExitNotProcessed;
+    err << "kamso: " << error.what() << "\n";
   }
-  if (options.trace) {
-    for (const std::string& line : traceLog.texts()) std::cerr << "trace: " << line << "\n";
-    host::setHostLogger(nullptr);
-  }
-  std::cout.flush();
-  return exitCode;
+  return kExitNotProcessed;
+}
+
+int finishOutput(int exitCode, std::ostream& out, std::ostream& err) {
+  errno = 0;
+  out.flush();
+  if (out) return exitCode;
+  const int error = errno;
+  err << "kamso: standard output: the report could not be written"
+      << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
+  return worseExitCode(exitCode, kExitNotProcessed);
+}
+
+int runKamso(int argc, const char* const* argv) {
+  const ParsedCommandLine parsed = parseCommandLine(argc, argv, std::cout, std::cerr);
+  if (!parsed.options) return finishOutput(parsed.exitCode, std::cout, std::cerr);
+  const CliOptions& options = *parsed.options;
+  PluginLog log(options.trace);
+  host::setHostLogger(&log);
+  const int exitCode = runCommand(options, std::cout, std::cerr);
+  host::setHostLogger(nullptr);
+  for (const std::string& line : log.traceLines()) std::cerr << "trace: " << line << "\n";
+  return finishOutput(exitCode, std::cout, std::cerr);
 }
 
 }  // namespace kamso::cli

@@ -7,7 +7,7 @@ namespace kamso::cli {
 
 namespace {
 
-std::size_t countOf(const std::vector<BlockReport>& blocks, const std::string& kind) {
+std::size_t countOf(const std::vector<BlockReport>& blocks, FindingKind kind) {
   std::size_t count = 0;
   for (const BlockReport& block : blocks) {
     for (const Finding& finding : block.findings)
@@ -18,8 +18,10 @@ std::size_t countOf(const std::vector<BlockReport>& blocks, const std::string& k
 
 }  // namespace
 
-std::size_t DocumentReport::errorCount() const { return countOf(blocks, "error"); }
-std::size_t DocumentReport::hintCount() const { return countOf(blocks, "hint"); }
+std::string_view findingKindName(FindingKind kind) { return kind == FindingKind::error ? "error" : "hint"; }
+
+std::size_t DocumentReport::errorCount() const { return countOf(blocks, FindingKind::error); }
+std::size_t DocumentReport::hintCount() const { return countOf(blocks, FindingKind::hint); }
 
 std::string resultCodeName(int code) {
   switch (code) {

@@ -2,6 +2,7 @@
 // objects as the host does and counting those not yet deleted.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -80,12 +81,30 @@ class HostVerfahren final : public iface::IHostPruefziffernverfahren, Alive {
 // One thread at a time: its queries record what they were asked and count
 // the objects they hand out. States, tax offices, procedures and patterns are
 // plain tables that the host (or a test) fills; a state without format or
-// procedure gets null. The tests answer true for an entry of their table;
-// the queries of int answer 1, as for a number the host does not know.
-// getLand answers "Land " and 10 * number + kind.
+// procedure gets null, and its tax numbers have no state form. The tests
+// answer true for an entry of their table; the other queries of int answer 1,
+// as for a number the host does not know. getLand answers "Land " and
+// 10 * number + kind.
 class HostMasterData final : public vimo::plugin2::iface::IDefdatenService {
  public:
-  int toLandesform(const std::string&, std::string&) const override { return 1; }
+  // A tax number of 13 digits of a state with a format: the last digits of
+  // its office, its district and its distinguishing number with the check
+  // digit, as the format counts and separates them.
+  int toLandesform(const std::string& steuernummer, std::string& landesform) const override {
+    if (steuernummer.size() != 13 || steuernummer.find_first_not_of("0123456789") != std::string::npos) return 1;
+    const auto format = formate.find(std::stoi(steuernummer.substr(0, 2)));
+    if (format == formate.end()) return 1;
+    const hostmaster::Format& f = format->second;
+    const auto last = [](const std::string& digits, int count) {
+      const auto size = static_cast<int>(digits.size());
+      return digits.substr(static_cast<std::size_t>(size - std::clamp(count, 0, size)));
+    };
+    landesform = f.praefix + last(steuernummer.substr(0, 4), f.stellenFinanzamt) + f.trennerFinanzamtBezirk +
+                 last(steuernummer.substr(5, 3), f.stellenBezirk) + f.trennerBezirkUnterscheidungsnummer +
+                 last(steuernummer.substr(8, 4), f.stellenUnterscheidungsnummer) + f.trennerPruefziffer +
+                 last(steuernummer.substr(12, 1), f.stellenPruefziffer);
+    return 0;
+  }
   int getFinanzamt(const std::string&, std::string&, std::string&, std::string&, std::string&, std::string&,
                    bool) const override {
     return 1;

@@ -5,9 +5,9 @@
 #include "host/HostContext.hpp"
 #include "host/HostFactoryTable.hpp"
 #include "host/HostFileSystemObject.hpp"
-#include "host/HostLogger.hpp"
 #include "host/HostProgressReporter.hpp"
 #include "host/HostSettings.hpp"
+#include "host/IHostLogger.hpp"
 
 namespace kamso::host {
 
@@ -15,7 +15,7 @@ namespace iface = vimo::plugin2::iface;
 
 namespace {
 
-std::atomic<HostLogger*> currentLogger{nullptr};
+std::atomic<iface::IHostLogger*> currentLogger{nullptr};
 
 const HostContext* ownContext(iface::IPluginContext* context) { return dynamic_cast<const HostContext*>(context); }
 
@@ -47,6 +47,6 @@ void offerHostFactories() {
   offer<iface::LoggerFactory>(iface::kFactoryLogger, &logger);
 }
 
-void setHostLogger(HostLogger* logger) { currentLogger.store(logger); }
+void setHostLogger(iface::IHostLogger* logger) { currentLogger.store(logger); }
 
 }  // namespace kamso::host

@@ -3,9 +3,11 @@
 // functions here may be called from any thread at once.
 #pragma once
 
-namespace kamso::host {
+namespace vimo::plugin2::iface {
+class IHostLogger;
+}
 
-class HostLogger;
+namespace kamso::host {
 
 // Offers the small host's factories under the settings, file-system, progress
 // and logger ids (see HostFactories.hpp):
@@ -21,6 +23,6 @@ void offerHostFactories();
 
 // The logger the logger factory hands out from now on; null makes it answer
 // null. Not owned: it must outlive its use by the plug-in.
-void setHostLogger(HostLogger* logger);
+void setHostLogger(vimo::plugin2::iface::IHostLogger* logger);
 
 }  // namespace kamso::host

@@ -5,6 +5,9 @@
 
 namespace vimo::plugin2::iface {
 
+// The highest level: a failure that ends an operation or skips an item.
+inline constexpr int kLogLevelError = 4;
+
 // Thread-safe: the plug-in logs from the threads of all the calls it serves,
 // at once, and takes no lock of its own. Owned by the host; obtained through
 // the logger factory for one statement and never deleted by the plug-in.

@@ -10,10 +10,13 @@
 
 namespace kamso::host {
 
+// The three version texts of a registration.
 struct Versions {
   std::string product;
   std::string file;
-  std::string third;
+  // The third text, which the host takes for the version of the runtime the
+  // plug-in was built for ("42.0.0.0"); `kamso info` shows it as such.
+  std::string runtime;
 
   bool operator==(const Versions&) const = default;
 };

@@ -4,7 +4,9 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "host/print/BaseObject.hpp"
 
@@ -28,9 +30,9 @@ class FormatStateVariables : public BaseObject {
   bool getStringVariable(const std::string& name, std::string& value) const;
   bool getIntVariable(const std::string& name, int& value) const;
   bool getUnsignedVariable(const std::string& name, unsigned& value) const;
-  void setStringVariable(const std::string& name, const std::string& value) { variables_[name] = value; }
-  void setIntVariable(const std::string& name, int value) { variables_[name] = value; }
-  void setUnsignedVariable(const std::string& name, unsigned value) { variables_[name] = value; }
+  void setStringVariable(const std::string& name, const std::string& value) { set(name, value); }
+  void setIntVariable(const std::string& name, int value) { set(name, value); }
+  void setUnsignedVariable(const std::string& name, unsigned value) { set(name, value); }
   // Present with any kind, here or in the parent.
   bool hasVariable(const std::string& name) const;
   void removeVariable(const std::string& name) { variables_.erase(name); }
@@ -38,13 +40,21 @@ class FormatStateVariables : public BaseObject {
   unsigned getContextId() const { return contextId_; }
   // This store's own variables, without the parent's.
   const Variables& getOwnVariables() const { return variables_; }
+  // The renderer's side: while `journal` is given, every name set here is
+  // added to it; null ends the journal.
+  void keepJournal(std::vector<std::string>* journal) { journal_ = journal; }
 
  private:
   const Value* find(const std::string& name) const;
+  void set(const std::string& name, Value value) {
+    if (journal_ != nullptr) journal_->push_back(name);
+    variables_[name] = std::move(value);
+  }
 
   unsigned contextId_;
   BaseIntrusivePtr<FormatStateVariables> parent_;
   Variables variables_;
+  std::vector<std::string>* journal_ = nullptr;
 };
 
 }  // namespace vimo::print2

@@ -10,6 +10,11 @@ VIMO_PRINT2_STATIC_NAME(getPrintOutput_VAR_FIELD_SBKEY, "ausgabe.feld.sbschluess
 VIMO_PRINT2_STATIC_NAME(getPrintOutput_VAR_FIELD_KZ, "ausgabe.feld.kz")
 VIMO_PRINT2_STATIC_NAME(getPrintOutput_VAR_FIELD_KZVALUE, "ausgabe.feld.kzwert")
 VIMO_PRINT2_STATIC_NAME(getPrintOutput_VAR_FIELD_RABEMARKIERUNG, "ausgabe.feld.rabemarkierung")
+VIMO_PRINT2_STATIC_NAME(getPrintOutput_VAR_FIELD_LINE, "ausgabe.feld.zeile")
+VIMO_PRINT2_STATIC_NAME(getPrintOutput_VAR_FIELD_LABEL, "ausgabe.feld.bezeichnung")
+VIMO_PRINT2_STATIC_NAME(getPrintOutput_VAR_VORDRUCK_LABEL, "ausgabe.vordruck.bezeichnung")
+VIMO_PRINT2_STATIC_NAME(getPrintOutput_VAR_PAGE, "ausgabe.seite")
+VIMO_PRINT2_STATIC_NAME(getPrintOutput_VAR_PAGES, "ausgabe.seiten")
 VIMO_PRINT2_STATIC_NAME(getVIMOPRINT2_CONTEXT_PRINT_MODE, "vimoprint2.kontext.druckmodus")
 VIMO_PRINT2_STATIC_NAME(getContext_KEY_LETZTER_SB, "kontext.letzterSachbereich")
 

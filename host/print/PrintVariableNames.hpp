@@ -1,6 +1,6 @@
 // The names of the print variables that the renderer itself defines: the
-// output variables of a data field, the print mode and the last Sachbereich
-// (subject area) printed.
+// output variables of a data field, the page's, the print mode and the last
+// Sachbereich (subject area) printed.
 #pragma once
 
 #include <string>
@@ -14,6 +14,16 @@ const std::string& getPrintOutput_VAR_FIELD_SBKEY();
 const std::string& getPrintOutput_VAR_FIELD_KZ();
 const std::string& getPrintOutput_VAR_FIELD_KZVALUE();
 const std::string& getPrintOutput_VAR_FIELD_RABEMARKIERUNG();
+
+// What the renderer itself sets in the local store for the layouts: the
+// printed field's form line and label, the Vordruck's label; and the page's
+// number and the document's pages, which the page head and foot name and
+// the PDF fills in per page.
+const std::string& getPrintOutput_VAR_FIELD_LINE();
+const std::string& getPrintOutput_VAR_FIELD_LABEL();
+const std::string& getPrintOutput_VAR_VORDRUCK_LABEL();
+const std::string& getPrintOutput_VAR_PAGE();
+const std::string& getPrintOutput_VAR_PAGES();
 
 // The int print-mode variable of the global store, one of kPrintMode*.
 const std::string& getVIMOPRINT2_CONTEXT_PRINT_MODE();

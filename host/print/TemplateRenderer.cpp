@@ -1,11 +1,8 @@
 #include "host/print/TemplateRenderer.hpp"
 
-#include <cstdlib>
-#include <fstream>
-#include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
-#include <sstream>
 #include <utility>
 
 #include "host/print/DataSetServiceViMoDataImpl.hpp"
@@ -17,21 +14,26 @@
 #include "host/print/OutputFile.hpp"
 #include "host/print/PdfDocumentWriter.hpp"
 #include "host/print/PrintUtil_splitStringX.hpp"
-#include "util/xml/XmlElementTree.hpp"
+#include "host/print/detail/HostConditions.hpp"
+#include "host/print/detail/LayoutText.hpp"
 
 namespace vimo::print2 {
 
 namespace {
 
-using TemplateElement = vimo::util::xml::XmlElement;
 using formatting::finder::FormatConditionalAssignmentPredicate;
 using formatting::templates::indexed::FormatTemplate;
 using formatting::templates::indexed::FormatTemplateInstanceAbstract;
+using Area = PageDescription::Area;
+using Column = PageDescription::Column;
+using Item = PageDescription::Item;
+using Layout = PageDescription::Layout;
 
-// Templates nest a few levels; deeper ones are refused before they cost.
-constexpr std::size_t kMaxTemplateDepth = 200;
 constexpr unsigned kGlobalContextId = 1;
 constexpr unsigned kLocalContextId = 2;
+// This engine's version, which the settings' globals may replace.
+const char* const kPrintVersionVariable = "vimo.print.vimoPrintVersion";
+const char* const kPrintVersion = "43, 4, 4, 0";
 
 class VordruckInstance : public FormatTemplateInstanceAbstract {
  public:
@@ -55,101 +57,19 @@ std::string localText(const FormatStateVariables& local, const std::string& name
   return value;
 }
 
-}  // namespace
-
-// What every render of one page description reads of it, read once when it
-// is parsed: the texts and variables of its elements in their order.
-struct TemplateRenderer::PreparedPage {
-  struct Fixation {
-    std::string klasse;
-    SimplyTypedMap::Entries variables;
-    std::string exportNames;
-  };
-  struct Component {
-    std::string klasse;
-    SimplyTypedMap::Entries variables;
-  };
-  struct Condition {
-    std::string layout;
-    std::string klasse;
-    FormatConditionalAssignmentPredicate::Parameters parameters;
-  };
-  struct Item {
-    bool isField = false;
-    std::string text;  // a static text; a field's path
-    int line = 0;
-    std::string label;
-  };
-  struct Vordruck {
-    std::string name;
-    std::vector<std::vector<Item>> blocks;
-    std::vector<std::string> paths;  // of its fields, in their order
-  };
-
-  explicit PreparedPage(const TemplateElement& root) {
-    if (const TemplateElement* variables = root.child("globalevariablen")) globals = variables->variables();
-    if (const TemplateElement* fixierungen = root.child("fixierungen")) {
-      for (const TemplateElement* element : fixierungen->childrenNamed("fixierungsklasse")) {
-        fixations.push_back(
-            {element->attribute("klasse"), element->variables(), element->attribute("exportvariablen")});
-      }
-    }
-    const TemplateElement* configurations = root.child("konfigurationen");
-    const TemplateElement* configuration = configurations == nullptr ? nullptr : configurations->child("konfiguration");
-    hasConfiguration = configuration != nullptr;
-    if (configuration != nullptr) {
-      for (const TemplateElement* component : configuration->childrenNamed("komponente")) {
-        components.emplace(component->attribute("name"),
-                           Component{component->attribute("klasse"), component->variables()});
-        if (component->attribute("klasse") == "FormatTemplateRendererIndexed") {
-          usedComponents = component->variables()["benutzeKomponenten"];
-        }
-      }
-    }
-    if (const TemplateElement* layouts = root.child("formatvorlagen")) {
-      for (const TemplateElement* layout : layouts->childrenNamed("bedingtevorlage")) {
-        for (const TemplateElement* condition : layout->childrenNamed("bedingung")) {
-          Condition prepared{layout->attribute("name"), condition->attribute("auswerten"), {}};
-          for (const TemplateElement* parameter : condition->childrenNamed("parameter")) {
-            prepared.parameters.emplace(parameter->attribute("name"), parameter->attribute("wert"));
-          }
-          conditions.push_back(std::move(prepared));
-        }
-      }
-    }
-    if (const TemplateElement* run = root.child("laufdaten")) {
-      for (const TemplateElement* element : run->childrenNamed("vordruck")) {
-        Vordruck vordruck{element->attribute("name"), {}, {}};
-        for (const TemplateElement* block : element->childrenNamed("block")) {
-          std::vector<Item>& items = vordruck.blocks.emplace_back();
-          for (const TemplateElement& child : block->children) {
-            if (child.name == "statischerinhalt") {
-              items.push_back({false, child.text, 0, ""});
-            } else if (child.name == "feld") {
-              items.push_back({true, child.attribute("pfad"), std::atoi(child.attribute("zeile").c_str()),
-                               child.attribute("bezeichnung")});
-            }
-          }
-          for (const TemplateElement* field : block->childrenNamed("feld"))
-            vordruck.paths.push_back(field->attribute("pfad"));
-        }
-        vordrucke.push_back(std::move(vordruck));
-      }
-    }
+PrintedLine::Style printedStyle(PageDescription::Style style) {
+  switch (style) {
+    case PageDescription::Style::title:
+      return PrintedLine::Style::title;
+    case PageDescription::Style::bold:
+      return PrintedLine::Style::bold;
+    case PageDescription::Style::small:
+      return PrintedLine::Style::small;
+    case PageDescription::Style::normal:
+      break;
   }
-
-  std::map<std::string, std::string> globals;
-  std::vector<Fixation> fixations;
-  bool hasConfiguration = false;
-  std::map<std::string, Component> components;  // the first of a name
-  std::string usedComponents;
-  std::vector<Condition> conditions;
-  std::vector<Vordruck> vordrucke;
-};
-
-namespace {
-
-using PreparedPage = TemplateRenderer::PreparedPage;
+  return PrintedLine::Style::normal;
+}
 
 // One rendering of one block; the members live for that call.
 class Rendering {
@@ -161,7 +81,7 @@ class Rendering {
         factory_(factory),
         paging_(settings.output == RenderOutput::pdf) {}
 
-  int run(const PreparedPage& page) {
+  int run(const PageDescription& page) {
     page_ = &page;
     prepareState();
     if (!fixate()) return kRenderClassUnknown;
@@ -174,20 +94,10 @@ class Rendering {
   const std::string& output() const { return output_; }
   const PrintedPages& pages() const { return pages_; }
 
-  // The values of the exports the fixation classes named for the header.
-  std::vector<std::string> headerTexts() const {
-    std::vector<std::string> texts;
-    for (const std::string& name : headerExports_) {
-      std::string value;
-      exports_.getStringVariable(name, value);
-      texts.push_back(value);
-    }
-    return texts;
-  }
-
  private:
   void prepareState() {
     globals_ = makeIntrusive<FormatStateVariables>(kGlobalContextId);
+    globals_->setStringVariable(kPrintVersionVariable, kPrintVersion);
     for (const auto& [name, value] : settings_.globals) globals_->setStringVariable(name, value);
     globals_->setIntVariable(getVIMOPRINT2_CONTEXT_PRINT_MODE(), settings_.printMode);
     for (const auto& [name, value] : page_->globals) globals_->setStringVariable(name, value);
@@ -199,7 +109,7 @@ class Rendering {
   }
 
   bool fixate() {
-    for (const PreparedPage::Fixation& prepared : page_->fixations) {
+    for (const PageDescription::Fixation& prepared : page_->fixations) {
       BaseIntrusivePtr<BaseObject> object = factory_.createInstance(prepared.klasse);
       auto* fixation = dynamic_cast<FormatFixationExternalClass*>(object.get());
       if (fixation == nullptr) return false;
@@ -207,8 +117,9 @@ class Rendering {
       fixation->fixate(&state_, BaseIntrusivePtr<BaseObject>(), &configuration, &exports_);
       PrintUtil_splitStringX(prepared.exportNames, ",", headerExports_);
     }
-    for (const auto& [name, value] : exports_.getEntries()) output_ += "export " + name + "=" + value + "\n";
-    if (paging_) pages_.exports.assign(exports_.getEntries().begin(), exports_.getEntries().end());
+    if (!paging_) {
+      for (const auto& [name, value] : exports_.getEntries()) output_ += "export " + name + "=" + value + "\n";
+    }
     return true;
   }
 
@@ -230,35 +141,120 @@ class Rendering {
     return true;
   }
 
+  // Variables of the layouts: the exports, then the walk's (local) store,
+  // then the globals, which are the page's fixed texts and labels.
+  detail::VariableSource lookup(const std::string& name, std::string& value) const {
+    if (exports_.getStringVariable(name, value)) return detail::VariableSource::data;
+    if (detail::ownText(*locals_, name, value)) return detail::VariableSource::data;
+    if (detail::ownText(*globals_, name, value)) return detail::VariableSource::label;
+    return detail::VariableSource::none;
+  }
+
+  detail::VariableLookup variables() const {
+    return [this](const std::string& name, std::string& value) {
+      return lookup(name, value) != detail::VariableSource::none;
+    };
+  }
+
+  // Every conditional layout's conditions, once: a class the factory knows
+  // is made and asked, the host's own the renderer answers, any other never
+  // holds. False when a class the factory makes is no condition.
   bool evaluateConditions() {
-    for (const PreparedPage::Condition& condition : page_->conditions) {
-      if (!factory_.isRegistered(condition.klasse)) continue;
-      auto predicate =
-          dynamicPointerCast<FormatConditionalAssignmentPredicate>(factory_.createInstance(condition.klasse));
-      if (!predicate) return false;
-      predicate->setParameters(condition.parameters);
-      const bool holds = predicate->evaluate(&state_);
-      output_ += "bedingung " + condition.layout + " " + condition.klasse + "=" + (holds ? "ja" : "nein") + "\n";
+    predicates_.resize(page_->layouts.size());
+    verdicts_.assign(page_->layouts.size(), true);
+    for (std::size_t index = 0; index < page_->layouts.size(); ++index) {
+      const Layout& layout = page_->layouts[index];
+      for (const PageDescription::Condition& condition : layout.conditions) {
+        BaseIntrusivePtr<FormatConditionalAssignmentPredicate> predicate;
+        if (factory_.isRegistered(condition.klasse)) {
+          predicate =
+              dynamicPointerCast<FormatConditionalAssignmentPredicate>(factory_.createInstance(condition.klasse));
+          if (!predicate) return false;
+          predicate->setParameters(condition.parameters);
+        }
+        predicates_[index].push_back(predicate);
+        const std::optional<bool> holds = evaluate(condition, predicate);
+        if (!holds || !*holds) verdicts_[index] = false;
+        if (holds && !paging_) {
+          output_ += "bedingung " + layout.name + " " + condition.klasse + "=" + (*holds ? "ja" : "nein") + "\n";
+        }
+      }
     }
     return true;
   }
 
+  std::optional<bool> evaluate(const PageDescription::Condition& condition,
+                               const BaseIntrusivePtr<FormatConditionalAssignmentPredicate>& predicate) {
+    if (predicate) return predicate->evaluate(&state_);
+    return detail::evaluateHostCondition(condition.klasse, condition.parameters, variables());
+  }
+
+  // A layout in a field's row is asked again for every field.
+  bool holdsNow(std::size_t index) {
+    const Layout& layout = page_->layouts[index];
+    for (std::size_t c = 0; c < layout.conditions.size(); ++c) {
+      const std::optional<bool> holds = evaluate(layout.conditions[c], predicates_[index][c]);
+      if (!holds || !*holds) return false;
+    }
+    return true;
+  }
+
+  // The lines of the outputs of the area, the trace's among them.
+  void renderOutputs(Area area, std::vector<PrintedLine>* printed) {
+    for (const PageDescription::Output& output : page_->outputs) {
+      if (output.area != area || !verdicts_[output.layout]) continue;
+      const Layout& layout = page_->layouts[output.layout];
+      for (std::string& line : detail::renderLayout(
+               layout, [this](const std::string&name, std::string&value) { return lookup(name, value); })) {
+        if (!paging_) output_ += "ausgabe " + layout.name + "=" + line + "\n";
+        if (printed != nullptr) {
+          printed->push_back({printedStyle(output.style), output.column == Column::right, std::move(line)});
+        }
+      }
+    }
+  }
+
+  // Without head layouts the head is the Vordruck's title and the values of
+  // the exports the fixations name; without foot layouts the foot numbers
+  // the pages.
+  void renderHeadAndFoot(const PageDescription::Vordruck& vordruck) {
+    PrintedVordruck* printed = paging_ ? &pages_.vordrucke.back() : nullptr;
+    renderOutputs(Area::head, printed != nullptr ? &printed->head : nullptr);
+    renderOutputs(Area::foot, printed != nullptr ? &printed->foot : nullptr);
+    if (printed == nullptr) return;
+    if (!page_->hasOutputsIn(Area::head)) {
+      printed->head.push_back(
+          {PrintedLine::Style::title, false, vordruck.label.empty() ? vordruck.name : vordruck.label});
+      for (const std::string& name : headerExports_) {
+        std::string value;
+        if (exports_.getStringVariable(name, value) && !value.empty()) printed->head.push_back({{}, false, value});
+      }
+    }
+    if (!page_->hasOutputsIn(Area::foot)) {
+      printed->foot.push_back({PrintedLine::Style::small, true,
+                               "Seite ${" + getPrintOutput_VAR_PAGE() + "} von ${" + getPrintOutput_VAR_PAGES() + "}"});
+    }
+  }
+
   void walkFields() {
     int number = 0;
-    for (const PreparedPage::Vordruck& vordruck : page_->vordrucke) {
+    for (const PageDescription::Vordruck& vordruck : page_->vordrucke) {
       if (!holdsAFieldOf(vordruck)) continue;
       ++number;
       VordruckInstance instance(vordruck.name);
-      if (paging_) pages_.vordrucke.push_back({vordruck.name, {}});
+      if (paging_) pages_.vordrucke.push_back({vordruck.name, {}, {}, {}});
+      locals_->setStringVariable(getPrintOutput_VAR_VORDRUCK_LABEL(),
+                                 vordruck.label.empty() ? vordruck.name : vordruck.label);
       for (auto& attendant : attendants_) attendant->beginVordruck(&state_, &instance, number);
-      for (const std::vector<PreparedPage::Item>& block : vordruck.blocks) walkBlock(block);
+      renderHeadAndFoot(vordruck);
+      for (const PageDescription::Block& block : vordruck.blocks) walkBlock(block);
       for (auto& attendant : attendants_) attendant->endVordruck(&state_, number);
     }
   }
 
   // True when the Vordruck names no field or the block holds a value of one
   // of its fields: a block of one section prints that section's Vordruck.
-  bool holdsAFieldOf(const PreparedPage::Vordruck& vordruck) {
+  bool holdsAFieldOf(const PageDescription::Vordruck& vordruck) {
     for (const std::string& path : vordruck.paths) {
       if (occurrencesOf(path) != 0) return true;
     }
@@ -293,7 +289,7 @@ class Rendering {
 
   void countOccurrences() {
     if (printDaten_ == nullptr) return;
-    for (const PreparedPage::Vordruck& vordruck : page_->vordrucke) {
+    for (const PageDescription::Vordruck& vordruck : page_->vordrucke) {
       for (const std::string& path : vordruck.paths) runs_.try_emplace(path);
     }
     PathRun* previous = nullptr;
@@ -331,26 +327,32 @@ class Rendering {
     return values;
   }
 
-  void walkBlock(const std::vector<PreparedPage::Item>& block) {
+  void walkBlock(const PageDescription::Block& block) {
     for (auto& attendant : attendants_) attendant->beginBlock(&state_);
     if (paging_) pages_.vordrucke.back().blocks.emplace_back();
     int usb = -1;
     int mzi = -1;
-    for (const PreparedPage::Item& item : block) {
-      if (!item.isField) {
+    bool printedAField = false;
+    for (const Item& item : block.items) {
+      if (item.kind == Item::Kind::staticText) {
         for (auto& attendant : attendants_) attendant->handleStaticContent(&state_, item.text);
-        output_ += "text " + item.text + "\n";
-        if (paging_) printed().push_back({PrintedItem::Kind::staticText, item.text, 0, "", ""});
-      } else {
-        printField(item, usb, mzi);
+        if (!paging_) output_ += "text " + item.text + "\n";
+        if (paging_) printed().push_back({PrintedItem::Kind::heading, item.text, "", "", ""});
+      } else if (printField(item, usb, mzi)) {
+        printedAField = true;
       }
+    }
+    if (block.hasFields && !printedAField) {
+      std::vector<PrintedLine> lines;
+      renderOutputs(Area::empty, paging_ ? &lines : nullptr);
+      for (PrintedLine& line : lines) printed().push_back({PrintedItem::Kind::note, std::move(line.text), "", "", ""});
     }
     for (auto& attendant : attendants_) attendant->endBlock(&state_);
   }
 
-  void printField(const PreparedPage::Item& item, int& usb, int& mzi) {
-    const std::string& path = item.text;
-    const int line = item.line;
+  // True when the block holds a value of the field's path.
+  bool printField(const Item& item, int& usb, int& mzi) {
+    const std::string& path = item.path;
     bool found = false;
     const PathRun* run = printDaten_ != nullptr ? runOf(path) : nullptr;
     if (run != nullptr && run->count != 0) {
@@ -365,13 +367,7 @@ class Rendering {
         BaseIntrusivePtr<DataField> field = makeDataField(*printDaten_, *values->getIdentifier(), values->getWert());
         announceChanges(*field, usb, mzi);
         service_->setCurrentDataField(field);
-        for (auto& attendant : attendants_) attendant->handleDataField(&state_, line, field.get());
-        const std::string value = localText(*locals_, getPrintOutput_VAR_FIELD_VALUE());
-        const std::string kennzahl = localText(*locals_, getPrintOutput_VAR_FIELD_KZ());
-        output_ += "feld " + field->getFeldkennung() + "=" + value + "|" +
-                   localText(*locals_, getPrintOutput_VAR_FIELD_SB()) + "|" + kennzahl + "|" +
-                   localText(*locals_, getPrintOutput_VAR_FIELD_KZVALUE()) + "\n";
-        if (paging_) printed().push_back({PrintedItem::Kind::field, fieldLabel(item), line, kennzahl, value});
+        handleField(item, *field);
         globals_->setStringVariable(getContext_KEY_LETZTER_SB(), field->getSachbereich());
       }
     }
@@ -379,14 +375,59 @@ class Rendering {
     if (!found) {
       for (auto& attendant : attendants_) attendant->handleMissingField(&state_, path);
     }
+    return found;
+  }
+
+  // The variables the previous field's handling set are gone before the
+  // next field's, so that a field without Kennzahl never shows the one
+  // before it.
+  void handleField(const Item& item, DataField& field) {
+    for (const std::string& name : fieldVariables_) locals_->removeVariable(name);
+    fieldVariables_.clear();
+    locals_->keepJournal(&fieldVariables_);
+    if (item.line > 0) locals_->setStringVariable(getPrintOutput_VAR_FIELD_LINE(), std::to_string(item.line));
+    locals_->setStringVariable(getPrintOutput_VAR_FIELD_LABEL(), fieldLabel(item));
+    for (auto& attendant : attendants_) attendant->handleDataField(&state_, item.line, &field);
+    locals_->keepJournal(nullptr);
+    const std::string value = localText(*locals_, getPrintOutput_VAR_FIELD_VALUE());
+    const std::string kennzahl = localText(*locals_, getPrintOutput_VAR_FIELD_KZ());
+    if (!paging_) {
+      output_ += "feld " + field.getFeldkennung() + "=" + value + "|" +
+                 localText(*locals_, getPrintOutput_VAR_FIELD_SB()) + "|" + kennzahl + "|" +
+                 localText(*locals_, getPrintOutput_VAR_FIELD_KZVALUE()) + "\n";
+      return;
+    }
+    PrintedItem row{PrintedItem::Kind::field, fieldLabel(item), item.line > 0 ? std::to_string(item.line) : "",
+                    kennzahl, value};
+    if (page_->hasOutputsIn(Area::field)) fillColumns(row);
+    printed().push_back(std::move(row));
+  }
+
+  // The row's columns from the field layouts, each replacing its default.
+  void fillColumns(PrintedItem& row) {
+    row = {PrintedItem::Kind::field, "", "", "", ""};
+    for (const PageDescription::Output& output : page_->outputs) {
+      if (output.area != Area::field || !holdsNow(output.layout)) continue;
+      std::string text;
+      for (const std::string& line :
+           detail::renderLayout(page_->layouts[output.layout],
+                                [this](const std::string&name, std::string&value) { return lookup(name, value); })) {
+        text += (text.empty() ? "" : " ") + line;
+      }
+      std::string& column = output.column == Column::line       ? row.line
+                            : output.column == Column::label    ? row.text
+                            : output.column == Column::kennzahl ? row.kennzahl
+                                                                : row.value;
+      column += text;
+    }
   }
 
   std::vector<PrintedItem>& printed() { return pages_.vordrucke.back().blocks.back(); }
 
-  static std::string fieldLabel(const PreparedPage::Item& item) {
+  static std::string fieldLabel(const Item& item) {
     if (!item.label.empty()) return item.label;
-    const auto step = item.text.find_last_of('/');
-    return step == std::string::npos ? item.text : item.text.substr(step + 1);
+    const auto step = item.path.find_last_of('/');
+    return step == std::string::npos ? item.path : item.path.substr(step + 1);
   }
 
   void announceChanges(const DataField& field, int& usb, int& mzi) {
@@ -409,17 +450,28 @@ class Rendering {
   BaseIntrusivePtr<DataSetServiceViMoDataImpl> service_;
   SimplyTypedMap exports_;
   std::vector<BaseIntrusivePtr<IteratorAttendant>> attendants_;
+  // Per layout: its conditions' objects (null where the renderer answers)
+  // and whether they all held at the start.
+  std::vector<std::vector<BaseIntrusivePtr<FormatConditionalAssignmentPredicate>>> predicates_;
+  std::vector<bool> verdicts_;
+  std::vector<std::string> fieldVariables_;
+  // The walk's lines, kept for a text trace or in memory only.
   std::string output_;
   // Only for a PDF: what goes on its pages.
   bool paging_;
   PrintedPages pages_;
   std::vector<std::string> headerExports_;
-  const PreparedPage* page_ = nullptr;
+  const PageDescription* page_ = nullptr;
   bool counted_ = false;
   std::unordered_map<std::string, PathRun> runs_;
 };
 
 }  // namespace
+
+TemplateRenderer::TemplateRenderer(TemplateRendererSettings settings) : settings_(std::move(settings)) {}
+TemplateRenderer::~TemplateRenderer() = default;
+TemplateRenderer::TemplateRenderer(TemplateRenderer&&) noexcept = default;
+TemplateRenderer& TemplateRenderer::operator=(TemplateRenderer&&) noexcept = default;
 
 int TemplateRenderer::render(vimo::plugin2::iface::IProcessingRequest& /*request*/,
                              vimo::plugin2::iface::IPrintDaten* printDaten, ObjectFactory& factory,
@@ -429,15 +481,11 @@ int TemplateRenderer::render(vimo::plugin2::iface::IProcessingRequest& /*request
   lastError_.clear();
   if (!parsedPage_ || parsedText_ != pageDescription) {
     parsedPage_.reset();
-    auto root = std::make_shared<TemplateElement>();
-    std::string error;
+    auto page = std::make_shared<PageDescription>();
     ++parseCount_;
-    if (!vimo::util::xml::parseXmlElementTree(pageDescription, *root, error, kMaxTemplateDepth)) {
-      lastError_ = "not a page description: " + error;
-      return kRenderPageDescriptionInvalid;
-    }
+    if (!readPageDescription(pageDescription, *page, lastError_)) return kRenderPageDescriptionInvalid;
     parsedText_ = pageDescription;
-    parsedPage_ = std::make_shared<const PreparedPage>(*root);
+    parsedPage_ = std::move(page);
   }
 
   Rendering rendering(settings_, printDaten, factory);
@@ -452,7 +500,8 @@ int TemplateRenderer::render(vimo::plugin2::iface::IProcessingRequest& /*request
   std::string bytes;
   std::string error;
   if (settings_.output == RenderOutput::pdf) {
-    if (!writePdfDocument(rendering.pages(), rendering.headerTexts(), bytes, error)) {
+    if (!engine_) engine_ = std::make_unique<PdfEngine>();
+    if (!writePdfDocument(*engine_, rendering.pages(), bytes, error)) {
       lastError_ = path + ": " + error;
       return kRenderOutputFailed;
     }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "host/print/IPdfRenderer.hpp"
+#include "host/print/PageDescription.hpp"
+#include "host/print/PdfDocumentWriter.hpp"
 #include "host/print/PrintVariableNames.hpp"
 
 namespace vimo::print2 {
@@ -51,48 +53,57 @@ struct RenderRecord {
   std::string lines;
 };
 
-// The page description is an XML document:
-//   <vimoprint>
-//     <konfigurationen><konfiguration name=".."> <komponente name=".." klasse="..">
-//       <variable name=".." wert=".."/>… </komponente>… </konfiguration></konfigurationen>
-//     <fixierungen><fixierungsklasse klasse=".." exportvariablen="a,b"> <variable …/>…
-//       </fixierungsklasse></fixierungen>
-//     <globalevariablen><variable name=".." wert=".."/>…</globalevariablen>
-//     <laufdaten><vordruck name=".."><block><feld pfad=".." zeile="n"/>
-//       <statischerinhalt>text</statischerinhalt>…</block>…</vordruck></laufdaten>
-//     <formatvorlagen><bedingtevorlage name=".."><bedingung auswerten="Klasse">
-//       <parameter name=".." wert=".."/></bedingung></bedingtevorlage></formatvorlagen>
-//   </vimoprint>
-// The first "konfiguration" applies; its component of class
-// "FormatTemplateRendererIndexed" names in "benutzeKomponenten" (comma list)
-// the components that are iterator attendants.
+// The page description's format is PageDescription's; a description it
+// refuses answers kRenderPageDescriptionInvalid with the reason in
+// getLastError.
 //
-// One render call: the global store (scope 1) gets the settings' globals,
-// the print mode and the template's globals; the local store (scope 2)
+// One render call: the global store (scope 1) gets the engine's version
+// ("vimo.print.vimoPrintVersion" "43, 4, 4, 0"), the settings' globals, the
+// print mode and the template's globals; the local store (scope 2)
 // reads through to it; the data-set service over the print data is
 // registered. Then every fixation class is made by name and fixated with
 // its variables; every attendant is made, named, configured and
-// initialised; every condition whose class the factory knows is evaluated
-// (classes it does not know are the host's own and left out); the fields are
-// walked over every Vordruck that names no field or one of whose fields the
-// block holds (Vordrucke are numbered from 1 in that walk): per Vordruck
-// beginVordruck, per block beginBlock, per "feld" every
-// occurrence of that path in identifier order (beginUntersachbereich and
-// beginMzi where Usb or MZI change within the block, then handleDataField),
-// handleMissingField for a path without occurrence, endBlock, endVordruck.
+// initialised; every condition of every conditional layout is evaluated
+// once: through the class the factory makes of its name, else as one of the
+// host's own conditions (Bedingung_variablenWert, Bedingung_istWahr,
+// Bedingung_istGesetzt); a condition of any other class never holds. The
+// fields are walked over every Vordruck that names no field or one of whose
+// fields the block holds (Vordrucke are numbered from 1 in that walk): per
+// Vordruck beginVordruck and its page head and foot rendered, per block
+// beginBlock, per "feld" every occurrence of that path in identifier order
+// (beginUntersachbereich and beginMzi where Usb or MZI change within the
+// block, then handleDataField), handleMissingField for a path without
+// occurrence, the block's "leer" layouts when it holds none of its fields,
+// endBlock, endVordruck. The renderer sets the Vordruck's label before
+// beginVordruck and a field's form line and label before handleDataField
+// (PrintVariableNames); what the attendants set for a field is removed
+// before the next field is handled.
 //
-// The walk's lines: one per exported variable ("export name=value"), per
-// condition ("bedingung vorlage klasse=ja|nein"), per printed field ("feld
-// id=value|sb|kz|kzvalue" of the field output variables) and per static text
-// ("text …").
+// Layouts print their variables from the exports, the local store and the
+// globals, in that order (a conditional layout only when its conditions
+// held; in a field's row they are asked again per field). A line that names
+// exported or walk variables none of which has a value is left out; the
+// globals are the page's texts and labels and keep no line.
 //
-// The PDF: one page or more per Vordruck, its name as title; in the header
-// the values of the exports the fixation classes name in "exportvariablen"
-// (tax number, period, sender, ...); per block its static texts as headings
-// and per printed field a row of its form line, label (the "feld" element's
-// optional "bezeichnung", else the last step of its path), Kennzahl and
-// value. A PDF is always written whole; appendToPrevious applies to the text
-// trace only.
+// The walk's lines (text trace and walkOnly): one per exported variable
+// ("export name=value"), per evaluated condition ("bedingung vorlage
+// klasse=ja|nein"), per line of a head, foot or "leer" layout ("ausgabe
+// vorlage=line"), per printed field ("feld id=value|sb|kz|kzvalue" of the
+// field output variables) and per static text ("text …").
+//
+// The PDF: one page or more per Vordruck, "Seite N von M" counting the
+// pages of the document. Its page head (the "kopf" layouts; without them
+// the Vordruck's label or name as title and the values of the exports the
+// fixation classes name in "exportvariablen") and foot (the "fuss" layouts;
+// without them the page number) on every page; per block its static texts
+// as headings, per printed field one row of its form line, label, Kennzahl
+// and value (the "feld" layouts' columns; without them the "feld" element's
+// line, label, and the Kennzahl and value the attendants set), and its
+// "leer" lines. A PDF is always written whole; appendToPrevious applies to
+// the text trace only. Its text is set in Helvetica and Helvetica-Bold, the
+// standard Type 1 fonts, not embedded, in Windows-1252: every character the
+// form admits is there; any other character prints as "?". The engine that
+// writes it is kept for the renderer's life.
 //
 // A page description is parsed once and kept while the following calls pass
 // the same text, as every call of one print request does.
@@ -102,10 +113,10 @@ struct RenderRecord {
 // serves one thread at a time.
 class TemplateRenderer : public IPdfRenderer {
  public:
-  // What the renders read of the page description parsed last.
-  struct PreparedPage;
-
-  explicit TemplateRenderer(TemplateRendererSettings settings = {}) : settings_(std::move(settings)) {}
+  explicit TemplateRenderer(TemplateRendererSettings settings = {});
+  ~TemplateRenderer() override;
+  TemplateRenderer(TemplateRenderer&&) noexcept;
+  TemplateRenderer& operator=(TemplateRenderer&&) noexcept;
 
   [[nodiscard]] int render(vimo::plugin2::iface::IProcessingRequest& request,
                            vimo::plugin2::iface::IPrintDaten* printDaten, ObjectFactory& factory,
@@ -120,7 +131,7 @@ class TemplateRenderer : public IPdfRenderer {
   // How often a page description was parsed.
   int getParseCount() const { return parseCount_; }
   // Why the last call that failed failed, "" after a call that succeeded:
-  // for kRenderPageDescriptionInvalid the parser's reason, for
+  // for kRenderPageDescriptionInvalid why the description is refused, for
   // kRenderOutputFailed the file and the reason.
   const std::string& getLastError() const { return lastError_; }
 
@@ -133,7 +144,9 @@ class TemplateRenderer : public IPdfRenderer {
   std::string lastError_;
   // The page description parsed last, and its text.
   std::string parsedText_;
-  std::shared_ptr<const PreparedPage> parsedPage_;
+  std::shared_ptr<const PageDescription> parsedPage_;
+  // The PDF engine, made with the first PDF.
+  std::unique_ptr<PdfEngine> engine_;
 };
 
 }  // namespace vimo::print2

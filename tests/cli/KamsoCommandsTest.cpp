@@ -1,8 +1,11 @@
 // The program's other subcommands, its help, and documents from standard
 // input and on a terminal.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::examplesDir;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using testing::runKamso;
 using ::testing::StartsWith;
 
@@ -29,7 +33,7 @@ TEST(KamsoCommands, SchemaListsTheBuiltInSchemasAndWritesOne) {
             "vimo://th12/kelbon12_Kamso_2026_extern.xsd\n");
   const testing::ProgramRun one = runKamso("schema vimo://Kamso-2026.xsd", examplesDir());
   EXPECT_EQ(one.exitCode, kExitNoErrors);
-  EXPECT_EQ(one.out, testing::readText(testing::sourceDir() / "resources" / "Kamso-2026.xsd"));
+  EXPECT_EQ(one.out, testing::readFileText(testing::sourceDir() / "resources" / "Kamso-2026.xsd"));
   const testing::ProgramRun unknown = runKamso("schema vimo://Fehlt.xsd", examplesDir());
   EXPECT_EQ(unknown.exitCode, kExitUsage);
   EXPECT_THAT(unknown.err, HasSubstr("vimo://Fehlt.xsd: no built-in schema"));
@@ -46,30 +50,70 @@ TEST(KamsoCommands, InfoShowsVersionsLabelsAndProcessingInformation) {
   }
 }
 
-TEST(KamsoCommands, SelectListAnswersWithTheDocumentOrTheCode) {
+// The form has no field whose values are an open list: the plug-in answers
+// that it has no data.
+TEST(KamsoCommands, SelectListAnswersTheFormHasNoOpenList) {
   const testing::ProgramRun run = runKamso("select-list", examplesDir());
-  if (run.exitCode == kExitNoErrors) {
-    EXPECT_THAT(run.out, StartsWith("<"));
-  } else {
-    EXPECT_EQ(run.exitCode, kExitNotProcessed);
-    EXPECT_THAT(run.err, HasSubstr("kamso: select list: 610001008 VIMO_GLOBAL_KEINE_DATEN_VORHANDEN"));
+  EXPECT_EQ(run.exitCode, kExitNotProcessed);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "kamso: select list: 610001008 VIMO_GLOBAL_KEINE_DATEN_VORHANDEN\n");
+}
+
+struct HelpCase {
+  std::string args;
+  // What the help holds, and what it leaves out.
+  std::vector<std::string> holds;
+  std::vector<std::string> leavesOut;
+};
+
+void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.args; }
+
+class KamsoHelpTest : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(KamsoHelpTest, NamesTheProgramAndWhatTheCommandUses) {
+  const HelpCase& c = GetParam();
+  const testing::ProgramRun run = runKamso(c.args, examplesDir());
+  EXPECT_EQ(run.exitCode, kExitNoErrors) << run.err;
+  for (const std::string& text : c.holds) EXPECT_THAT(run.out, HasSubstr(text));
+  for (const std::string& text : c.leavesOut) EXPECT_THAT(run.out, Not(HasSubstr(text)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, KamsoHelpTest,
+    ::testing::Values(
+        HelpCase{"--help", {"Usage: kamso [OPTIONS] SUBCOMMAND", "1   errors found", "64  usage error"}, {}},
+        HelpCase{"check --help",
+                 {"Usage: kamso check [OPTIONS] files...", "no formal errors are reported", "--jobs",
+                  "1   errors found", "64  usage error"},
+                 {"--template", "--out"}},
+        HelpCase{"print --help",
+                 {"Usage: kamso print [OPTIONS] file", "--out", "--template", "1   errors found"},
+                 {"--jobs"}},
+        HelpCase{"schema --help", {"Usage: kamso schema", "64  usage error"}, {"errors found"}},
+        HelpCase{"select-list --help", {"Usage: kamso select-list"}, {"errors found"}},
+        HelpCase{"info --help", {"Usage: kamso info"}, {"errors found"}}),
+    [](const auto& testInfo) {
+      std::string name = testInfo.param.args.substr(0, testInfo.param.args.find(' '));
+      name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+      return name.empty() ? std::string("program") : name;
+    });
+
+TEST(KamsoCommands, VersionOnEveryLevel) {
+  for (const char* args : {"--version", "check --version", "print --version", "schema --version",
+                           "select-list --version", "info --version"}) {
+    const testing::ProgramRun run = runKamso(args, examplesDir());
+    EXPECT_EQ(run.exitCode, kExitNoErrors) << args << ": " << run.err;
+    EXPECT_EQ(run.out, "kamso " KAMSO_VERSION_TEXT "\n") << args;
   }
 }
 
-TEST(KamsoCommands, HelpOnEveryLevelNamesTheExitCodes) {
-  for (const char* args : {"--help", "check --help", "print --help"}) {
-    const testing::ProgramRun run = runKamso(args, examplesDir());
-    EXPECT_EQ(run.exitCode, kExitNoErrors) << args;
-    EXPECT_THAT(run.out, HasSubstr("64  usage error")) << args;
+// A report that cannot be written is no success.
+TEST(KamsoCommands, AFailedWriteOfTheReportIsOneLineAndExitTwo) {
+  for (const char* args : {"check --test-date 2026-06-01 valid.xml", "schema", "--help"}) {
+    const testing::ProgramRun run = runKamso(args, examplesDir(), "", "/dev/full");
+    EXPECT_EQ(run.exitCode, kExitNotProcessed) << args;
+    EXPECT_EQ(run.err, "kamso: standard output: the report could not be written: No space left on device\n") << args;
   }
-  for (const char* args : {"schema --help", "select-list --help", "info --help"}) {
-    const testing::ProgramRun run = runKamso(args, examplesDir());
-    EXPECT_EQ(run.exitCode, kExitNoErrors) << args;
-    EXPECT_THAT(run.out, HasSubstr("Usage:")) << args;
-  }
-  const testing::ProgramRun version = runKamso("--version", examplesDir());
-  EXPECT_EQ(version.exitCode, kExitNoErrors);
-  EXPECT_EQ(version.out, "kamso " KAMSO_VERSION_TEXT "\n");
 }
 
 TEST(KamsoCommands, StandardInputIsADocument) {

@@ -1,9 +1,10 @@
 // Printing through the built plug-in's data-processing service as the host
 // drives it: a document read, then printed with the built-in template by the
 // small host's renderer, in each print mode and for each section of the form.
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <set>
@@ -14,7 +15,6 @@
 #include <boost/any.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <xercesc/util/PlatformUtils.hpp>
 
 #include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
 #include "host/HostContext.hpp"
@@ -26,13 +26,16 @@
 #include "rules-runtime/core/IMetaContainer.hpp"
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
-#include "tests/comp/vimozym2/print/EmptyPrintStandIns.hpp"
-#include "tests/form/KamsoRequests.hpp"
 #include "tests/host/PluginTesting.hpp"
+#include "tests/support/EmptyPrintStandIns.hpp"
+#include "tests/support/FileText.hpp"
 #include "tests/support/KamsoBlocks.hpp"
+#include "tests/support/KamsoRequests.hpp"
 #include "tests/support/PackedStreams.hpp"
+#include "tests/support/ExternalTools.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 #include "util/ResultCodes.hpp"
+#include "util/xml/XmlParserScope.hpp"
 
 namespace kamso::host {
 namespace {
@@ -44,8 +47,11 @@ using ::testing::Not;
 // The parser is the host's to initialise, once for the process.
 class ParserEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { xercesc::XMLPlatformUtils::Initialize(); }
-  void TearDown() override { xercesc::XMLPlatformUtils::Terminate(); }
+  void SetUp() override { parser_.emplace(); }
+  void TearDown() override { parser_.reset(); }
+
+ private:
+  std::optional<vimo::util::xml::XmlParserScope> parser_;
 };
 
 [[maybe_unused]] const ::testing::Environment* const kParser =
@@ -101,18 +107,11 @@ class PrintMasterData final : public vimo::print2::testing::EmptyDefdaten {
   }
   int getFinanzamt(const std::string&, std::string& name, std::string& zusatz, std::string&, std::string&, std::string&,
                    bool) const override {
-    name = "Finanzamt";
-    zusatz = "Hafen";
+    name = "Hafen";
+    zusatz = "Nord";
     return 0;
   }
 };
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class PluginPrintTest : public ::testing::Test {
  protected:
@@ -120,7 +119,8 @@ class PluginPrintTest : public ::testing::Test {
 
   // Reads a document of one block of these values and prints it in the print
   // mode; the code of the print.
-  int readAndPrint(const blocks::FieldValues& values, int printMode = vimo::print2::kPrintModeLive) {
+  int readAndPrint(const blocks::FieldValues& values, int printMode = vimo::print2::kPrintModeLive,
+                   vimo::print2::RenderOutput output = vimo::print2::RenderOutput::textTrace, bool signedCopy = false) {
     service_ = testing::plugin().createService<vimo::plugin2::iface::IKelbonDataProcessingService>(
         "vimo_plugin_get_dataprocessing_service_kamso", std::make_unique<HostContext>(&settings_));
     HostRequest request(vimo::kamso::testing::transferDocumentOf({values}));
@@ -129,23 +129,88 @@ class PluginPrintTest : public ::testing::Test {
     request.parameters.footerText = "Fusszeile";
     request.parameters.headerVersionInfo.hashcode = "A1B2";
     request.parameters.headerVersionInfo.transmissionTime = "20260115093000";
+    request.parameters.headerVersionInfo.signedTransmission = signedCopy;
     EXPECT_EQ(service_->read(request), vimo::util::VIMO_OK);
     vimo::print2::TemplateRendererSettings settings;
     settings.outputDirectory = folder_.path().string();
-    settings.output = vimo::print2::RenderOutput::textTrace;
+    settings.output = output;
     settings.printMode = printMode;
     settings.globals = {{"vimo.betriebsmodus", "2"}};
     vimo::print2::TemplateRenderer renderer(settings);
     return service_->print(request, master_, renderer);
   }
 
-  std::string output() const { return fileText(folder_.path() / "Kamso.pdf"); }
+  std::string output() const { return ::kamso::testing::readFileText(folder_.path() / "Kamso.pdf"); }
 
   ::kamso::testing::TemporaryFolder folder_;
   HostSettings settings_;
   const PrintMasterData master_;
   std::unique_ptr<vimo::plugin2::iface::IKelbonDataProcessingService> service_;
 };
+
+// The notes of the page head, each when its condition holds, in the PDF a
+// reader gets.
+struct NoteCase {
+  std::string name;
+  blocks::FieldValues values;
+  int printMode;
+  bool signedCopy;
+  std::vector<std::string> present;
+  std::vector<std::string> absent;
+};
+
+void PrintTo(const NoteCase& c, std::ostream* out) { *out << c.name; }
+
+const std::string kCorrectionNote = "Berichtigte Anmeldung (Kz 10)";
+const std::string kPreviewNote = "Vorschau – nicht übermittelt";
+const std::string kCopyNote = "Diese Kopie ist für Ihre Unterlagen bestimmt.";
+
+class PluginPrintNoteTest : public PluginPrintTest, public ::testing::WithParamInterface<NoteCase> {};
+
+TEST_P(PluginPrintNoteTest, ThePageHeadCarriesTheNotesWhoseConditionsHold) {
+  const NoteCase& c = GetParam();
+  ASSERT_EQ(readAndPrint(c.values, c.printMode, vimo::print2::RenderOutput::pdf, c.signedCopy), vimo::util::VIMO_OK);
+  const std::string text = ::kamso::testing::pdfText((folder_.path() / "Kamso.pdf").string());
+  ASSERT_FALSE(text.empty());
+  for (const std::string& expected : c.present) EXPECT_THAT(text, HasSubstr(expected)) << text;
+  for (const std::string& unexpected : c.absent) EXPECT_THAT(text, Not(HasSubstr(unexpected))) << text;
+  EXPECT_THAT(text, Not(HasSubstr("${")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, PluginPrintNoteTest,
+    ::testing::Values(NoteCase{"Live",
+                               blocks::validAdvanceReturn(),
+                               vimo::print2::kPrintModeLive,
+                               false,
+                               {"Finanzamt Hafen Nord", "Steuernummer St-", "Voranmeldung", "Seite 1 von "},
+                               {kCorrectionNote, kPreviewNote, "*** Vorschau ***", kCopyNote, "Keine Angaben"}},
+                      NoteCase{"Correction",
+                               blocks::with(blocks::validAdvanceReturn(), {{blocks::kamso::BOGEN + "/Kz10", "1"}}),
+                               vimo::print2::kPrintModeLive,
+                               false,
+                               {kCorrectionNote},
+                               {kPreviewNote}},
+                      NoteCase{"Preview",
+                               blocks::validAdvanceReturn(),
+                               vimo::print2::kPrintModePreview,
+                               false,
+                               {kPreviewNote, "*** Vorschau ***"},
+                               {kCorrectionNote, kCopyNote}},
+                      // A section of the form none of whose fields the block holds.
+                      NoteCase{"SectionWithoutFields",
+                               blocks::without(blocks::validAdvanceReturn(), {blocks::kamso::BOGEN + "/Kz29"}),
+                               vimo::print2::kPrintModeLive,
+                               false,
+                               {"Sonstige Angaben\n", "Keine Angaben"},
+                               {kCorrectionNote}},
+                      NoteCase{"SignedCopy",
+                               blocks::validAdvanceReturn(),
+                               vimo::print2::kPrintModeLive,
+                               true,
+                               {kCopyNote},
+                               {kPreviewNote}}),
+    [](const auto& test) { return test.param.name; });
 
 // The debug variables are looked up by ids that name no field; the first
 // missing one ends the loop and the print goes on.
@@ -221,6 +286,18 @@ blocks::FieldValues fullSpecialAdvancePayment() {
                                                              {section + "/Kz500_Begruendung", "Vertiefte Pruefung"}});
 }
 
+// The return with every one of its fields filled fits on two pages, each
+// numbered of both.
+TEST_F(PluginPrintTest, TheWholeReturnFitsOnTwoPages) {
+  ASSERT_EQ(sectionFields("Kamsobogen").size(), 56u);
+  ASSERT_EQ(readAndPrint(fullAdvanceReturn(), vimo::print2::kPrintModeLive, vimo::print2::RenderOutput::pdf),
+            vimo::util::VIMO_OK);
+  const std::string text = ::kamso::testing::pdfText((folder_.path() / "Kamso.pdf").string());
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << text;
+  EXPECT_THAT(text, HasSubstr("Seite 1 von 2"));
+  EXPECT_THAT(text, HasSubstr("Seite 2 von 2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sections, PluginPrintSectionTest,
                          ::testing::Values(SectionCase{"AdvanceReturn", "Kamsobogen", fullAdvanceReturn(), kTitles[0]},
                                            SectionCase{"PermanentExtension", "Dauerfristverlaengerung", fullExtension(),
@@ -231,8 +308,8 @@ INSTANTIATE_TEST_SUITE_P(Sections, PluginPrintSectionTest,
 
 // What a layout of the template may name: a variable the fixation exports
 // (as a print of each section shows them), the variables of a printed field
-// and of the walk, the template's own globals, and the formatter's value in
-// the yes and no texts.
+// and of the walk, the renderer's own, the template's own globals, and the
+// formatter's value in the yes and no texts.
 TEST_F(PluginPrintTest, EveryTemplateVariableIsExportedOrAFieldVariable) {
   std::set<std::string> known = {"wert",
                                  "vordruck.name",
@@ -250,7 +327,14 @@ TEST_F(PluginPrintTest, EveryTemplateVariableIsExportedOrAFieldVariable) {
                                  "feld.wert",
                                  "feld.wert.laenge",
                                  "feld.format",
-                                 "feld.anzahlNachkommastellen"};
+                                 "feld.anzahlNachkommastellen",
+                                 vimo::print2::getPrintOutput_VAR_FIELD_VALUE(),
+                                 vimo::print2::getPrintOutput_VAR_FIELD_KZ(),
+                                 vimo::print2::getPrintOutput_VAR_FIELD_LINE(),
+                                 vimo::print2::getPrintOutput_VAR_FIELD_LABEL(),
+                                 vimo::print2::getPrintOutput_VAR_VORDRUCK_LABEL(),
+                                 vimo::print2::getPrintOutput_VAR_PAGE(),
+                                 vimo::print2::getPrintOutput_VAR_PAGES()};
   for (const blocks::FieldValues& values : {fullAdvanceReturn(), fullExtension(), fullSpecialAdvancePayment()}) {
     ASSERT_EQ(readAndPrint(values), vimo::util::VIMO_OK);
     std::istringstream lines(output());

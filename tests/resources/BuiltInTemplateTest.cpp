@@ -24,9 +24,7 @@ namespace vimo::kamso::resources {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::EndsWith;
 using ::testing::SizeIs;
-using ::testing::StartsWith;
 using vimo::util::xml::XmlElement;
 
 constexpr std::size_t kMaxDepth = 50;
@@ -197,13 +195,13 @@ TEST(BuiltInTemplate, RunDataIsOneVordruckPerSectionWithItsTitle) {
   EXPECT_THAT(titles, SizeIs(3));
 }
 
-// Every field of a section is printed once in its Vordruck, right after its
-// label; the label carries the field's Kennzahl and form line of the model,
-// and the field's line is the model's where it has one.
-TEST(BuiltInTemplate, EveryFieldOfASectionIsPrintedUnderItsLabel) {
+// Every field of a section is printed once in its Vordruck, in a row of its
+// own with its label; the field's line is the model's where it has one.
+TEST(BuiltInTemplate, EveryFieldOfASectionHasItsLabelledRow) {
   for (const XmlElement* vordruck :
        required(templateRoot().child("laufdaten"), "laufdaten").childrenNamed("vordruck")) {
     const std::string section = "/Anmeldungssteuern/Steuerfall/" + vordruck->attribute("name");
+    EXPECT_FALSE(vordruck->attribute("bezeichnung").empty()) << section;
     const auto* container = boost::any_cast<const kelbonrules_54_0::IMetaContainer*>(
         formModel().getWertParams("MetaContainer", {boost::any(section)}));
     ASSERT_NE(container, nullptr) << section;
@@ -213,32 +211,21 @@ TEST(BuiltInTemplate, EveryFieldOfASectionIsPrintedUnderItsLabel) {
       modelPaths.insert(textOf(*field, "PfadName"));
     }
     std::multiset<std::string> printed;
+    std::set<std::string> labels;
     for (const XmlElement* block : vordruck->childrenNamed("block")) {
-      const XmlElement* label = nullptr;
-      for (const XmlElement& element : block->children) {
-        if (element.name == "statischerinhalt") {
-          label = &element;
-          continue;
-        }
-        if (element.name != "feld") continue;
-        const std::string path = element.attribute("pfad");
+      for (const XmlElement* element : block->childrenNamed("feld")) {
+        const std::string path = element->attribute("pfad");
         printed.insert(path);
-        ASSERT_NE(label, nullptr) << path;
+        EXPECT_FALSE(element->attribute("bezeichnung").empty()) << path;
+        EXPECT_TRUE(labels.insert(element->attribute("bezeichnung")).second) << "label twice: " << path;
         const auto field = boost::any_cast<const kelbonrules_54_0::IMetaFeld*>(
             formModel().getWertParams("MetaFeld", {boost::any(path)}));
         ASSERT_NE(field, nullptr) << path;
         const std::string line = textOf(*field, "VordruckZeilennummer");
         if (!line.empty()) {
-          EXPECT_EQ(element.attribute("zeile"), line) << path;
-          EXPECT_THAT(label->text, EndsWith("(Zeile " + line + ")")) << path;
+          EXPECT_EQ(element->attribute("zeile"), line) << path;
         }
-        const std::string& kennzahl = field->getSbKzKennzahl({1, 1, 1, 1}, "");
-        if (!kennzahl.empty()) {
-          ASSERT_THAT(label->text, StartsWith("Kz ")) << path;
-          EXPECT_EQ(std::stoi(label->text.substr(3)), std::stoi(kennzahl)) << path;
-        }
-        EXPECT_GT(std::stoi(element.attribute("zeile")), 0) << path;
-        label = nullptr;
+        EXPECT_GT(std::stoi(element->attribute("zeile")), 0) << path;
       }
     }
     EXPECT_EQ(std::set<std::string>(printed.begin(), printed.end()), modelPaths) << section;

@@ -20,7 +20,7 @@ inline void PrintTo(const ProgressReport& report, std::ostream* out) {
 }
 
 inline void PrintTo(const Versions& versions, std::ostream* out) {
-  *out << "{\"" << versions.product << "\", \"" << versions.file << "\", \"" << versions.third << "\"}";
+  *out << "{\"" << versions.product << "\", \"" << versions.file << "\", \"" << versions.runtime << "\"}";
 }
 
 inline void PrintTo(const ServiceRegistration& registration, std::ostream* out) {

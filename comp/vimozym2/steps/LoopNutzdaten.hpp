@@ -7,11 +7,12 @@
 
 #include "comp/vimozym2/steps/ProcessingStep.hpp"
 #include "comp/vimozym2/steps/ProcessingSteps.hpp"
+#include "host/IProgressReporter.hpp"
 
 namespace vimo::zym2 {
 
 // The progress phase of the loop over the blocks.
-inline constexpr int kProgressPhaseNutzdaten = 30;
+inline constexpr int kProgressPhaseNutzdaten = vimo::plugin2::iface::kProgressPhaseBlocks;
 
 // Owns its block steps. execute: when the request holds no payload list of the
 // plug-in's own, logs kNutzdatenNichtImFormat at level 4 and answers

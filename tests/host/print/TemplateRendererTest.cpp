@@ -2,8 +2,6 @@
 #include "host/print/TemplateRenderer.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,9 +13,10 @@
 #include "host/print/FormatFixationExternalClass.hpp"
 #include "host/print/IteratorAttendant.hpp"
 #include "host/print/PrintException.hpp"
-#include "tests/comp/vimozym2/print/EmptyPrintStandIns.hpp"
-#include "tests/comp/vimozym2/print/PrintDatenTesting.hpp"
+#include "tests/support/EmptyPrintStandIns.hpp"
 #include "tests/support/ExternalTools.hpp"
+#include "tests/support/FileText.hpp"
+#include "tests/support/PrintDatenTesting.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
 namespace vimo::print2 {
@@ -41,7 +40,8 @@ class EchoFixation : public FormatFixationExternalClass, public BaseObject {
   }
 };
 
-// Writes the field output variables from its configured prefix.
+// Writes the field output variables from its configured prefix; the
+// Kennzahl only for a field with a format.
 class EchoAttendant : public IteratorAttendant {
  public:
   void initialize() override { getConfigVariables()->getStringVariable("praefix", prefix_); }
@@ -53,7 +53,8 @@ class EchoAttendant : public IteratorAttendant {
     BaseIntrusivePtr<FormatStateVariables> local;
     if (!state->findVariables(local, kScopeLocal)) return;
     local->setStringVariable(getPrintOutput_VAR_FIELD_VALUE(), prefix_ + field->getWert() + "@" + vordruck_);
-    local->setStringVariable(getPrintOutput_VAR_FIELD_KZ(), field->getFeldformat());
+    if (!field->getFeldformat().empty())
+      local->setStringVariable(getPrintOutput_VAR_FIELD_KZ(), field->getFeldformat());
   }
 
  private:
@@ -98,6 +99,15 @@ std::string page(const std::string& fixation, const std::string& components, con
          conditions + "<bedingung auswerten=\"Bedingung_desHosts\"/></bedingtevorlage></formatvorlagen></vimoprint>";
 }
 
+// A page whose one attendant is the EchoAttendant, then `rest`.
+std::string withEchoAttendant(const std::string& rest) {
+  return "<vimoprint><konfigurationen><konfiguration name=\"pdf\">"
+         "<komponente name=\"R\" klasse=\"FormatTemplateRendererIndexed\">"
+         "<variable name=\"benutzeKomponenten\" wert=\"Haupt\"/></komponente>"
+         "<komponente name=\"Haupt\" klasse=\"EchoAttendant\"/></konfiguration></konfigurationen>" +
+         rest;
+}
+
 class TemplateRendererTest : public ::testing::Test {
  protected:
   TemplateRendererTest() {
@@ -124,12 +134,7 @@ class TemplateRendererTest : public ::testing::Test {
                             nullptr, false);
   }
 
-  std::string output() const {
-    std::ifstream in(folder_.path() / "Block.pdf");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string output() const { return ::kamso::testing::readFileText(folder_.path() / "Block.pdf"); }
 
   FakeMetaModel model_;
   ModelValidator validator_{model_};
@@ -159,18 +164,14 @@ TEST_F(TemplateRendererTest, DrivesFixationConditionsAndAttendantsOverTheBlock) 
 // A Vordruck none of whose fields the block holds is left out and takes no
 // number; one without fields is always walked.
 TEST_F(TemplateRendererTest, WalksOnlyTheVordruckeWhoseFieldsTheBlockHolds) {
-  const std::string pageDescription =
-      "<vimoprint><konfigurationen><konfiguration name=\"pdf\">"
-      "<komponente name=\"R\" klasse=\"FormatTemplateRendererIndexed\">"
-      "<variable name=\"benutzeKomponenten\" wert=\"Haupt\"/></komponente>"
-      "<komponente name=\"Haupt\" klasse=\"EchoAttendant\"/></konfiguration></konfigurationen>"
+  const std::string pageDescription = withEchoAttendant(
       "<laufdaten>"
       "<vordruck name=\"Fremd\"><block><statischerinhalt>Fremder Titel</statischerinhalt>"
       "<feld pfad=\"/A/H/Anderes\" zeile=\"1\"/></block></vordruck>"
       "<vordruck name=\"Bogen\"><block><statischerinhalt>Titel</statischerinhalt>"
       "<feld pfad=\"/A/H/Anderes\" zeile=\"1\"/><feld pfad=\"/A/G/Betrag\" zeile=\"2\"/></block></vordruck>"
       "<vordruck name=\"Anhang\"><block><statischerinhalt>Ohne Felder</statischerinhalt></block></vordruck>"
-      "</laufdaten></vimoprint>";
+      "</laufdaten></vimoprint>");
   ASSERT_EQ(render(pageDescription), 0);
   EXPECT_EQ(output(),
             "text Titel\n"
@@ -222,12 +223,96 @@ TEST_F(TemplateRendererTest, PdfHoldsTitleHeaderTextsLabelsAndValues) {
   EXPECT_EQ(renderer_.getWrittenFiles(), std::vector<std::string>{pdf});
   EXPECT_EQ(kamso::testing::qpdfCheck(pdf), 0);
   const std::string text = kamso::testing::pdfText(pdf);
-  for (const char* expected :
-       {"Bogen", "Wert: 12", "Kopf", "Betrag", "=12@Bogen/1", "=34@Bogen/1", "=Größe 5 €@Bogen/1", "Zahl", "Seite 1"}) {
+  for (const char* expected : {"Bogen", "Wert: 12", "Kopf", "Betrag", "=12@Bogen/1", "=34@Bogen/1",
+                               "=Größe 5 €@Bogen/1", "Zahl", "Seite 1 von 1"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
   }
   // The walk's lines are not what a PDF holds.
   EXPECT_EQ(text.find("export.modus"), std::string::npos);
+}
+
+// The page head, foot and empty-block lines: variables from the exports,
+// the walk and the globals, a line of labels without value left out, the
+// conditions evaluated by the factory's class or as the host's own.
+const std::string kLayoutPage = withEchoAttendant(
+    "<fixierungen><fixierungsklasse klasse=\"EchoFixation\"><variable name=\"feld\" "
+    "wert=\"/A/G/Betrag\"/></fixierungsklasse>"
+    "<ausgabe vorlage=\"kopf\" stil=\"titel\"/><ausgabe vorlage=\"wenn\"/><ausgabe vorlage=\"wennNicht\"/>"
+    "<ausgabe vorlage=\"nie\"/><ausgabe vorlage=\"fuss\" bereich=\"fuss\" spalte=\"rechts\"/>"
+    "<ausgabe vorlage=\"leer\" bereich=\"leer\"/></fixierungen>"
+    "<globalevariablen><variable name=\"text.betrag\" wert=\"Betrag:\"/></globalevariablen>"
+    "<laufdaten><vordruck name=\"Bogen\" bezeichnung=\"Der Bogen\">"
+    "<block><feld pfad=\"/A/G/Betrag\" zeile=\"3\"/></block>"
+    "<block><statischerinhalt>Ohne Werte</statischerinhalt><feld pfad=\"/A/G/Fehlt\"/></block>"
+    "</vordruck></laufdaten>"
+    "<formatvorlagen>"
+    "<vorlage name=\"kopf\" text=\"${ausgabe.vordruck.bezeichnung}&#10;${text.betrag} ${export.feld}&#10;"
+    "${text.betrag} ${export.fehlt}&#10;  ${export.modus}   ${export.fehlt}  \"/>"
+    "<bedingtevorlage name=\"wenn\" text=\"Modus eins\"><bedingung auswerten=\"Bedingung_variablenWert\">"
+    "<parameter name=\"variable\" wert=\"export.modus\"/><parameter name=\"wert\" wert=\"1\"/></bedingung>"
+    "<bedingung auswerten=\"ModeCondition\"><parameter name=\"modus\" wert=\"1\"/></bedingung>"
+    "</bedingtevorlage>"
+    "<bedingtevorlage name=\"wennNicht\" text=\"Gesetzt\"><bedingung auswerten=\"Bedingung_istGesetzt\">"
+    "<parameter name=\"variable\" wert=\"export.fehlt\"/></bedingung></bedingtevorlage>"
+    "<bedingtevorlage name=\"nie\" text=\"Nie\"><bedingung auswerten=\"Bedingung_desHosts\"/></bedingtevorlage>"
+    "<vorlage name=\"fuss\" text=\"Seite ${ausgabe.seite} von ${ausgabe.seiten}\"/>"
+    "<vorlage name=\"leer\" text=\"Keine Angaben\"/>"
+    "</formatvorlagen></vimoprint>");
+
+TEST_F(TemplateRendererTest, RendersTheLayoutsOfTheOutputList) {
+  ASSERT_EQ(render(kLayoutPage, RenderOutput::walkOnly), 0);
+  ASSERT_EQ(renderer_.getRecords().size(), 1u);
+  EXPECT_EQ(renderer_.getRecords()[0].lines,
+            "export export.feld=Wert: 12\n"
+            "export export.modus=1\n"
+            "bedingung wenn Bedingung_variablenWert=ja\n"
+            "bedingung wenn ModeCondition=ja\n"
+            "bedingung wennNicht Bedingung_istGesetzt=nein\n"
+            "ausgabe kopf=Der Bogen\n"
+            "ausgabe kopf=Betrag: Wert: 12\n"
+            "ausgabe kopf=1\n"
+            "ausgabe wenn=Modus eins\n"
+            "ausgabe fuss=Seite ${ausgabe.seite} von ${ausgabe.seiten}\n"
+            "feld /A/G/Betrag=12@Bogen/1||Zahl|\n"
+            "feld /A/G/Betrag=34@Bogen/1||Zahl|\n"
+            "text Ohne Werte\n"
+            "ausgabe leer=Keine Angaben\n");
+}
+
+TEST_F(TemplateRendererTest, PdfCarriesTheHeadAndFootOnEveryPage) {
+  for (int k = 3; k < 80; ++k) zym2::testing::fill(block_, {{"/A/G/Betrag", {1, k, 1}, std::to_string(k)}});
+  ASSERT_EQ(render(kLayoutPage, RenderOutput::pdf), 0);
+  const std::string text = kamso::testing::pdfText((folder_.path() / "Block.pdf").string());
+  EXPECT_EQ(text.find("${"), std::string::npos) << text;
+  std::vector<std::string> pages;
+  for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+    end = text.find('\f', start);
+    if (end == std::string::npos) end = text.size();
+    if (text.find_first_not_of(" \n", start) < end) pages.push_back(text.substr(start, end - start));
+  }
+  ASSERT_EQ(pages.size(), 2u) << text;
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    EXPECT_NE(pages[page].find("Der Bogen"), std::string::npos) << pages[page];
+    EXPECT_NE(pages[page].find("Modus eins"), std::string::npos) << pages[page];
+    EXPECT_NE(pages[page].find("Seite " + std::to_string(page + 1) + " von 2"), std::string::npos) << pages[page];
+  }
+  EXPECT_NE(pages[1].find("Keine Angaben"), std::string::npos) << pages[1];
+  EXPECT_EQ(text.find("Nie"), std::string::npos);
+  EXPECT_EQ(text.find("Gesetzt"), std::string::npos);
+}
+
+// A field the attendants give no Kennzahl shows none, not the one before.
+TEST_F(TemplateRendererTest, AFieldsVariablesAreGoneBeforeTheNextField) {
+  zym2::testing::fill(block_, {{"/A/G/Text", {1, 1, 1}, "frei"}});
+  const std::string pageDescription = withEchoAttendant(
+      "<laufdaten><vordruck name=\"Bogen\"><block>"
+      "<feld pfad=\"/A/G/Betrag\" zeile=\"1\"/><feld pfad=\"/A/G/Text\" zeile=\"2\"/>"
+      "</block></vordruck></laufdaten></vimoprint>");
+  ASSERT_EQ(render(pageDescription, RenderOutput::walkOnly), 0);
+  EXPECT_EQ(renderer_.getRecords()[0].lines,
+            "feld /A/G/Betrag=12@Bogen/1||Zahl|\n"
+            "feld /A/G/Betrag=34@Bogen/1||Zahl|\n"
+            "feld /A/G/Text=frei@Bogen/1|||\n");
 }
 
 struct FailureCase {
@@ -241,11 +326,17 @@ class RendererFailureTest : public TemplateRendererTest, public ::testing::WithP
 TEST_P(RendererFailureTest, WritesNothing) {
   EXPECT_EQ(render(GetParam().pageDescription), GetParam().code);
   EXPECT_TRUE(renderer_.getWrittenFiles().empty());
+  // A refused description says why; a class it cannot make is the code's.
+  EXPECT_EQ(renderer_.getLastError().empty(), GetParam().code != kRenderPageDescriptionInvalid)
+      << renderer_.getLastError();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, RendererFailureTest,
     ::testing::Values(FailureCase{"NoDocument", "kein XML", kRenderPageDescriptionInvalid},
+                      FailureCase{"AnotherRoot", "<notatemplate/>", kRenderPageDescriptionInvalid},
+                      FailureCase{"NoRunData", "<vimoprint><globalevariablen/></vimoprint>",
+                                  kRenderPageDescriptionInvalid},
                       FailureCase{"UnknownFixation", page("Fehlt", "Haupt", ""), kRenderClassUnknown},
                       FailureCase{"FixationOfAnotherKind", page("EchoAttendant", "Haupt", ""), kRenderClassUnknown},
                       FailureCase{"UnknownComponent", page("EchoFixation", "Haupt,Neben", ""), kRenderClassUnknown}),
@@ -324,14 +415,10 @@ class ListPrintDaten final : public testing::EmptyPrintDaten {
 class RendererOrderTest : public TemplateRendererTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(RendererOrderTest, PrintsEveryValueOfAPathInTheBlocksOrder) {
-  const std::string pageDescription =
-      "<vimoprint><konfigurationen><konfiguration name=\"pdf\">"
-      "<komponente name=\"R\" klasse=\"FormatTemplateRendererIndexed\">"
-      "<variable name=\"benutzeKomponenten\" wert=\"Haupt\"/></komponente>"
-      "<komponente name=\"Haupt\" klasse=\"EchoAttendant\"/></konfiguration></konfigurationen>"
+  const std::string pageDescription = withEchoAttendant(
       "<laufdaten><vordruck name=\"Bogen\"><block>"
       "<feld pfad=\"/A/X\" zeile=\"1\"/><feld pfad=\"/A/Y\" zeile=\"2\"/><feld pfad=\"/A/Z\" zeile=\"3\"/>"
-      "</block></vordruck></laufdaten></vimoprint>";
+      "</block></vordruck></laufdaten></vimoprint>");
   ListPrintDaten printDaten(GetParam().paths, GetParam().lookupSkips);
   TemplateRendererSettings settings;
   settings.output = RenderOutput::walkOnly;

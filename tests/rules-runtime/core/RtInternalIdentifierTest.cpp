@@ -16,7 +16,7 @@
 #include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/core/InternedName.hpp"
 #include "rules-runtime/core/SemanticIndexSpec.hpp"
-#include "tests/rules-runtime/core/CoreTesting.hpp"
+#include "tests/support/CoreTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -7,6 +7,7 @@
 #include "comp/vimozym2/print/FixationVariables.hpp"
 #include "comp/vimozym2/print/fixations/detail/FixationTexts.hpp"
 #include "host/IHeaderVersionInfo.hpp"
+#include "host/TestMarker.hpp"
 #include "host/print/DataField.hpp"
 #include "host/print/PrintException.hpp"
 #include "host/print/PrintUtil_splitStringX.hpp"
@@ -136,7 +137,7 @@ void BaseFixation2::exportTestmerker(ServicePtr service, SimplyTypedMap* exports
   const std::string hersteller = header != nullptr ? header->getHerstellerId() : "";
   hostLog(kLogDetail, "Testmerker: " + testmerker);
   hostLog(kLogDetail, "Hersteller: " + hersteller);
-  if (detail::isTestmerkerGesetzt(testmerker)) {
+  if (kamso::host::isTestCaseMarker(testmerker)) {
     hostLog(kLogDetail, "Steuerfall ist ein Testfall");
     exports->setStringVariable(kVarIstTestfall, kJa);
   } else {

@@ -15,8 +15,8 @@
 #include "comp/vimozym2/model/ZYMDaten.hpp"
 #include "rules-runtime/core/IInternedNameCursor.hpp"
 #include "rules-runtime/core/InternedName.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
-#include "tests/comp/vimozym2/Zym2Testing.hpp"
+#include "tests/support/LoggingFixture.hpp"
+#include "tests/support/Zym2Testing.hpp"
 #include "util/ResultCodes.hpp"
 #include "util/VimoException.hpp"
 

@@ -182,10 +182,6 @@ std::string stripCheckPrefix(const std::string& pluginName) {
   return pluginName.starts_with(kCheck) ? pluginName.substr(kCheck.size()) : pluginName;
 }
 
-bool isTestmerkerGesetzt(const std::string& testmerker) {
-  return !testmerker.empty() && testmerker != "0" && testmerker != "000000000";
-}
-
 std::vector<std::string> splitSaetze(std::string_view beschreibung) {
   constexpr std::string_view kSatzende = ". ";
   std::vector<std::string> saetze;

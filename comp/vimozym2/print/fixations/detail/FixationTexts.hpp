@@ -70,9 +70,6 @@ std::string formatVersion(const std::string& version);
 // The name without a leading "check".
 std::string stripCheckPrefix(const std::string& pluginName);
 
-// A test marker marks a test case unless it is empty, "0" or "000000000".
-bool isTestmerkerGesetzt(const std::string& testmerker);
-
 // The description cut after every ". ": each piece keeps its full stop, the
 // blank is dropped, and the rest after the last ". " is the last piece,
 // possibly empty.

@@ -239,14 +239,6 @@ INSTANTIATE_TEST_SUITE_P(Names, StripCheckPrefixTest,
                                            TextCase{"Kamso_check_2026", "Kamso_check_2026"}, TextCase{"check", ""},
                                            TextCase{"Checkup", "Checkup"}));
 
-TEST(IsTestmerkerGesetzt, OnlyZeroMarkersAndEmptyAreNoTest) {
-  const std::vector<std::pair<std::string, bool>> cases = {{"", false}, {"0", false}, {"000000000", false},
-                                                           {"1", true}, {"00", true}, {"700000004", true}};
-  for (const auto& [marker, expected] : cases) {
-    EXPECT_EQ(isTestmerkerGesetzt(marker), expected) << '"' << marker << '"';
-  }
-}
-
 struct SplitCase {
   std::string text;
   std::vector<std::string> expected;
