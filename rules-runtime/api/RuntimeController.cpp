@@ -16,6 +16,7 @@
 #include "rules-runtime/engine/RuntimeDataStore.hpp"
 #include "rules-runtime/engine/SemanticIndexTemplate.hpp"
 #include "rules-runtime/engine/ValidOccurrence.hpp"
+#include "rules-runtime/meta/FieldRecordLookup.hpp"
 #include "rules-runtime/values/FieldPaths.hpp"
 
 namespace kelbonrules_54_0 {
@@ -36,7 +37,13 @@ RuntimeController::RuntimeController(IErgebnis* result, RuntimeDataStore* store,
       logger_(logger),
       kontrolldaten_(&kontrolldaten),
       store_(store),
-      referenceTime_(kontrolldaten.pruefzeitpunkt) {}
+      referenceTime_(kontrolldaten.pruefzeitpunkt),
+      records_(model->fieldRecordIndex()) {}
+
+const IFormatDefinition* RuntimeController::formatOf(const std::string& name, const InternedName* interned) const {
+  const FieldRecord* record = findRecord(*model_, records_, name, interned);
+  return record != nullptr ? record->format : model_->getFormatDefinition(name);
+}
 
 detail::ResolvedOccurrence RuntimeController::resolved(const IterationState& state,
                                                        const FieldSelector& selector) const {
@@ -55,11 +62,12 @@ int RuntimeController::occurrenceStatus(const RtInternalIdentifier& occurrence, 
 bool RuntimeController::narrowToData(FieldSelection& selection) const {
   // The model's record holds the group of a unique name or container path
   // with a path; any other name asks the model, which throws for it.
-  const FieldRecord* record = model_->findFieldRecord(selection.getName());
-  const std::string group = record != nullptr && (record->uniqueName || record->container) && !record->pfadName.empty()
-                                ? record->group
-                                : firstPathSegment(model_->getPfadName(selection.getName()));
-  bool lowered = selection.restrictEnd(0, store_->getMaxUsbOfGroups({group}));
+  const FieldRecord* record = findRecord(*model_, records_, selection.getName(), selection.internedName());
+  std::string asked;
+  const std::string& group = record != nullptr && (record->uniqueName || record->container) && !record->pfadName.empty()
+                                 ? record->group
+                                 : (asked = firstPathSegment(model_->getPfadName(selection.getName())));
+  bool lowered = selection.restrictEnd(0, store_->getMaxUsbOfGroup(group));
   const int levels = selection.getLevelCount();
   const int lastGroupLevel = selection.isField() ? levels - 2 : levels - 1;
   for (int level = 1; level <= lastGroupLevel; ++level) {

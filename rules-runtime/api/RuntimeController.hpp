@@ -25,9 +25,11 @@
 
 namespace kelbonrules_54_0 {
 
+class FieldRecordIndex;
 class FieldSelection;
 class FieldSelector;
 class IErgebnis;
+class IFormatDefinition;
 class IMetaDataValidierung;
 class IterationState;
 class RtInternalIdentifier;
@@ -585,6 +587,14 @@ class RuntimeController {
 
  protected:
   IMetaDataValidierung* model() const { return model_; }
+  // The model's getFormatDefinition of the name, from the field's record
+  // where the model keeps one (found by the interned name where there is
+  // one): no text is hashed for a name the identifier or selector carries
+  // interned.
+  const IFormatDefinition* formatOf(const std::string& name, const InternedName* interned) const;
+  const IFormatDefinition* formatOf(const RtInternalIdentifier& occurrence) const {
+    return formatOf(occurrence.getName(), occurrence.internedName());
+  }
   IErgebnis* result() const { return result_; }
   const Kontrolldaten& kontrolldaten() const { return *kontrolldaten_; }
 
@@ -662,6 +672,8 @@ class RuntimeController {
   const Kontrolldaten* kontrolldaten_;
   RuntimeDataStore* store_;
   boost::posix_time::ptime referenceTime_;
+  // The model's records by interned name; null when it keeps none.
+  const FieldRecordIndex* records_;
   // One identifier the value getters resolve into, held by one use at a time.
   mutable RtInternalIdentifier reused_{std::string(), std::vector<int>(), INDEX_NONE};
   mutable bool reusedHeld_ = false;

@@ -47,7 +47,7 @@ auto RuntimeController::combineOccurrences(const IterationState& state, const st
   for (const FieldSelector& selector : selectors) {
     FieldSelection selection(selector, state);
     const std::int64_t expected = selection.getVolume();
-    const IFormatDefinition* format = model_->getFormatDefinition(selection.getName());
+    const IFormatDefinition* format = formatOf(selector.getName(), selector.internedName());
     if (selection.hasUsbSpan() && selection.restrictUsbLevel(*store_)) combiner.addMissing(format);
     if (narrowToData(selection)) combiner.addMissing(format);
     if (selector.getFilter() != nullptr) open = true;

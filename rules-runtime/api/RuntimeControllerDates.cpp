@@ -202,7 +202,7 @@ ZYMDate RuntimeController::parseDateWithBound(const ZYMString& text, int bound, 
 }
 
 ZYMDate RuntimeController::getDate(const RtInternalIdentifier& occurrence) const {
-  const auto* format = dynamic_cast<const FormatDefinitionDatum*>(model_->getFormatDefinition(occurrence.getName()));
+  const auto* format = dynamic_cast<const FormatDefinitionDatum*>(formatOf(occurrence));
   const ZYMString text = getString(occurrence);
   if (format == nullptr) return ZYMDate::INVALID;
   if (text.isEmpty() || text.isNotEvaluable()) return ZYMDate(NO_TIME, text.isEmpty(), text.isNotEvaluable());
@@ -222,8 +222,7 @@ ZYMDate RuntimeController::getDate(ZYMDate& slot, const IterationState& state, c
 }
 
 ZYMDateRange RuntimeController::getDateRange(const RtInternalIdentifier& occurrence) const {
-  const auto* format =
-      dynamic_cast<const FormatDefinitionDatumBereich*>(model_->getFormatDefinition(occurrence.getName()));
+  const auto* format = dynamic_cast<const FormatDefinitionDatumBereich*>(formatOf(occurrence));
   if (format == nullptr) return ZYMDateRange::INVALID;
   const ZYMString text = getString(occurrence);
   if (text.isEmpty() || text.isNotEvaluable()) {
@@ -249,10 +248,10 @@ ZYMDateRange RuntimeController::constructDateRange(const IterationState& state, 
   if (start.isNotEvaluable() || end.isNotEvaluable()) return ZYMDateRange::NOT_EVALUABLE;
   if (start.isEmpty() || end.isEmpty()) return ZYMDateRange::EMPTY;
   const auto* startFormat =
-      dynamic_cast<const FormatDefinitionDatum*>(model_->getFormatDefinition(startSelector.getName()));
+      dynamic_cast<const FormatDefinitionDatum*>(formatOf(startSelector.getName(), startSelector.internedName()));
   if (startFormat == nullptr) throw std::invalid_argument("RuntimeController::constructDateRange(): formatDefStart");
   const auto* endFormat =
-      dynamic_cast<const FormatDefinitionDatum*>(model_->getFormatDefinition(endSelector.getName()));
+      dynamic_cast<const FormatDefinitionDatum*>(formatOf(endSelector.getName(), endSelector.internedName()));
   if (endFormat == nullptr) throw std::invalid_argument("RuntimeController::constructDateRange(): formatDefEnd");
   const std::vector<DatumMitFormat> dates{DatumMitFormat(start.value(), startFormat->getFormat()),
                                           DatumMitFormat(end.value(), endFormat->getFormat())};

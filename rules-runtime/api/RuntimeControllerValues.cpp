@@ -69,7 +69,7 @@ std::string RuntimeController::getRawText(const RtInternalIdentifier& occurrence
 }
 
 ZYMRationalNumber RuntimeController::getNumber(const RtInternalIdentifier& occurrence) const {
-  return ZYMRationalNumber(getString(occurrence), model_->getFormatDefinition(occurrence.getName()));
+  return ZYMRationalNumber(getString(occurrence), formatOf(occurrence));
 }
 
 ZYMRationalNumber RuntimeController::getNumber(const IterationState& state, const FieldSelector& selector) const {
@@ -84,7 +84,7 @@ ZYMRationalNumber RuntimeController::getNumber(ZYMRationalNumber& slot, const It
 ZYMRationalNumber RuntimeController::getNumberUnchecked(const RtInternalIdentifier& occurrence) const {
   const std::string& text = store_->getInternalText(occurrence);
   const ZYMString value = text.empty() ? ZYMString::EMPTY : ZYMString(std::string(text), false, false);
-  return ZYMRationalNumber(value, model_->getFormatDefinition(occurrence.getName()));
+  return ZYMRationalNumber(value, formatOf(occurrence));
 }
 
 ZYMRationalNumber RuntimeController::getLength(const RtInternalIdentifier& occurrence) const {
@@ -336,7 +336,7 @@ ValidationResult RuntimeController::notInCategory(const IterationState& state,
   const FieldSelector& field = selectors.at(0);
   const ZYMString text = getString(state, field);
   if (text.isEmpty() || text.isNotEvaluable() || !text.hasValue()) return VALIDATION_FALSE;
-  const auto* format = dynamic_cast<const FormatDefinitionString*>(model_->getFormatDefinition(field.getName()));
+  const auto* format = dynamic_cast<const FormatDefinitionString*>(formatOf(field.getName(), field.internedName()));
   if (format == nullptr) {
     throw std::invalid_argument("RuntimeController::notInCategory(): no text format for " + field.getName());
   }

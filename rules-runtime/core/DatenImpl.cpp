@@ -49,7 +49,7 @@ class TextWriter {
 std::string DatenImpl::getWert(const IIdentifier* identifier) const {
   if (identifier == nullptr) return std::string();
   const auto found = werte_.find(RtExternalIdentifier(*identifier));
-  return found == werte_.end() ? std::string() : found->second;
+  return found == werte_.end() ? std::string() : found->second.value;
 }
 
 std::string DatenImpl::getIdentifierText(const IIdentifier* identifier) const {
@@ -98,7 +98,8 @@ IDatenIterator* DatenImpl::createIterator() const { return new DatenIteratorImpl
 
 void DatenImpl::addWert(const IIdentifier* identifier, std::string value) {
   if (identifier == nullptr) return;
-  werte_.emplace(RtExternalIdentifier(*identifier), std::move(value));
+  const InternedName* name = internName(identifier->getName());
+  werte_.try_emplace(RtExternalIdentifier(*identifier), Entry{std::move(value), name});
 }
 
 DatenIteratorImpl::DatenIteratorImpl(const DatenImpl& owner)
@@ -110,6 +111,8 @@ void DatenIteratorImpl::next() { ++current_; }
 
 const IIdentifier* DatenIteratorImpl::getIdentifier() const { return &current_->first; }
 
-std::string DatenIteratorImpl::getWert() const { return current_->second; }
+std::string DatenIteratorImpl::getWert() const { return current_->second.value; }
+
+const InternedName* DatenIteratorImpl::currentInternedName() const { return current_->second.name; }
 
 }  // namespace kelbonrules_54_0

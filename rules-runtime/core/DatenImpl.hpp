@@ -7,6 +7,8 @@
 
 #include "rules-runtime/core/IDaten.hpp"
 #include "rules-runtime/core/IDatenIterator.hpp"
+#include "rules-runtime/core/IInternedNameCursor.hpp"
+#include "rules-runtime/core/InternedName.hpp"
 #include "rules-runtime/core/RtExternalIdentifier.hpp"
 
 namespace kelbonrules_54_0 {
@@ -32,19 +34,25 @@ class DatenImpl : public IDaten {
   // not outlive this object or see it changed.
   IDatenIterator* createIterator() const override;
   // Stores a copy of the identifier with the value unless the occurrence is
-  // held already; a null identifier is ignored.
+  // held already, its path interned (internName); a null identifier is
+  // ignored.
   void addWert(const IIdentifier* identifier, std::string value) override;
 
  private:
-  using Werte = std::map<RtExternalIdentifier, std::string>;
+  struct Entry {
+    std::string value;
+    const InternedName* name;
+  };
+  using Werte = std::map<RtExternalIdentifier, Entry>;
   friend class DatenIteratorImpl;
 
   Werte werte_;
 };
 
-// Cursor over the entries of a DatenImpl in map order. getIdentifier and
-// getWert need the cursor on an entry (hasNext true).
-class DatenIteratorImpl : public IDatenIterator {
+// Cursor over the entries of a DatenImpl in map order. getIdentifier,
+// getWert and currentInternedName need the cursor on an entry (hasNext
+// true).
+class DatenIteratorImpl : public IDatenIterator, public IInternedNameCursor {
  public:
   explicit DatenIteratorImpl(const DatenImpl& owner);
   ~DatenIteratorImpl() override = default;
@@ -54,6 +62,7 @@ class DatenIteratorImpl : public IDatenIterator {
   // The key of the current entry, owned by the DatenImpl.
   const IIdentifier* getIdentifier() const override;
   std::string getWert() const override;
+  const InternedName* currentInternedName() const override;
 
  private:
   DatenImpl::Werte::const_iterator current_;

@@ -2,11 +2,13 @@
 // for the checks that ask about every value of a block.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "rules-runtime/core/IndexMarkers.hpp"
+#include "rules-runtime/core/InternedName.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -66,8 +68,47 @@ struct FieldRecord {
   // that text otherwise, when the view keeps one.
   bool parentKnown = false;
   const FieldRecord* parent = nullptr;
+  // parentKnown holds for this record and every record above it: its
+  // containers can be walked by the parent links alone.
+  bool ancestorsKnown = false;
   // Whether the view keeps this record: it lives as long as the model.
   bool kept = false;
+  // The interned text of name, when the view keeps an index of its records
+  // (FieldRecordIndex); null otherwise.
+  const InternedName* interned = nullptr;
+  // The interned text of group, set with interned; null otherwise.
+  const InternedName* internedGroup = nullptr;
+  // The record's place among the records of that index, from 0: a run keeps
+  // what it knows per field in a vector of that many slots. NO_SLOT without
+  // an index.
+  static constexpr std::uint32_t NO_SLOT = UINT32_MAX;
+  std::uint32_t slot = NO_SLOT;
+};
+
+// A view's records by the interned texts they answer for, so that an
+// identifier that carries its interned name finds its record without hashing
+// or comparing a text. Built with the view, when every text of the view's
+// records is interned, and only read afterwards: any thread reads it without
+// a lock, as long as the view lives.
+class FieldRecordIndex {
+ public:
+  // The record of the text; null when the view keeps none for it.
+  const FieldRecord* find(const InternedName& name) const { return name.id < byId_.size() ? byId_[name.id] : nullptr; }
+  // The number of records; their slots run from 0 to size() - 1.
+  std::size_t size() const { return size_; }
+
+  // For the view that builds it: gives the record (whose interned text must
+  // be set) the next slot and makes it found by its text.
+  void add(FieldRecord& record) {
+    const std::uint32_t id = record.interned->id;
+    if (byId_.size() <= id) byId_.resize(std::size_t{id} + 1, nullptr);
+    byId_[id] = &record;
+    record.slot = static_cast<std::uint32_t>(size_++);
+  }
+
+ private:
+  std::vector<const FieldRecord*> byId_;
+  std::size_t size_ = 0;
 };
 
 }  // namespace kelbonrules_54_0

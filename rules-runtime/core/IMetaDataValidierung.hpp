@@ -17,6 +17,7 @@ namespace kelbonrules_54_0 {
 class IFormatDefinition;
 class IMetaFeld;
 struct FieldRecord;
+class FieldRecordIndex;
 
 // The model's validation view ("Validierung"), queried with plain texts: a
 // path ('/'-separated, beginning with '/') names a field or a container; a
@@ -121,6 +122,11 @@ class IMetaDataValidierung {
   // no record for the text (this default keeps none); the caller then builds
   // one from the queries. Never throws.
   virtual const FieldRecord* findFieldRecord(std::string_view /*text*/) const { return nullptr; }
+  // The same records by interned text (FieldRecordIndex): a record found
+  // there is the one findFieldRecord answers for its text. Null when the view
+  // keeps no such index (this default keeps none); callers then ask
+  // findFieldRecord. Never throws.
+  virtual const FieldRecordIndex* fieldRecordIndex() const { return nullptr; }
 };
 
 }  // namespace kelbonrules_54_0

@@ -41,6 +41,18 @@ RtInternalIdentifier::RtInternalIdentifier(std::string&& name, std::uint64_t nam
       valueColumn_(std::move(valueColumn)),
       nameHash_(nameHash) {}
 
+RtInternalIdentifier::RtInternalIdentifier(const InternedName& name, std::vector<int>&& indices, int usb)
+    : usb_(usb), indices_(std::move(indices)), interned_(&name), nameHash_(name.hash) {}
+
+RtInternalIdentifier::RtInternalIdentifier(const InternedName& name, std::vector<int>&& indices, int usb,
+                                           std::string&& valueColumn, const SemanticIndexSpec& semanticIndex)
+    : usb_(usb),
+      indices_(std::move(indices)),
+      interned_(&name),
+      semanticIndex_(semanticIndex),
+      valueColumn_(std::move(valueColumn)),
+      nameHash_(name.hash) {}
+
 RtInternalIdentifier::RtInternalIdentifier(std::string&& name, const std::vector<int>& fullIndices,
                                            std::string&& valueColumn, const SemanticIndexSpec& semanticIndex)
     : usb_(usbOf(name, fullIndices)),
@@ -51,15 +63,27 @@ RtInternalIdentifier::RtInternalIdentifier(std::string&& name, const std::vector
       nameHash_(detail::hashText(name_)) {}
 
 void RtInternalIdentifier::reset(std::string_view name, std::span<const int> indices, int usb) {
-  reset(name, name_ == name ? nameHash_ : detail::hashText(name), indices, usb);
+  reset(name, getName() == name ? nameHash_ : detail::hashText(name), indices, usb);
 }
 
 void RtInternalIdentifier::reset(std::string_view name, std::uint64_t nameHash, std::span<const int> indices, int usb) {
+  // Different hashes tell different names without reading them; the view
+  // may point into the interned text, so the text is taken first.
+  if (interned_ != nullptr || nameHash_ != nameHash || name_ != name) name_.assign(name);
+  interned_ = nullptr;
+  nameHash_ = nameHash;
+  resetRest(indices, usb);
+}
+
+void RtInternalIdentifier::reset(const InternedName& name, std::span<const int> indices, int usb) {
+  interned_ = &name;
+  nameHash_ = name.hash;
+  resetRest(indices, usb);
+}
+
+void RtInternalIdentifier::resetRest(std::span<const int> indices, int usb) {
   usb_ = usb;
   indices_.assign(indices.begin(), indices.end());
-  // Different hashes tell different names without reading them.
-  if (nameHash_ != nameHash || name_ != name) name_.assign(name);
-  nameHash_ = nameHash;
   if (!semanticIndex_.isNone()) semanticIndex_ = SemanticIndexSpec();
   valueColumn_.clear();
 }
@@ -77,8 +101,10 @@ std::unique_ptr<RtInternalIdentifier> RtInternalIdentifier::clone() const {
 }
 
 bool RtInternalIdentifier::operator==(const RtInternalIdentifier& other) const {
-  return name_ == other.name_ && usb_ == other.usb_ && indices_ == other.indices_ &&
-         semanticIndex_ == other.semanticIndex_;
+  // Two interned names are equal exactly when they are the same text.
+  const bool sameName =
+      interned_ != nullptr && other.interned_ != nullptr ? interned_ == other.interned_ : getName() == other.getName();
+  return sameName && usb_ == other.usb_ && indices_ == other.indices_ && semanticIndex_ == other.semanticIndex_;
 }
 
 bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules-runtime/core/InternedName.hpp"
 #include "rules-runtime/core/SemanticIndexSpec.hpp"
 
 namespace kelbonrules_54_0 {
@@ -62,6 +63,12 @@ class RtInternalIdentifier {
   // of name: a rule's selector keeps it for every occurrence it names.
   RtInternalIdentifier(std::string&& name, std::uint64_t nameHash, std::vector<int>&& indices, int usb,
                        std::string&& valueColumn, const SemanticIndexSpec& semanticIndex);
+  // The same with the name interned (internName), whose text, hash and
+  // number the identifier carries without a copy: a selector or a stored
+  // value that knows its field hands it on.
+  RtInternalIdentifier(const InternedName& name, std::vector<int>&& indices, int usb);
+  RtInternalIdentifier(const InternedName& name, std::vector<int>&& indices, int usb, std::string&& valueColumn,
+                       const SemanticIndexSpec& semanticIndex);
   // The Usb is the first entry of fullIndices, the indices are the rest.
   // Throws std::invalid_argument when fullIndices is empty.
   RtInternalIdentifier(std::string&& name, const std::vector<int>& fullIndices, std::string&& valueColumn,
@@ -76,13 +83,17 @@ class RtInternalIdentifier {
   void setUsb(int usb) { usb_ = usb; }
   const std::vector<int>& getIndices() const { return indices_; }
   void setIndices(std::vector<int> indices) { indices_ = std::move(indices); }
-  const std::string& getName() const { return name_; }
+  const std::string& getName() const { return interned_ != nullptr ? interned_->text : name_; }
+  // The interned text of the name when the identifier was made or reset
+  // with one; null when it holds its name as a text of its own (even when
+  // an equal text is interned).
+  const InternedName* internedName() const { return interned_; }
   const SemanticIndexSpec& getSemanticIndexSpec() const { return semanticIndex_; }
   const std::string& getValueColumn() const { return valueColumn_; }
   // A new vector: the Usb followed by the indices.
   std::vector<int> getFullIndices() const;
   // Name, indices and Usb in place; valid while this identifier is unchanged.
-  IdentifierParts parts() const { return {name_, indices_, usb_}; }
+  IdentifierParts parts() const { return {getName(), indices_, usb_}; }
   // Becomes the identifier of name, indices and usb without semantic index
   // and value column, keeping its buffers: one identifier walks many
   // occurrences without a call to the heap. The views may not point into
@@ -91,6 +102,8 @@ class RtInternalIdentifier {
   // The same with the name's hash known (FieldRecord::nameHash), which must
   // be the hash of name.
   void reset(std::string_view name, std::uint64_t nameHash, std::span<const int> indices, int usb);
+  // The same with the name interned: no text is copied.
+  void reset(const InternedName& name, std::span<const int> indices, int usb);
 
   // A heap copy owned by the caller.
   std::unique_ptr<RtInternalIdentifier> clone() const;
@@ -109,12 +122,17 @@ class RtInternalIdentifier {
   std::uint64_t nameHash() const { return nameHash_; }
 
  private:
+  // Indices, Usb, no semantic index and no value column, as every reset.
+  void resetRest(std::span<const int> indices, int usb);
+
   int usb_;
   std::vector<int> indices_;
+  // The name: the interned text when there is one, else name_.
+  const InternedName* interned_ = nullptr;
   std::string name_;
   SemanticIndexSpec semanticIndex_;
   std::string valueColumn_;
-  // H(name_), taken once: the name never changes, and hashing its bytes one
+  // H(name), taken once: the name never changes, and hashing its bytes one
   // by one is the dearest part of a lookup in the data store.
   std::uint64_t nameHash_;
 };

@@ -10,6 +10,7 @@ namespace kelbonrules_54_0 {
 
 FieldSelection::FieldSelection(const FieldSelector& selector, const IterationState& state)
     : name_(selector.getName()),
+      interned_(selector.internedName()),
       isField_(selector.isField()),
       indexTemplate_(selector.getTemplate() ? *selector.getTemplate() : SemanticIndexTemplate()),
       valueColumn_(selector.getValueColumn()),
@@ -24,6 +25,7 @@ FieldSelection::FieldSelection(const FieldSelector& selector) : FieldSelection(s
 
 FieldSelection::FieldSelection(const RtInternalIdentifier& identifier, const IterationState& state)
     : name_(identifier.getName()),
+      interned_(identifier.internedName()),
       isField_(!startsWith(identifier.getName(), "/")),
       indexTemplate_(SemanticIndexTemplate::fromSpec(identifier.getSemanticIndexSpec())),
       valueColumn_(identifier.getValueColumn()),
@@ -34,6 +36,7 @@ FieldSelection::FieldSelection(const RtInternalIdentifier& identifier, const Ite
 
 FieldSelection::FieldSelection(const FieldSelection& other)
     : name_(other.name_),
+      interned_(other.interned_),
       space_(std::make_unique<RepetitionSpace>(*other.space_)),
       isField_(other.isField_),
       indexTemplate_(other.indexTemplate_),
@@ -45,6 +48,7 @@ FieldSelection::FieldSelection(const FieldSelection& other)
 
 FieldSelection::FieldSelection(FieldSelection&& other) noexcept
     : name_(std::move(other.name_)),
+      interned_(other.interned_),
       space_(std::move(other.space_)),
       isField_(other.isField_),
       indexTemplate_(std::move(other.indexTemplate_)),
@@ -63,6 +67,7 @@ FieldSelection::~FieldSelection() = default;
 
 void FieldSelection::swap(FieldSelection& other) noexcept {
   name_.swap(other.name_);
+  std::swap(interned_, other.interned_);
   space_.swap(other.space_);
   std::swap(isField_, other.isField_);
   indexTemplate_.swap(other.indexTemplate_);
@@ -80,7 +85,13 @@ void FieldSelection::adoptOuterState(const FieldSelection& from) {
 RtInternalIdentifier FieldSelection::firstIdentifier() const {
   const IterationState& base = relativeToOuter_ && state_.getOuter() != nullptr ? *state_.getOuter() : state_;
   const SemanticIndexSpec semanticIndex = indexTemplate_.resolve(base);
-  return identifierFromState(name_, space_->iterator().next(), valueColumn_, semanticIndex);
+  return identifierOf(space_->iterator().next(), semanticIndex);
+}
+
+RtInternalIdentifier FieldSelection::identifierOf(const IterationState& combination,
+                                                  const SemanticIndexSpec& semanticIndex) const {
+  if (interned_ != nullptr) return identifierFromState(*interned_, combination, valueColumn_, semanticIndex);
+  return identifierFromState(name_, combination, valueColumn_, semanticIndex);
 }
 
 FieldSelectionIterator FieldSelection::iterator() const { return FieldSelectionIterator(*this); }
@@ -116,7 +127,9 @@ bool FieldSelection::restrictToData(const RuntimeDataStore& store, int from) {
 }
 
 void FieldSelection::attachIndexSet(RuntimeDataStore& store) {
-  space_->attachIndexSetIfLarge(store.getRepetitionIndexSet());
+  // The store settles its index set when asked for it: a small space does
+  // not ask.
+  if (space_->isLarge()) space_->attachIndexSetIfLarge(store.getRepetitionIndexSet());
 }
 
 FieldSelectionIterator::FieldSelectionIterator(const FieldSelection& selection)
@@ -124,8 +137,7 @@ FieldSelectionIterator::FieldSelectionIterator(const FieldSelection& selection)
 
 RtInternalIdentifier FieldSelectionIterator::nextIdentifier() {
   IterationState combination = iterator_.next();
-  return identifierFromState(selection_->name_, combination, selection_->valueColumn_,
-                             selection_->indexTemplate_.resolve(selection_->state_));
+  return selection_->identifierOf(combination, selection_->indexTemplate_.resolve(selection_->state_));
 }
 
 void FieldSelectionIterator::setSelection(const FieldSelection& selection) {

@@ -46,6 +46,9 @@ class FieldSelection {
   FieldSelectionIterator iterator() const;
 
   const std::string& getName() const { return name_; }
+  // The interned text of the name, from the selector or identifier the
+  // selection was made of; null when that had none.
+  const InternedName* internedName() const { return interned_; }
   bool isField() const { return isField_; }
   int getLevelCount() const { return space_->getLevelCount(); }
   std::int64_t getVolume() const { return space_->getVolume(); }
@@ -77,8 +80,13 @@ class FieldSelection {
   // The space's outer state, when it is this selection's state, follows the
   // state to the new object.
   void adoptOuterState(const FieldSelection& from);
+  // identifierFromState of the selection's name (interned where it is),
+  // the combination, value column and semantic index.
+  RtInternalIdentifier identifierOf(const IterationState& combination, const SemanticIndexSpec& semanticIndex) const;
 
   std::string name_;
+  // The identifiers the selection names carry it when it is there.
+  const InternedName* interned_;
   std::unique_ptr<RepetitionSpace> space_;
   bool isField_;
   SemanticIndexTemplate indexTemplate_;

@@ -101,10 +101,24 @@ const IterationState& outerOf(const IterationState& state, const std::string& na
   return *state.getOuter();
 }
 
+// A name's hash from its interned text where there is one.
+std::uint64_t hashOf(const InternedName* interned, const std::string& name) {
+  return interned != nullptr ? interned->hash : detail::hashText(name);
+}
+
+// A range that resolves to its own first value in every state.
+bool fixedLevel(const LayerSpec& range) {
+  return !spans(range) && range.getFirst() != INDEX_FROM_STATE && range.getFirst() != INDEX_ITERATED &&
+         range.getFirst() != INDEX_SEMANTIC;
+}
+
 }  // namespace
 
+// The default selector is what a move leaves behind: it takes nothing from
+// the heap, so it neither interns its name nor fixes its occurrence.
 FieldSelector::FieldSelector()
-    : nameHash_(detail::hashText(std::string_view())),
+    : interned_(nullptr),
+      nameHash_(detail::hashText(std::string_view())),
       usbRange_(INDEX_ANY, INDEX_ANY),
       repeatable_(false),
       filter_(nullptr),
@@ -116,7 +130,8 @@ FieldSelector::FieldSelector(std::string name, LayerSpec usbRange, std::vector<L
                              const SemanticIndexTemplate& indexTemplate, int fieldFlag, std::string valueColumn,
                              const RepetitionFilter* filter, bool relativeToOuter)
     : name_(std::move(name)),
-      nameHash_(detail::hashText(name_)),
+      interned_(internName(name_)),
+      nameHash_(hashOf(interned_, name_)),
       usbRange_(usbRange),
       indexRanges_(std::move(indexRanges)),
       indexTemplate_(std::make_unique<SemanticIndexTemplate>(indexTemplate)),
@@ -125,10 +140,12 @@ FieldSelector::FieldSelector(std::string name, LayerSpec usbRange, std::vector<L
       filter_(filter),
       kind_(fieldFlag == FieldSelectorBuilder::IS_FIELD ? KIND_FIELD : KIND_GROUP),
       relativeToOuter_(relativeToOuter),
-      resolvesPlain_(plain(indexRanges_, indexTemplate_.get(), valueColumn_)) {}
+      resolvesPlain_(plain(indexRanges_, indexTemplate_.get(), valueColumn_)),
+      fixed_(fixedOccurrenceOf()) {}
 
 FieldSelector::FieldSelector(const FieldSelector& other)
     : name_(other.name_),
+      interned_(other.interned_),
       nameHash_(other.nameHash_),
       usbRange_(other.usbRange_),
       indexRanges_(other.indexRanges_),
@@ -138,7 +155,8 @@ FieldSelector::FieldSelector(const FieldSelector& other)
       filter_(other.filter_),
       kind_(other.kind_),
       relativeToOuter_(other.relativeToOuter_),
-      resolvesPlain_(other.resolvesPlain_) {}
+      resolvesPlain_(other.resolvesPlain_),
+      fixed_(other.fixed_) {}
 
 FieldSelector::FieldSelector(FieldSelector&& other) noexcept : FieldSelector() { swap(other); }
 
@@ -151,6 +169,7 @@ FieldSelector::~FieldSelector() = default;
 
 void FieldSelector::swap(FieldSelector& other) noexcept {
   name_.swap(other.name_);
+  std::swap(interned_, other.interned_);
   std::swap(nameHash_, other.nameHash_);
   std::swap(usbRange_, other.usbRange_);
   indexRanges_.swap(other.indexRanges_);
@@ -161,6 +180,7 @@ void FieldSelector::swap(FieldSelector& other) noexcept {
   std::swap(kind_, other.kind_);
   std::swap(relativeToOuter_, other.relativeToOuter_);
   std::swap(resolvesPlain_, other.resolvesPlain_);
+  fixed_.swap(other.fixed_);
 }
 
 const LayerSpec& FieldSelector::getIndexRange(std::size_t position) const {
@@ -190,8 +210,31 @@ RtInternalIdentifier FieldSelector::resolve(const IterationState& state) const {
   const int usb = resolveLevel(usbRange_, base, 0);
   SemanticIndexSpec semanticIndex = indexTemplate_ ? indexTemplate_->resolve(base) : SemanticIndexSpec();
   if (semantic && semanticIndex.isNone()) semanticIndex = SemanticIndexSpec(std::string(base.getSemanticValue()));
+  if (interned_ != nullptr) {
+    return RtInternalIdentifier(*interned_, std::move(indices), usb, std::string(valueColumn_), semanticIndex);
+  }
   return RtInternalIdentifier(std::string(name_), nameHash_, std::move(indices), usb, std::string(valueColumn_),
                               semanticIndex);
+}
+
+RtInternalIdentifier FieldSelector::plainIdentifier(std::vector<int>&& indices, int usb) const {
+  if (interned_ != nullptr) return RtInternalIdentifier(*interned_, std::move(indices), usb);
+  return RtInternalIdentifier(std::string(name_), nameHash_, std::move(indices), usb, std::string(),
+                              SemanticIndexSpec());
+}
+
+std::optional<RtInternalIdentifier> FieldSelector::fixedOccurrenceOf() const {
+  if (!resolvesPlain_ || relativeToOuter_ || usbRange_.getFirst() == INDEX_FROM_STATE ||
+      !std::all_of(indexRanges_.begin(), indexRanges_.end(), fixedLevel)) {
+    return std::nullopt;
+  }
+  // What resolve gives: the first values, and the Usb's first value (an
+  // INDEX_ITERATED one becomes INDEX_SEMANTIC there too).
+  std::vector<int> indices;
+  indices.reserve(indexRanges_.size());
+  for (const LayerSpec& range : indexRanges_) indices.push_back(range.getFirst());
+  const int usb = usbRange_.getFirst() == INDEX_ITERATED ? INDEX_SEMANTIC : usbRange_.getFirst();
+  return plainIdentifier(std::move(indices), usb);
 }
 
 bool FieldSelector::resolveInto(const IterationState& state, RtInternalIdentifier& target) const {
@@ -201,7 +244,11 @@ bool FieldSelector::resolveInto(const IterationState& state, RtInternalIdentifie
   const int usb = resolveLevel(usbRange_, base, 0);
   const std::span<const int> levels(indices.data(), indexRanges_.size());
   if (std::find(levels.begin(), levels.end(), INDEX_SEMANTIC) != levels.end()) return false;
-  target.reset(name_, nameHash_, levels, usb);
+  if (interned_ != nullptr) {
+    target.reset(*interned_, levels, usb);
+  } else {
+    target.reset(name_, nameHash_, levels, usb);
+  }
   return true;
 }
 

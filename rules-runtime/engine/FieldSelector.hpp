@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "rules-runtime/core/InternedName.hpp"
 #include "rules-runtime/core/LayerSpec.hpp"
 #include "rules-runtime/core/RtInternalIdentifier.hpp"
 #include "rules-runtime/engine/IterationState.hpp"
@@ -101,6 +103,16 @@ class FieldSelector {
   // INDEX_SEMANTIC (resolve adds the state's semantic value then), stays as
   // it was and the answer is false. Throws as resolve throws.
   bool resolveInto(const IterationState& state, RtInternalIdentifier& target) const;
+  // What resolve gives in every state, made with the selector, when it
+  // gives the same in all of them and never throws: a plain selector, not
+  // relative to the outer state, whose ranges are single numbers (neither
+  // taken from the state nor INDEX_ITERATED or INDEX_SEMANTIC) and whose Usb
+  // range is not taken from the state; never the default selector. Null
+  // otherwise. Read from any thread, as the selector.
+  const RtInternalIdentifier* fixedOccurrence() const { return fixed_ ? &*fixed_ : nullptr; }
+  // The interned text of the name, taken when the selector was made; null
+  // when the process's table had no room for it.
+  const InternedName* internedName() const { return interned_; }
   // The space of the selector in state (its outer state when relative to it
   // and state is not empty): the layer specs with INDEX_FROM_STATE taken
   // from that state, the selector's filter, that state as outer state. The
@@ -124,9 +136,17 @@ class FieldSelector {
 
  private:
   const IterationState& baseState(const IterationState& state) const;
+  // The identifier of name, indices and Usb without semantic index and
+  // value column, the name interned where the selector's is.
+  RtInternalIdentifier plainIdentifier(std::vector<int>&& indices, int usb) const;
+  // fixed_ for the selector as it stands.
+  std::optional<RtInternalIdentifier> fixedOccurrenceOf() const;
 
+  // Whatever resolve and resolveInto name carries the interned name (and
+  // with it the field's record in a view that indexes them) or at least the
+  // name's hash: both are taken once, when the selector is made.
   std::string name_;
-  // The name's identifier hash, taken once for every occurrence resolve names.
+  const InternedName* interned_;
   std::uint64_t nameHash_;
   LayerSpec usbRange_;
   std::vector<LayerSpec> indexRanges_;
@@ -137,6 +157,7 @@ class FieldSelector {
   std::int32_t kind_;
   bool relativeToOuter_;
   bool resolvesPlain_;
+  std::optional<RtInternalIdentifier> fixed_;
 };
 
 }  // namespace kelbonrules_54_0

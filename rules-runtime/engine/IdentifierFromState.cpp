@@ -9,8 +9,12 @@
 
 namespace kelbonrules_54_0 {
 
-RtInternalIdentifier identifierFromState(std::string name, const IterationState& state, std::string valueColumn,
-                                         const SemanticIndexSpec& semanticIndex) {
+namespace {
+
+// The identifier of the name, made by make from the indices, the Usb and the
+// semantic index the state gives.
+template <typename Make>
+RtInternalIdentifier fromState(const IterationState& state, const SemanticIndexSpec& semanticIndex, Make&& make) {
   const std::vector<int>& full = state.getIndices();
   std::vector<int> indices;
   copyRange(full, 1, full.size(), indices);
@@ -20,8 +24,23 @@ RtInternalIdentifier identifierFromState(std::string name, const IterationState&
     *iterated = INDEX_SEMANTIC;
     stateSpec = SemanticIndexSpec(std::string(state.getSemanticValue()));
   }
-  return RtInternalIdentifier(std::move(name), std::move(indices), full.front(), std::move(valueColumn),
-                              semanticIndex.isNone() ? stateSpec : semanticIndex);
+  return make(std::move(indices), full.front(), semanticIndex.isNone() ? stateSpec : semanticIndex);
+}
+
+}  // namespace
+
+RtInternalIdentifier identifierFromState(std::string name, const IterationState& state, std::string valueColumn,
+                                         const SemanticIndexSpec& semanticIndex) {
+  return fromState(state, semanticIndex, [&](std::vector<int>&& indices, int usb, const SemanticIndexSpec& spec) {
+    return RtInternalIdentifier(std::move(name), std::move(indices), usb, std::move(valueColumn), spec);
+  });
+}
+
+RtInternalIdentifier identifierFromState(const InternedName& name, const IterationState& state, std::string valueColumn,
+                                         const SemanticIndexSpec& semanticIndex) {
+  return fromState(state, semanticIndex, [&](std::vector<int>&& indices, int usb, const SemanticIndexSpec& spec) {
+    return RtInternalIdentifier(name, std::move(indices), usb, std::move(valueColumn), spec);
+  });
 }
 
 RtInternalIdentifier identifierFromState(std::string name, const IterationState& state) {

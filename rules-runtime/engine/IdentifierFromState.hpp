@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "rules-runtime/core/InternedName.hpp"
 #include "rules-runtime/core/RtInternalIdentifier.hpp"
 #include "rules-runtime/core/SemanticIndexSpec.hpp"
 #include "rules-runtime/engine/IterationState.hpp"
@@ -19,5 +20,10 @@ RtInternalIdentifier identifierFromState(std::string name, const IterationState&
 
 // The same with no value column and no semantic index.
 RtInternalIdentifier identifierFromState(std::string name, const IterationState& state);
+
+// The first form for a name given as its interned text: the identifier
+// carries it without a copy.
+RtInternalIdentifier identifierFromState(const InternedName& name, const IterationState& state, std::string valueColumn,
+                                         const SemanticIndexSpec& semanticIndex);
 
 }  // namespace kelbonrules_54_0

@@ -59,7 +59,7 @@ RtInternalIdentifier NestedSelectionIterator::nextIdentifier() {
 
 void NestedSelectionIterator::restrictToData(RuntimeDataStore& store) {
   for (int i = 0; i < outerSpace_->getLevelCount(); ++i) outerSpace_->restrictEnd(i, store.getRepetitionCount(i));
-  outerSpace_->attachIndexSetIfLarge(store.getRepetitionIndexSet());
+  if (outerSpace_->isLarge()) outerSpace_->attachIndexSetIfLarge(store.getRepetitionIndexSet());
   const int levels = outerSpace_->getLevelCount();
   for (FieldSelection& selection : selections_) {
     selection.restrictToData(store, levels);

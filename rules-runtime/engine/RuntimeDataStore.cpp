@@ -11,6 +11,7 @@
 #include "rules-runtime/core/IMetaFeld.hpp"
 #include "rules-runtime/core/IdentifierOperations.hpp"
 #include "rules-runtime/core/IndexMarkers.hpp"
+#include "rules-runtime/core/InternedName.hpp"
 #include "rules-runtime/engine/StoreFunctions.hpp"
 #include "rules-runtime/engine/detail/ModelQueries.hpp"
 #include "rules-runtime/engine/detail/Positions.hpp"
@@ -51,7 +52,8 @@ std::uint64_t keyHash(const RtInternalIdentifier& identifier) {
 
 RuntimeDataStore::RuntimeDataStore(const IMetaDataValidierung& meta, const Kontrolldaten& kontrolldaten,
                                    const DarstellungsKonverter& konverter)
-    : meta_(&meta),
+    : records_(meta.fieldRecordIndex()),
+      meta_(&meta),
       kontrolldaten_(&kontrolldaten),
       konverter_(&konverter),
       indexNumbering_(meta),
@@ -85,13 +87,56 @@ void RuntimeDataStore::addValue(const RtInternalIdentifier& identifier, std::str
     return;
   }
   // A value stored again settles what its first call settles.
-  const std::uint64_t hash = keyHash(identifier);
-  if (2 * (storedValues_.size() + 1) > slots_.size()) growSlots(storedValues_.size() + 1);
-  const std::size_t slot = slotOf(identifier, hash);
-  if (slots_[slot] != 0) return;
-  storedValues_.emplace_back(keyInArena(identifier, hash, record), std::move(deliveredText), std::move(internalText));
-  slots_[slot] = static_cast<std::uint32_t>(storedValues_.size());
+  if (records_ != nullptr && record.slot != FieldRecord::NO_SLOT) {
+    // The record is the view's, of the identifier's name: its slot is the
+    // field's, and no hash is needed.
+    if (firstOfField_.empty()) firstOfField_.assign(records_->size(), 0);
+    std::uint32_t* link = &firstOfField_[record.slot];
+    for (; *link != 0; link = &storedValues_[*link - 1].nextOfField) {
+      if (sameRepetition(storedValues_[*link - 1].key, identifier)) return;
+    }
+    storeNew(identifier, 0, record, std::move(deliveredText), std::move(internalText), record.slot);
+    *link = static_cast<std::uint32_t>(storedValues_.size());
+  } else {
+    const std::uint64_t hash = keyHash(identifier);
+    if (2 * (storedValues_.size() + 1) > slots_.size()) growSlots(storedValues_.size() + 1);
+    const std::size_t slot = slotOf(identifier, hash);
+    if (slots_[slot] != 0) return;
+    storeNew(identifier, hash, record, std::move(deliveredText), std::move(internalText), FieldRecord::NO_SLOT);
+    slots_[slot] = static_cast<std::uint32_t>(storedValues_.size());
+  }
   pendingRepetitions_.push_back({&storedValues_.back().key, &group});
+}
+
+void RuntimeDataStore::reserveValues(std::size_t count) {
+  // Values of indexed fields need no slots.
+  if (records_ == nullptr) growSlots(storedValues_.size() + count);
+}
+
+bool RuntimeDataStore::sameRepetition(const StoredKey& key, const RtInternalIdentifier& identifier) {
+  return key.usb == identifier.getUsb() && std::equal(key.indices.begin(), key.indices.end(),
+                                                      identifier.getIndices().begin(), identifier.getIndices().end());
+}
+
+std::uint32_t RuntimeDataStore::fieldSlotOf(const RtInternalIdentifier& identifier) const {
+  if (records_ == nullptr) return FieldRecord::NO_SLOT;
+  const FieldRecord* record = findRecord(*meta_, records_, identifier.getName(), identifier.internedName());
+  return record != nullptr ? record->slot : FieldRecord::NO_SLOT;
+}
+
+std::uint32_t RuntimeDataStore::positionOf(const RtInternalIdentifier& identifier) const {
+  const std::uint32_t field = fieldSlotOf(identifier);
+  if (field != FieldRecord::NO_SLOT) return positionInField(field, identifier);
+  if (slots_.empty()) return 0;
+  return slots_[slotOf(identifier, keyHash(identifier))];
+}
+
+std::uint32_t RuntimeDataStore::positionInField(std::uint32_t slot, const RtInternalIdentifier& identifier) const {
+  if (firstOfField_.empty()) return 0;
+  for (std::uint32_t at = firstOfField_[slot]; at != 0; at = storedValues_[at - 1].nextOfField) {
+    if (sameRepetition(storedValues_[at - 1].key, identifier)) return at;
+  }
+  return 0;
 }
 
 bool RuntimeDataStore::sameKey(const StoredKey& key, const RtInternalIdentifier& identifier) {
@@ -126,16 +171,17 @@ void RuntimeDataStore::growSlots(std::size_t values) {
   slots_.assign(std::size_t{1} << bits, 0);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t position = 0; position < storedValues_.size(); ++position) {
+    if (storedValues_[position].fieldSlot != FieldRecord::NO_SLOT) continue;
     std::size_t slot = firstSlot(storedValues_[position].key.hash);
     while (slots_[slot] != 0) slot = (slot + 1) & mask;
     slots_[slot] = static_cast<std::uint32_t>(position + 1);
   }
 }
 
-RuntimeDataStore::StoredKey RuntimeDataStore::keyInArena(const RtInternalIdentifier& identifier, std::uint64_t hash,
-                                                         const FieldRecord& record) {
+RuntimeDataStore::StoredValue& RuntimeDataStore::storeNew(const RtInternalIdentifier& identifier, std::uint64_t hash,
+                                                          const FieldRecord& record, std::string&& deliveredText,
+                                                          std::string&& internalText, std::uint32_t slot) {
   const std::string& name = identifier.getName();
-  const std::vector<int>& indices = identifier.getIndices();
   // A record the view keeps outlives the store: its name (the identifier's,
   // by the caller's contract) needs no copy.
   std::string_view kept;
@@ -147,10 +193,16 @@ RuntimeDataStore::StoredKey RuntimeDataStore::keyInArena(const RtInternalIdentif
     std::copy(name.begin(), name.end(), text);
     kept = std::string_view(text, name.size());
   }
-  auto* numbers =
-      static_cast<int*>(arena_.allocate(std::max<std::size_t>(indices.size(), 1) * sizeof(int), alignof(int)));
+  StoredValue& value = storedValues_.emplace_back(kept, identifier.getUsb(), hash, std::move(deliveredText),
+                                                  std::move(internalText), slot);
+  const std::vector<int>& indices = identifier.getIndices();
+  int* numbers = value.key.inPlace;
+  if (indices.size() > StoredKey::IN_PLACE) {
+    numbers = static_cast<int*>(arena_.allocate(indices.size() * sizeof(int), alignof(int)));
+  }
   std::copy(indices.begin(), indices.end(), numbers);
-  return {kept, std::span<const int>(numbers, indices.size()), identifier.getUsb(), hash};
+  value.key.indices = std::span<const int>(numbers, indices.size());
+  return value;
 }
 
 void RuntimeDataStore::addInvalidEntry(const IIdentifier& identifier) {
@@ -212,8 +264,7 @@ const RuntimeDataStore::Texts* RuntimeDataStore::findTexts(const RtInternalIdent
 }
 
 const RuntimeDataStore::Texts* RuntimeDataStore::findStored(const RtInternalIdentifier& identifier) const {
-  if (slots_.empty()) return nullptr;
-  const std::uint32_t held = slots_[slotOf(identifier, keyHash(identifier))];
+  const std::uint32_t held = positionOf(identifier);
   return held == 0 ? nullptr : &storedValues_[held - 1].texts;
 }
 
@@ -297,7 +348,7 @@ int RuntimeDataStore::getUsbCount() const {
 }
 
 const RuntimeDataStore::UsbMap* RuntimeDataStore::getUsbMap(const std::string& group) const {
-  settleRepetitions();
+  settleFirstIndices();
   const auto found = firstIndicesByGroup_.find(group);
   return found == firstIndicesByGroup_.end() ? nullptr : &found->second;
 }
@@ -317,11 +368,16 @@ bool RuntimeDataStore::hasGroup(const std::string& group) const {
 int RuntimeDataStore::getMaxUsbOfGroups(const std::vector<std::string>& groups) const {
   std::optional<int> highest;
   for (const std::string& group : groups) {
-    const UsbMap* usbMap = getUsbMap(group);
-    if (usbMap == nullptr || usbMap->empty()) continue;
-    highest = std::max(highest.value_or(usbMap->rbegin()->first), usbMap->rbegin()->first);
+    const auto found = groupNames_.find(group);
+    if (found == groupNames_.end()) continue;
+    highest = std::max(highest.value_or(found->second), found->second);
   }
   return highest.value_or(0);
+}
+
+int RuntimeDataStore::getMaxUsbOfGroup(const std::string& group) const {
+  const auto found = groupNames_.find(group);
+  return found == groupNames_.end() ? 0 : found->second;
 }
 
 std::vector<std::string> RuntimeDataStore::getIndexValues(const std::vector<std::string>& containerPaths,
@@ -358,7 +414,7 @@ IterationState RuntimeDataStore::makeIterationState(const IterationState& state,
 }
 
 RepetitionIndexSet& RuntimeDataStore::getRepetitionIndexSet() {
-  settleRepetitions();
+  settleIndexSet();
   return repetitionIndexSet_;
 }
 
@@ -385,20 +441,31 @@ const std::string& RuntimeDataStore::recordRepetitions(const RtInternalIdentifie
   // container, or a path without text; the view's answer throws then.
   std::string asked;
   const std::string& group = record.pfadName.empty() ? (asked = detail::groupOf(*meta_, name)) : record.group;
-  // A kept record's group text stays where it is: the same text again needs
-  // no comparison.
-  if (&group == lastGroupSource_) return *lastGroup_;
-  if (lastGroup_ == nullptr || *lastGroup_ != group) lastGroup_ = &*groupNames_.insert(group).first;
-  lastGroupSource_ = record.kept && &group == &record.group ? &group : nullptr;
-  return *lastGroup_;
+  // An interned group text is the same text exactly when it is the same
+  // object: neighbouring values mostly share their group.
+  const InternedName* groupName = &group == &record.group ? record.internedGroup : nullptr;
+  if (groupName == nullptr || groupName != lastGroupName_) {
+    if (lastGroup_ == nullptr || lastGroup_->first != group) {
+      lastGroup_ = &*groupNames_.try_emplace(group, identifier.getUsb()).first;
+    }
+    lastGroupName_ = groupName;
+  }
+  lastGroup_->second = std::max(lastGroup_->second, identifier.getUsb());
+  return lastGroup_->first;
 }
 
-void RuntimeDataStore::settleRepetitions() const {
-  for (const PendingRepetition& pending : pendingRepetitions_) {
+void RuntimeDataStore::settleFirstIndices() const {
+  for (; firstIndicesSettled_ < pendingRepetitions_.size(); ++firstIndicesSettled_) {
+    const PendingRepetition& pending = pendingRepetitions_[firstIndicesSettled_];
     firstIndicesOf(*pending.group, pending.key->usb).insert(pending.key->indices.front());
+  }
+}
+
+void RuntimeDataStore::settleIndexSet() const {
+  for (; indexSetSettled_ < pendingRepetitions_.size(); ++indexSetSettled_) {
+    const PendingRepetition& pending = pendingRepetitions_[indexSetSettled_];
     repetitionIndexSet_.add(pending.key->usb, pending.key->indices);
   }
-  pendingRepetitions_.clear();
 }
 
 std::set<int>& RuntimeDataStore::firstIndicesOf(const std::string& group, int usb) const {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory_resource>
@@ -27,11 +26,13 @@
 #include "rules-runtime/engine/FieldValueCache.hpp"
 #include "rules-runtime/engine/IndexNumberingTable.hpp"
 #include "rules-runtime/engine/IterationState.hpp"
+#include "rules-runtime/engine/detail/StableChunks.hpp"
 
 namespace kelbonrules_54_0 {
 
 class DarstellungsKonverter;
 struct FieldRecord;
+class FieldRecordIndex;
 
 // The runtime data store of one run: the accepted values keyed by internal
 // identifier, each with its delivered text (the block's value, which
@@ -83,7 +84,7 @@ class RuntimeDataStore {
   void addValue(const RtInternalIdentifier& identifier, std::string&& deliveredText, std::string&& internalText,
                 const FieldRecord& record);
   // Makes room for this many more values; only a hint.
-  void reserveValues(std::size_t count) { growSlots(storedValues_.size() + count); }
+  void reserveValues(std::size_t count);
   // Keeps a copy of an occurrence whose value the formal check rejected.
   void addInvalidEntry(const IIdentifier& identifier);
   // Keeps a copy of the first entry per name that is no field of the model.
@@ -163,6 +164,8 @@ class RuntimeDataStore {
   bool hasGroup(const std::string& group) const;
   // The highest Usb number stored for any of the groups; 0 for none.
   int getMaxUsbOfGroups(const std::vector<std::string>& groups) const;
+  // The same for one group.
+  int getMaxUsbOfGroup(const std::string& group) const;
   // The prefixes of every stored occurrence, for existence tests; a query may
   // add wildcard variants. Values stored after this call reach the set on the
   // next call only.
@@ -189,29 +192,52 @@ class RuntimeDataStore {
  private:
   using Texts = std::pair<std::string, std::string>;
   // The key of a stored value: an identifier without semantic index, its
-  // indices copied into the run's arena, its name too unless a record the
-  // view keeps holds it, with the identifier's hash.
+  // indices copied (in place when few, else into the run's arena), its name
+  // too unless a record the view keeps holds it, with the identifier's hash.
+  // In place in a stored value, which never moves.
   struct StoredKey {
+    static constexpr std::size_t IN_PLACE = 4;
+
     std::string_view name;
     std::span<const int> indices;
     int usb;
     std::uint64_t hash;
+    int inPlace[IN_PLACE];
   };
-  // A stored value: its key and its texts, in place while the store lives.
+  // A stored value: its key and its texts, in place while the store lives;
+  // for a field the view indexes its slot (else NO_SLOT, and the value is
+  // found through the hashed slots) and the position + 1 of the field's next
+  // value (0 for none).
   struct StoredValue {
-    StoredValue(const StoredKey& storedKey, std::string&& deliveredText, std::string&& internalText)
-        : key(storedKey), texts(std::move(deliveredText), std::move(internalText)) {}
+    StoredValue(std::string_view name, int usb, std::uint64_t hash, std::string&& deliveredText,
+                std::string&& internalText, std::uint32_t slot)
+        : key{name, {}, usb, hash, {}}, texts(std::move(deliveredText), std::move(internalText)), fieldSlot(slot) {}
 
     StoredKey key;
     Texts texts;
+    std::uint32_t fieldSlot;
+    std::uint32_t nextOfField = 0;
   };
   // Whether the key is the identifier's, which it is only without semantic
   // index.
   static bool sameKey(const StoredKey& key, const RtInternalIdentifier& identifier);
+  // The same for a key of the identifier's field: Usb and indices alone.
+  static bool sameRepetition(const StoredKey& key, const RtInternalIdentifier& identifier);
 
-  // The identifier's key with its indices copied into the arena, and its
-  // name too unless the view keeps the record of the name.
-  StoredKey keyInArena(const RtInternalIdentifier& identifier, std::uint64_t hash, const FieldRecord& record);
+  // The slot of the identifier's field among the view's indexed records
+  // (FieldRecord::slot), found by its interned name or else its name;
+  // NO_SLOT when the view indexes no record of it.
+  std::uint32_t fieldSlotOf(const RtInternalIdentifier& identifier) const;
+  // The position + 1 of the stored value of the identifier (without
+  // semantic index); 0 when none is stored.
+  std::uint32_t positionOf(const RtInternalIdentifier& identifier) const;
+  // The same within the values of the field in slot.
+  std::uint32_t positionInField(std::uint32_t slot, const RtInternalIdentifier& identifier) const;
+
+  // Stores a new value of the identifier: its indices copied into its key
+  // or the arena, its name too unless the view keeps the record of the name.
+  StoredValue& storeNew(const RtInternalIdentifier& identifier, std::uint64_t hash, const FieldRecord& record,
+                        std::string&& deliveredText, std::string&& internalText, std::uint32_t slot);
   // The stored texts of the resolved occurrence; null when none.
   const Texts* findTexts(const RtInternalIdentifier& identifier) const;
   // The same for an identifier taken as it is.
@@ -226,9 +252,11 @@ class RuntimeDataStore {
   // Counts the occurrence's indices and Usb at once; returns the group name
   // under which its first index is settled later.
   const std::string& recordRepetitions(const RtInternalIdentifier& identifier, const FieldRecord& record);
-  // Hands the values stored since the last query to the first indices by
-  // group and the repetition index set.
-  void settleRepetitions() const;
+  // Hands the values stored since the last query of each to the first
+  // indices by group, and to the repetition index set: each is filled only
+  // when it is asked for.
+  void settleFirstIndices() const;
+  void settleIndexSet() const;
   std::set<int>& firstIndicesOf(const std::string& group, int usb) const;
   void markInvalidInternal(const RtInternalIdentifier& identifier);
 
@@ -236,32 +264,44 @@ class RuntimeDataStore {
   // once with the store.
   std::pmr::monotonic_buffer_resource arena_;
   // Only identifiers without semantic index (a lookup resolves one first),
-  // in the order stored; a deque, so that no value moves.
-  std::pmr::deque<StoredValue> storedValues_{&arena_};
-  // Open addressing over storedValues_ by the identifiers' hashes: each
-  // slot holds a value's position + 1, 0 when free; a power of two long
-  // (2 to the slotBits_), at most half full, searched forward.
+  // in the order stored; in chunks, so that no value moves.
+  detail::StableChunks<StoredValue> storedValues_{&arena_};
+  // The view's records by interned name; null when it keeps no index. Then
+  // every value is found through slots_.
+  const FieldRecordIndex* records_;
+  // Per indexed field (FieldRecord::slot): the position + 1 of its first
+  // stored value, 0 for none; its other values follow through nextOfField.
+  // Sized on the first value stored.
+  std::pmr::vector<std::uint32_t> firstOfField_{&arena_};
+  // The values of fields the view does not index: open addressing over
+  // storedValues_ by the identifiers' hashes: each slot holds a value's
+  // position + 1, 0 when free; a power of two long (2 to the slotBits_), at
+  // most half full, searched forward.
   std::pmr::vector<std::uint32_t> slots_{&arena_};
   int slotBits_ = 0;
   std::set<RtInternalIdentifier> invalidIdentifiers_;
   std::set<RtExternalIdentifier> invalidEntries_;
   std::map<std::string, RtExternalIdentifier> nonFieldEntries_;
   std::int32_t maxLastIndex_ = 0;
-  // A stored value whose first index and prefixes are not settled yet: its
-  // key in storedValues_ (values never move) and its group in groupNames_.
+  // A stored value, for its first index and its prefixes: its key in
+  // storedValues_ (values never move) and its group in groupNames_.
   struct PendingRepetition {
     const StoredKey* key;
     const std::string* group;
   };
-  // Filled lazily by the const queries: mutable, and the store is used on
-  // one thread only.
-  mutable std::pmr::vector<PendingRepetition> pendingRepetitions_{&arena_};
-  // The groups of the stored values, each once, and the one of the last.
-  std::set<std::string, std::less<>> groupNames_;
-  const std::string* lastGroup_ = nullptr;
-  // The kept record's group text that lastGroup_ was found for; null when
-  // it came from elsewhere.
-  const std::string* lastGroupSource_ = nullptr;
+  std::pmr::vector<PendingRepetition> pendingRepetitions_{&arena_};
+  // How many of them the first indices and the index set hold. Moved on by
+  // the const queries: mutable, and the store is used on one thread only.
+  mutable std::size_t firstIndicesSettled_ = 0;
+  mutable std::size_t indexSetSettled_ = 0;
+  // The groups of the stored values, each once with the highest Usb number
+  // stored under it (what getMaxUsbOfGroups answers without settling the
+  // first indices), and the one of the last.
+  std::map<std::string, int, std::less<>> groupNames_;
+  std::pair<const std::string, int>* lastGroup_ = nullptr;
+  // The interned group text that lastGroup_ was found for; null when it
+  // came from a record without one.
+  const InternedName* lastGroupName_ = nullptr;
   // Group, Usb number: first indices.
   mutable std::map<std::string, UsbMap> firstIndicesByGroup_;
   // The set of the last group and Usb number stored: neighbouring values

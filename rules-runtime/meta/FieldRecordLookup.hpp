@@ -9,6 +9,7 @@
 
 #include "rules-runtime/core/FieldRecord.hpp"
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
+#include "rules-runtime/core/InternedName.hpp"
 
 namespace kelbonrules_54_0 {
 
@@ -41,6 +42,14 @@ class FieldRecordLookup {
   const IMetaDataValidierung* view_;
   std::map<std::string, FieldRecord, std::less<>> built_;
 };
+
+// The view's record of name: through the view's index (which must be the
+// view's fieldRecordIndex()) by the interned text of name where both are
+// given, else by the text; null when the view keeps none. Never throws.
+inline const FieldRecord* findRecord(const IMetaDataValidierung& view, const FieldRecordIndex* index,
+                                     const std::string& name, const InternedName* interned) {
+  return index != nullptr && interned != nullptr ? index->find(*interned) : view.findFieldRecord(name);
+}
 
 // The record's MaxIndices for a unique name; for any other text the view's
 // getMaxIndicesByUniqueName of it, which throws for the text.

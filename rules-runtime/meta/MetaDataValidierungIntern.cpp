@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <boost/any.hpp>
 
 #include "rules-runtime/core/IMetaContainer.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
+#include "rules-runtime/core/InternedName.hpp"
 #include "rules-runtime/core/MetaKeys.hpp"
 #include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/meta/FieldRecordLookup.hpp"
@@ -97,8 +99,31 @@ void MetaDataValidierungIntern::buildFieldRecords() {
     record.kept = true;
     byName.push_back(&record);
   }
+  for (FieldRecord* record : byName) {
+    const FieldRecord* above = record;
+    while (above != nullptr && above->parentKnown) above = above->parent;
+    record->ancestorsKnown = above == nullptr;
+  }
   std::sort(byName.begin(), byName.end(), [](const FieldRecord* a, const FieldRecord* b) { return a->name < b->name; });
   for (std::size_t rank = 0; rank < byName.size(); ++rank) byName[rank]->rank = static_cast<std::uint32_t>(rank);
+  indexFieldRecords(byName);
+}
+
+void MetaDataValidierungIntern::indexFieldRecords(const std::vector<FieldRecord*>& records) {
+  // An index that misses a text would answer "no record" for it: without
+  // room for every text there is no index, and the records keep no slots.
+  std::vector<std::pair<const InternedName*, const InternedName*>> names;
+  names.reserve(records.size());
+  for (const FieldRecord* record : records) {
+    names.emplace_back(internName(record->name), internName(record->group));
+    if (names.back().first == nullptr || names.back().second == nullptr) return;
+  }
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    records[k]->interned = names[k].first;
+    records[k]->internedGroup = names[k].second;
+    recordIndex_.add(*records[k]);
+  }
+  hasRecordIndex_ = true;
 }
 
 void MetaDataValidierungIntern::setLegalCharRanges(const std::uint32_t* begin, const std::uint32_t* end) {
@@ -269,6 +294,10 @@ std::string MetaDataValidierungIntern::getMandatoryText(const std::string& pathO
 bool MetaDataValidierungIntern::isLegalCharCheckDeactivated() const {
   return !model_->getWertParams(keyText<ModelKeys::KEY_Annotation>(), {boost::any(DEACTIVATE_LEGAL_CHAR_CHECK)})
               .empty();
+}
+
+const FieldRecordIndex* MetaDataValidierungIntern::fieldRecordIndex() const {
+  return hasRecordIndex_ ? &recordIndex_ : nullptr;
 }
 
 const FieldRecord* MetaDataValidierungIntern::findFieldRecord(std::string_view text) const {

@@ -106,12 +106,16 @@ class MetaDataValidierungIntern : public IMetaDataValidierung {
   // The record of a field path, unique name or container path of the model;
   // null for any other text.
   const FieldRecord* findFieldRecord(std::string_view text) const override;
+  // The same records by interned text; null when the process's table of
+  // interned texts had no room for all of them.
+  const FieldRecordIndex* fieldRecordIndex() const override;
 
  private:
   const std::string& modelText(const std::string& key) const;
   const IMetaFeld& requireFeld(const std::string& uniqueName) const;
   const IMetaContainer& requireContainer(const std::string& containerPath) const;
   void buildFieldRecords();
+  void indexFieldRecords(const std::vector<FieldRecord*>& records);
 
   struct TextHash {
     using is_transparent = void;
@@ -152,6 +156,8 @@ class MetaDataValidierungIntern : public IMetaDataValidierung {
   static constexpr std::uint8_t kNotRead = 0;
   mutable std::atomic<std::uint8_t> notQ77DV_{kNotRead};
   std::unordered_map<std::string, FieldRecord, TextHash, std::equal_to<>> fieldRecords_;
+  FieldRecordIndex recordIndex_;
+  bool hasRecordIndex_ = false;
 };
 
 }  // namespace kelbonrules_54_0

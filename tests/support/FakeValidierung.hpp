@@ -10,15 +10,19 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <boost/any.hpp>
 #include <boost/date_time/posix_time/ptime.hpp>
 
+#include "rules-runtime/core/FieldRecord.hpp"
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
+#include "rules-runtime/core/InternedName.hpp"
 #include "rules-runtime/core/LegalSequenceNode.hpp"
+#include "rules-runtime/meta/FieldRecordLookup.hpp"
 
 namespace kelbonrules_54_0::testing {
 
@@ -81,6 +85,26 @@ class FakeValidierung : public IMetaDataValidierung {
   void setFormat(const std::string& uniqueName, const IFormatDefinition* format) { formats_[uniqueName] = format; }
   void setExplicitlyMandatory(const std::string& uniqueName) { explicitlyMandatory_.insert(uniqueName); }
   void setDezimalTrenner(char separator) { dezimalTrenner_ = separator; }
+
+  // From now on the view keeps a record of each of its field paths, unique
+  // names and container paths, built from its answers as they stand, and an
+  // index of them by interned text, as the model's view does; without this
+  // call it keeps none. Call after the last change of the view.
+  void keepRecords() {
+    std::set<std::string> texts;
+    for (const auto& [uniqueName, field] : fields_) texts.insert({uniqueName, field.path});
+    for (const auto& entry : containers_) texts.insert(entry.first);
+    for (const std::string& text : texts) {
+      FieldRecord& record = records_.insert_or_assign(text, makeFieldRecord(*this, text)).first->second;
+      record.kept = true;
+      record.interned = internName(text);
+      index_.add(record);
+    }
+    for (auto& [text, record] : records_) {
+      const auto stored = records_.find(record.storeName);
+      if (stored != records_.end()) record.stored = &stored->second;
+    }
+  }
 
   mutable int metaFeldLookups = 0;
 
@@ -156,6 +180,11 @@ class FakeValidierung : public IMetaDataValidierung {
   int getMaxZeile(const std::string&) const override { return 0; }
   std::string getMandatoryText(const std::string&) const override { return none_; }
   bool isLegalCharCheckDeactivated() const override { return false; }
+  const FieldRecord* findFieldRecord(std::string_view text) const override {
+    const auto found = records_.find(text);
+    return found == records_.end() ? nullptr : &found->second;
+  }
+  const FieldRecordIndex* fieldRecordIndex() const override { return records_.empty() ? nullptr : &index_; }
 
  private:
   struct Field {
@@ -196,6 +225,8 @@ class FakeValidierung : public IMetaDataValidierung {
   LegalSequenceNode sequences_;
   boost::posix_time::ptime periodStart_;
   std::string none_;
+  std::map<std::string, FieldRecord, std::less<>> records_;
+  FieldRecordIndex index_;
 };
 
 }  // namespace kelbonrules_54_0::testing

@@ -40,6 +40,8 @@ int CheckEingefuegtKennzeichen::execute(vimo::plugin2::iface::IProcessingParamet
                                         const ProcessingContext&, vimo::plugin2::iface::IHostErgebnis&) {
   bool inserted = false;
   const std::unique_ptr<kelbonrules_54_0::IDatenIterator> entries(block.createIterator());
+  // Asked once per block: a cast per entry would cost what it saves.
+  const auto* paths = dynamic_cast<const kelbonrules_54_0::IInternedNameCursor*>(entries.get());
   for (; entries->hasNext(); entries->next()) {
     const kelbonrules_54_0::IIdentifier* identifier = entries->getIdentifier();
     if (identifier == nullptr) {
@@ -49,7 +51,8 @@ int CheckEingefuegtKennzeichen::execute(vimo::plugin2::iface::IProcessingParamet
     const std::string& path = identifier->getName();
     Marking marking = Marking::none;
     try {
-      marking = markings_.get(path, [&](const std::string& text) { return markingOf(*meta_, text); });
+      marking =
+          markings_.get(path, internedPathAt(paths), [&](const std::string& text) { return markingOf(*meta_, text); });
     } catch (const std::runtime_error& error) {
       hostLog(kLogError, classicText("Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", path,
                                      "\" : ", error.what()));

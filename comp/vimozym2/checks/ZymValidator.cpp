@@ -133,6 +133,8 @@ int applyTestDate(iface::IPluginContext& context, const iface::IProcessingParame
 int reportEmptyGroups(const ZYMDaten& block, const IMetaDatenartVZApp& meta, PathMemo<bool>& groups,
                       iface::IHostErgebnis& sink, int& found) {
   const std::unique_ptr<kelbonrules_54_0::IDatenIterator> entries(block.createIterator());
+  // Asked once per block: a cast per entry would cost what it saves.
+  const auto* paths = dynamic_cast<const kelbonrules_54_0::IInternedNameCursor*>(entries.get());
   for (; entries->hasNext(); entries->next()) {
     const IIdentifier* identifier = entries->getIdentifier();
     if (identifier == nullptr) {
@@ -141,7 +143,8 @@ int reportEmptyGroups(const ZYMDaten& block, const IMetaDatenartVZApp& meta, Pat
     }
     bool group = false;
     try {
-      group = groups.get(identifier->getName(), [&](const std::string&) { return isGroup(meta, *identifier); });
+      group = groups.get(identifier->getName(), internedPathAt(paths),
+                         [&](const std::string&) { return isGroup(meta, *identifier); });
     } catch (const std::runtime_error& e) {
       hostLog(kLogError, classicText("Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"",
                                      identifier->getName(), "\" : ", e.what()));

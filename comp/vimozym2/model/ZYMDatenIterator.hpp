@@ -8,6 +8,7 @@
 #include "comp/vimozym2/model/detail/OccurrenceStore.hpp"
 #include "host/IPrintDaten.hpp"
 #include "rules-runtime/core/IDatenIterator.hpp"
+#include "rules-runtime/core/IInternedNameCursor.hpp"
 
 namespace vimo::zym2 {
 
@@ -15,7 +16,9 @@ namespace vimo::zym2 {
 // outlive; the block's values must not change meanwhile. Runs over the
 // values in identifier order; hasNext() is true while it stands on a value,
 // and reading when it is false is not allowed.
-class ZYMDatenIterator : public kelbonrules_54_0::IDatenIterator, public vimo::plugin2::iface::IPrintDatenIterator {
+class ZYMDatenIterator : public kelbonrules_54_0::IDatenIterator,
+                         public vimo::plugin2::iface::IPrintDatenIterator,
+                         public kelbonrules_54_0::IInternedNameCursor {
  public:
   // At the first entry, or at `position` (the end when it is null).
   explicit ZYMDatenIterator(const detail::OccurrenceStore& store)
@@ -27,6 +30,9 @@ class ZYMDatenIterator : public kelbonrules_54_0::IDatenIterator, public vimo::p
   void next() override { ++position_; }
   const detail::StoredOccurrence* getIdentifier() const override { return position_->occurrence; }
   std::string getWert() const override { return store_.valueOf(*position_); }
+  const kelbonrules_54_0::InternedName* currentInternedName() const override {
+    return position_->occurrence->internedName();
+  }
 
  private:
   const detail::OccurrenceStore& store_;

@@ -9,15 +9,19 @@
 
 namespace kelbonrules_54_0::detail {
 
-// A plain selector resolves into the controller's one reused identifier
-// (no name copy, no index vector from the heap) while no other use holds it;
-// any other selector, or a nested use, resolves into an identifier of its
-// own. Throws what the selector's resolve throws.
+// A selector that names the same occurrence in every state hands out the
+// identifier it made with itself; another plain selector resolves into the
+// controller's one reused identifier (no name copy, no index vector from the
+// heap) while no other use holds it; any other selector, or a nested use,
+// resolves into an identifier of its own. Throws what the selector's resolve
+// throws.
 class ResolvedOccurrence {
  public:
   ResolvedOccurrence(const FieldSelector& selector, const IterationState& state, RtInternalIdentifier& reused,
                      bool& held) {
-    if (!held && selector.resolvesPlain() && selector.resolveInto(state, reused)) {
+    if (const RtInternalIdentifier* fixed = selector.fixedOccurrence()) {
+      occurrence_ = fixed;
+    } else if (!held && selector.resolvesPlain() && selector.resolveInto(state, reused)) {
       held = true;
       held_ = &held;
       occurrence_ = &reused;

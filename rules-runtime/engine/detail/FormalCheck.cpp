@@ -1,10 +1,12 @@
 #include "rules-runtime/engine/detail/FormalCheck.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <memory_resource>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "rules-runtime/core/IDatenIterator.hpp"
 #include "rules-runtime/core/IFormatDefinition.hpp"
 #include "rules-runtime/core/IIdentifier.hpp"
+#include "rules-runtime/core/IInternedNameCursor.hpp"
 #include "rules-runtime/core/IMetaDataValidierung.hpp"
 #include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
@@ -56,6 +59,16 @@ bool isTooLong(const std::string& value) {
          utf8::length(value) > formalFindings::MAX_VALUE_CODE_POINTS;
 }
 
+// The identifier becomes the occurrence of the record's name with the
+// indices and Usb, the name interned where the record's is.
+void resetTo(RtInternalIdentifier& identifier, const FieldRecord& record, std::span<const int> indices, int usb) {
+  if (record.interned != nullptr) {
+    identifier.reset(*record.interned, indices, usb);
+  } else {
+    identifier.reset(record.name, record.nameHash, indices, usb);
+  }
+}
+
 // One walk: the values it accepts, collected by identifier until the walk
 // ends, and the sink it reports to.
 class FormalCheck {
@@ -66,18 +79,24 @@ class FormalCheck {
         speicher_(run.speicher),
         result_(result),
         records_(meta_),
-        groupsAsContainers_(!meta_.isNotQ77DV()) {
+        index_(meta_.fieldRecordIndex()),
+        groupsAsContainers_(!meta_.isNotQ77DV()),
+        walkOrder_(index_ != nullptr) {
     values_.reserve(kValuesStart);
   }
   FormalCheck(const FormalCheck&) = delete;
   FormalCheck& operator=(const FormalCheck&) = delete;
 
-  // The entry at the walk's cursor, whose value the walk reads there.
-  void checkEntry(const IIdentifier& entry, const FeldWerteIteratorWrapper& cursor);
+  // The entry at the walk's cursor, whose value the walk reads there, with
+  // the interned text of its path when the cursor gives one.
+  void checkEntry(const IIdentifier& entry, const InternedName* path, const FeldWerteIteratorWrapper& cursor);
   // Stores what the walk collected and reports the unrecognised entries.
   void finish();
 
  private:
+  // The record of the entry's path: by its interned text where the view
+  // indexes its records, else by the text.
+  const FieldRecord& recordOf(const IIdentifier& entry, const InternedName* path);
   void checkField(const IIdentifier& entry, const FieldRecord& entryRecord, const FeldWerteIteratorWrapper& cursor);
   void checkContainer(const IIdentifier& entry, const FieldRecord& record, const FeldWerteIteratorWrapper& cursor);
   // The index count, lower and upper index checks in this order, each
@@ -91,6 +110,12 @@ class FormalCheck {
   // Collects the value of a field occurrence, built in place.
   void collect(const FieldRecord& field, const IIdentifier& entry, std::string&& delivered, std::string&& internal,
                const std::string* path, const FieldRecord* chain);
+  // Keeps walkOrder_ true only while the value's place in the store's order
+  // cannot show (walkOrder_).
+  void noteOrderMatters(const CollectedValue& value);
+  // finish in identifier order, and in the order of the walk.
+  void storeInIdentifierOrder();
+  void storeInWalkOrder();
   // Hands the index numbering the values of fields with a Usb, in the order
   // they were collected.
   void recordUsbIndexValues(const ValuesByPosition& walked);
@@ -106,11 +131,21 @@ class FormalCheck {
   RuntimeDataStore& speicher_;
   IErgebnis* result_;
   FieldRecordLookup records_;
+  const FieldRecordIndex* index_;
   // Whether group entries of the data are checked as containers (a model
   // that is no H-model), and their ancestors added.
   bool groupsAsContainers_;
   // Whether a value of a field with a Usb range was collected.
   bool hasUsbValues_ = false;
+  // Whether the values may be stored in the order of the walk instead of
+  // identifier order: the order in which the store takes values shows only
+  // in the Usb numbering (a value with a Usb number), in the repetitions an
+  // index field's value names (the last of equal values wins) and in which
+  // failure comes first (a value without index). Without any of them, and
+  // with containers the parent links of the model reach, the store ends up
+  // the same either way, and the sort is saved. Only over a view that
+  // indexes its records.
+  bool walkOrder_;
   // The walk's arena for what it collects and orders, given back at once
   // when the walk ends.
   alignas(std::max_align_t) std::array<std::byte, kInlineArena> inlineArena_;
@@ -120,8 +155,17 @@ class FormalCheck {
   std::pmr::vector<CollectedValue> values_{&arena_};
 };
 
-void FormalCheck::checkEntry(const IIdentifier& entry, const FeldWerteIteratorWrapper& cursor) {
-  const FieldRecord& record = records_.of(entry.getName());
+const FieldRecord& FormalCheck::recordOf(const IIdentifier& entry, const InternedName* path) {
+  if (path != nullptr && index_ != nullptr) {
+    if (const FieldRecord* record = index_->find(*path)) return *record;
+  }
+  // A text the view keeps no record of gets one built from the queries.
+  return records_.of(entry.getName());
+}
+
+void FormalCheck::checkEntry(const IIdentifier& entry, const InternedName* path,
+                             const FeldWerteIteratorWrapper& cursor) {
+  const FieldRecord& record = recordOf(entry, path);
   if (record.feld) {
     checkField(entry, record, cursor);
   } else if (record.container && groupsAsContainers_) {
@@ -185,7 +229,8 @@ void FormalCheck::checkContainer(const IIdentifier& entry, const FieldRecord& re
   if (value.empty()) return;
   // Without a hand-over to the index numbering: a container has no Usb
   // range of its own.
-  values_.emplace_back(&record, &entry, std::string(value), std::move(value), nullptr, chainOf(record, &record.name));
+  noteOrderMatters(values_.emplace_back(&record, &entry, std::string(value), std::move(value), nullptr,
+                                        chainOf(record, &record.name)));
 }
 
 bool FormalCheck::indicesPass(const IIdentifier& entry, const std::vector<long>& maxima) {
@@ -300,10 +345,64 @@ std::int32_t FormalCheck::checkValue(const IIdentifier& entry, const std::string
 void FormalCheck::collect(const FieldRecord& field, const IIdentifier& entry, std::string&& delivered,
                           std::string&& internal, const std::string* path, const FieldRecord* chain) {
   if (field.maxUsb != INDEX_NONE) hasUsbValues_ = true;
-  values_.emplace_back(&field, &entry, std::move(delivered), std::move(internal), path, chain);
+  noteOrderMatters(values_.emplace_back(&field, &entry, std::move(delivered), std::move(internal), path, chain));
+}
+
+void FormalCheck::noteOrderMatters(const CollectedValue& value) {
+  const bool climbable = !groupsAsContainers_ || (value.chain != nullptr && value.chain->ancestorsKnown);
+  walkOrder_ = walkOrder_ && value.entry->getUsb() == INDEX_NONE && !value.record->indexField &&
+               !value.entry->getIndices().empty() && climbable;
 }
 
 void FormalCheck::finish() {
+  if (walkOrder_) {
+    storeInWalkOrder();
+  } else {
+    storeInIdentifierOrder();
+  }
+  speicher_.addIndexFieldDefaults();
+  speicher_.registerInvalidEntries();
+  reportUnrecognised();
+}
+
+void FormalCheck::storeInWalkOrder() {
+  // The store keeps the first value of an identifier, as identifier order
+  // with the walk's order among equals does. Every Usb is INDEX_NONE, which
+  // the numbering leaves as it is.
+  RtInternalIdentifier identifier(std::string(), std::vector<int>(), INDEX_NONE);
+  for (CollectedValue& value : values_) {
+    resetTo(identifier, *value.record, value.entry->getIndices(), INDEX_NONE);
+    speicher_.addValue(identifier, std::move(value.delivered), std::move(value.internal), *value.record);
+  }
+  if (!groupsAsContainers_) return;
+  // Every container above a value that is no value itself, each once: a
+  // climb stops at the first container present, whose own containers are
+  // present then too, so the order of the climbs does not matter.
+  // Siblings mostly follow each other: the container the last climb began
+  // at is present, and needs no lookup.
+  const FieldRecord* lastParent = nullptr;
+  std::span<const int> lastIndices;
+  const auto parentIndices = [](std::span<const int> indices) {
+    return indices.first(indices.size() == 1 ? 1 : indices.size() - 1);
+  };
+  for (const CollectedValue& value : values_) {
+    const FieldRecord* parent = value.chain->parent;
+    std::span<const int> indices = parentIndices(value.entry->getIndices());
+    if (parent == nullptr ||
+        (parent == lastParent && std::equal(indices.begin(), indices.end(), lastIndices.begin(), lastIndices.end()))) {
+      continue;
+    }
+    lastParent = parent;
+    lastIndices = indices;
+    for (; parent != nullptr; parent = parent->parent, indices = parentIndices(indices)) {
+      resetTo(identifier, *parent, indices, INDEX_NONE);
+      if (speicher_.hasValue(identifier)) break;
+      speicher_.addValue(identifier, std::string(PRESENT), std::string(PRESENT), *parent);
+    }
+  }
+}
+
+void FormalCheck::storeInIdentifierOrder() {
   const ValueOrder order = firstValuesInOrder(values_, arena_);
   const ValuesByPosition walked =
       hasUsbValues_ || groupsAsContainers_ ? byPosition(order, values_.size(), arena_) : ValuesByPosition(&arena_);
@@ -320,7 +419,7 @@ void FormalCheck::finish() {
     for (; ancestor != ancestors.end() && (value == nullptr || IdentifierPartsOrder()(ancestor->first, *value));
          ++ancestor) {
       const RtInternalIdentifier& present = ancestor->first;
-      container.reset(present.getName(), present.nameHash(), present.getIndices(), present.getUsb());
+      resetTo(container, *ancestor->second, present.getIndices(), present.getUsb());
       container.setUsb(numbering.toInternalUsb(container));
       speicher_.addValue(container, std::string(PRESENT), std::string(PRESENT), *ancestor->second);
     }
@@ -330,15 +429,12 @@ void FormalCheck::finish() {
   RtInternalIdentifier identifier(std::string(), std::vector<int>(), INDEX_NONE);
   for (const OrderedValue& ordered : order) {
     CollectedValue& value = values_[ordered.position];
-    identifier.reset(value.record->name, value.record->nameHash, ordered.indices, ordered.usb);
+    resetTo(identifier, *value.record, ordered.indices, ordered.usb);
     storeAncestorsBefore(&identifier);
     identifier.setUsb(numbering.toInternalUsb(identifier));
     speicher_.addValue(identifier, std::move(value.delivered), std::move(value.internal), *value.record);
   }
   storeAncestorsBefore(nullptr);
-  speicher_.addIndexFieldDefaults();
-  speicher_.registerInvalidEntries();
-  reportUnrecognised();
 }
 
 void FormalCheck::recordUsbIndexValues(const ValuesByPosition& walked) {
@@ -375,10 +471,13 @@ void FormalCheck::report(const IIdentifier& entry, const FormalFinding& finding,
 void checkFormally(const FormalCheckRun& run, IErgebnis* result) {
   FormalCheck check(run, result);
   {
-    FeldWerteIteratorWrapper entries(run.logger.getLogger(),
-                                     std::unique_ptr<IDatenIterator>(run.speicher.getDaten()->createIterator()));
+    std::unique_ptr<IDatenIterator> iterator(run.speicher.getDaten()->createIterator());
+    // Asked once per walk: a cast per entry would cost what it saves.
+    const auto* paths = dynamic_cast<const IInternedNameCursor*>(iterator.get());
+    FeldWerteIteratorWrapper entries(run.logger.getLogger(), std::move(iterator));
     while (entries.hasNext()) {
-      check.checkEntry(*entries.current(), entries);
+      const IIdentifier* entry = entries.current();
+      check.checkEntry(*entry, paths != nullptr ? paths->currentInternedName() : nullptr, entries);
       entries.next();
     }
   }

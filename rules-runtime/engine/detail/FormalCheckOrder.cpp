@@ -187,10 +187,14 @@ Ancestors ancestorsOf(std::span<const CollectedValue> values, const ValueOrder& 
     for (std::optional<Parent> parent = direct;
          parent && !ancestors.contains(parent->parts) && !isValue(parent->parts);) {
       const FieldRecord& record = parent->record != nullptr ? *parent->record : records.of(parent->parts.name);
-      // The record's name is the parent's: its hash is taken already.
-      RtInternalIdentifier added(std::string(parent->parts.name), record.nameHash,
-                                 std::vector<int>(parent->parts.indices.begin(), parent->parts.indices.end()),
-                                 parent->parts.usb, std::string(), SemanticIndexSpec());
+      // The record's name is the parent's: its hash is taken already, and
+      // its interned text needs no copy.
+      std::vector<int> indices(parent->parts.indices.begin(), parent->parts.indices.end());
+      RtInternalIdentifier added =
+          record.interned != nullptr
+              ? RtInternalIdentifier(*record.interned, std::move(indices), parent->parts.usb)
+              : RtInternalIdentifier(std::string(parent->parts.name), record.nameHash, std::move(indices),
+                                     parent->parts.usb, std::string(), SemanticIndexSpec());
       const RtInternalIdentifier& child = ancestors.emplace(std::move(added), &record).first->first;
       parent = parentOf(child.parts(), child.getName(), chainOf(record, &record.name));
     }

@@ -27,8 +27,8 @@ namespace kelbonrules_54_0::detail {
 struct CollectedValue {
   // Spelled out: clang 14 has no parenthesized aggregate initialization,
   // which emplace_back needs for an aggregate.
-  CollectedValue(const FieldRecord* fieldRecord, const IIdentifier* dataEntry, std::string deliveredValue,
-                 std::string internalValue, const std::string* fieldPath, const FieldRecord* chainRecord)
+  CollectedValue(const FieldRecord* fieldRecord, const IIdentifier* dataEntry, std::string&& deliveredValue,
+                 std::string&& internalValue, const std::string* fieldPath, const FieldRecord* chainRecord)
       : record(fieldRecord),
         entry(dataEntry),
         delivered(std::move(deliveredValue)),

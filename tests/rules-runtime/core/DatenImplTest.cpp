@@ -9,7 +9,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "rules-runtime/core/IInternedNameCursor.hpp"
 #include "rules-runtime/core/IndexMarkers.hpp"
+#include "rules-runtime/core/InternedName.hpp"
 #include "tests/support/CoreTesting.hpp"
 
 namespace kelbonrules_54_0 {
@@ -80,8 +82,13 @@ TEST(DatenImplTest, KeepsTheFirstValueAndIteratesInIdentifierOrder) {
 
   std::vector<std::pair<RtExternalIdentifier, std::string>> seen;
   const std::unique_ptr<IDatenIterator> iterator(data.createIterator());
+  const auto* names = dynamic_cast<const IInternedNameCursor*>(iterator.get());
+  ASSERT_NE(names, nullptr);
   while (iterator->hasNext()) {
     seen.emplace_back(RtExternalIdentifier(*iterator->getIdentifier()), iterator->getWert());
+    // Each entry names its interned path for the formal check.
+    EXPECT_EQ(names->currentInternedName(), findInternedName(iterator->getIdentifier()->getName()));
+    EXPECT_NE(names->currentInternedName(), nullptr);
     iterator->next();
   }
   EXPECT_THAT(seen, ElementsAre(Pair(kz09sheet1, "09-1"), Pair(kz09sheet2, "09-2"), Pair(kz83, "83")));

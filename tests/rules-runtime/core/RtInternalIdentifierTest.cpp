@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "rules-runtime/core/IndexMarkers.hpp"
+#include "rules-runtime/core/InternedName.hpp"
 #include "rules-runtime/core/SemanticIndexSpec.hpp"
 #include "tests/support/CoreTesting.hpp"
 
@@ -73,6 +74,34 @@ TEST(RtInternalIdentifierOrderTest, IsAStrictWeakOrderMatchingTheRanks) {
   }
 }
 
+// The same identifier with its name interned.
+RtInternalIdentifier withInternedName(const RtInternalIdentifier& identifier) {
+  return RtInternalIdentifier(*internName(identifier.getName()), std::vector<int>(identifier.getIndices()),
+                              identifier.getUsb(), std::string(identifier.getValueColumn()),
+                              identifier.getSemanticIndexSpec());
+}
+
+// An identifier that carries its interned name is the same key as one that
+// holds the text: equal, ordered and hashed alike, in either mix.
+TEST(RtInternalIdentifierOrderTest, AnInternedNameKeysAsItsText) {
+  const std::vector<Ranked> table = orderedTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const RtInternalIdentifier a = withInternedName(table[i].identifier);
+    ASSERT_NE(a.internedName(), nullptr);
+    EXPECT_EQ(a.getName(), table[i].identifier.getName());
+    EXPECT_EQ(a.nameHash(), table[i].identifier.nameHash());
+    for (std::size_t j = 0; j < table.size(); ++j) {
+      SCOPED_TRACE(::testing::Message() << "rows " << i << " and " << j);
+      for (const RtInternalIdentifier& b : {table[j].identifier, withInternedName(table[j].identifier)}) {
+        EXPECT_EQ(a < b, table[i].rank < table[j].rank);
+        EXPECT_EQ(b < a, table[j].rank < table[i].rank);
+        EXPECT_EQ(a == b, table[i].rank == table[j].rank);
+        EXPECT_EQ(a.hash() == b.hash(), table[i].rank == table[j].rank);
+      }
+    }
+  }
+}
+
 TEST(RtInternalIdentifierOrderTest, ShorterNameSortsFirstAlthoughLargerByteWise) {
   EXPECT_LT(internal("Kz83", {1, 1, 1, 1}), internal("Kz09_0", {1, 1, 1, 1}));
   EXPECT_FALSE(internal("Kz09_0", {1, 1, 1, 1}) < internal("Kz83", {1, 1, 1, 1}));
@@ -99,6 +128,28 @@ TEST(RtInternalIdentifierResetTest, BecomesTheIdentifierBuiltAnew) {
     EXPECT_TRUE(walked.getSemanticIndexSpec().isNone());
     EXPECT_EQ(walked.getValueColumn(), "");
   }
+}
+
+// Resets between interned names and texts of their own leave no trace of
+// the name before.
+TEST(RtInternalIdentifierResetTest, SwitchesBetweenInternedAndOwnNames) {
+  RtInternalIdentifier walked = internal("Kz09_0", {1, 1, 1});
+  const InternedName& kz81 = *internName("Kz81");
+  const std::vector<int> indices{2, 1};
+  walked.reset(kz81, indices, 5);
+  EXPECT_EQ(walked.internedName(), &kz81);
+  EXPECT_EQ(walked, internal("Kz81", {2, 1}, 5));
+  EXPECT_EQ(walked.hash(), internal("Kz81", {2, 1}, 5).hash());
+  // A view into the interned text becomes a text of the identifier's own.
+  walked.reset(walked.getName(), walked.nameHash(), indices, 4);
+  EXPECT_EQ(walked.internedName(), nullptr);
+  EXPECT_EQ(walked, internal("Kz81", {2, 1}, 4));
+  walked.reset("Kz83", indices, 4);
+  EXPECT_EQ(walked, internal("Kz83", {2, 1}, 4));
+  EXPECT_EQ(walked.hash(), internal("Kz83", {2, 1}, 4).hash());
+  walked.reset(kz81, indices, 4);
+  EXPECT_EQ(walked.getName(), "Kz81");
+  EXPECT_EQ(walked.hash(), internal("Kz81", {2, 1}, 4).hash());
 }
 
 struct HashCase {

@@ -38,6 +38,23 @@ TEST(FieldSelectionTest, WalksEveryOccurrenceTheSelectorSpans) {
   EXPECT_FALSE(selection.hasUsbSpan());
 }
 
+// The occurrences of a selection carry the selector's interned name, as the
+// store finds them by it, and the first one too; copies keep it.
+TEST(FieldSelectionTest, ItsOccurrencesCarryTheSelectorsInternedName) {
+  const FieldSelector selector = FieldSelector::parse("Betrag_0@-2@e@1-2@1");
+  ASSERT_NE(selector.internedName(), nullptr);
+  const FieldSelection selection(selector, stateOf({N, 2}));
+  const FieldSelection copy = selection;
+  for (const FieldSelection* walked : {&selection, &copy}) {
+    EXPECT_EQ(walked->internedName(), selector.internedName());
+    EXPECT_EQ(walked->firstIdentifier().internedName(), selector.internedName());
+    for (FieldSelectionIterator occurrences = walked->iterator(); occurrences.hasNext();) {
+      EXPECT_EQ(occurrences.nextIdentifier().internedName(), selector.internedName());
+    }
+  }
+  EXPECT_THAT(identifiersOf(selection), ElementsAre(internal("Betrag_0", {2, 1, 1}), internal("Betrag_0", {2, 2, 1})));
+}
+
 TEST(FieldSelectionTest, AnIteratedLevelYieldsSemanticOccurrencesOfTheStatesValue) {
   const FieldSelection selection(FieldSelector::parse("Betrag_0@-2@1@-6@1-2"), stateOf({N}, "20"));
   EXPECT_THAT(identifiersOf(selection), ElementsAre(internal("Betrag_0", {1, S, 1}, N, valueSpec("20")),

@@ -1,5 +1,6 @@
 #include "rules-runtime/engine/FieldSelector.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -159,25 +160,20 @@ TEST(FieldSelectorSyntaxTest, AnInnerTemplateNamesItsOwnText) {
   EXPECT_THROW(FieldSelector::parse("Kz@-2@1#Land@q"), FieldSelectorSyntaxException);
 }
 
+// A selector as every generated rule builds it: name, field flag, Usb -2,
+// index 1 once per path level, build.
+FieldSelector generatedSelector(const std::string& name, std::int32_t isField, int levels) {
+  FieldSelectorBuilder builder;
+  builder.setName(name).setIsField(isField).setUsb(N);
+  for (int level = 0; level < levels; ++level) builder.addIndex(1);
+  FieldSelector selector;
+  builder.build(selector);
+  return selector;
+}
+
 TEST(FieldSelectorBuilderTest, BuildsInTheGeneratedRulesCallingOrder) {
-  FieldSelector field;
-  FieldSelectorBuilder()
-      .setName("Kz83")
-      .setIsField(FieldSelectorBuilder::IS_FIELD)
-      .setUsb(N)
-      .addIndex(1)
-      .addIndex(1)
-      .addIndex(1)
-      .addIndex(1)
-      .build(field);
-  FieldSelector group;
-  FieldSelectorBuilder()
-      .setName("/Formular/Tabelle")
-      .setIsField(FieldSelectorBuilder::IS_GROUP)
-      .setUsb(N)
-      .addIndex(1)
-      .addIndex(1)
-      .build(group);
+  const FieldSelector field = generatedSelector("Kz83", FieldSelectorBuilder::IS_FIELD, 4);
+  const FieldSelector group = generatedSelector("/Formular/Tabelle", FieldSelectorBuilder::IS_GROUP, 2);
   EXPECT_EQ(field.getKind(), FieldSelector::KIND_FIELD);
   EXPECT_EQ(group.getKind(), FieldSelector::KIND_GROUP);
   EXPECT_FALSE(field.isRepeatable());
@@ -296,6 +292,62 @@ TEST(FieldSelectorResolveTest, ResolvingIntoAReusedIdentifierThrowsAsResolveAndK
   EXPECT_THROW(FieldSelector::parse("Kz@e@1").resolveInto(IterationState(), reused), std::runtime_error);
   EXPECT_EQ(reused, internal("Other", {9}));
 }
+
+struct FixedCase {
+  const char* label;
+  FieldSelector selector;
+  bool fixed;
+};
+
+FieldSelector relativeToOuter() {
+  FieldSelector selector;
+  FieldSelectorBuilder().setName("Kz").setUsb(N).addIndex(1).setRelativeToOuter(true).build(selector);
+  return selector;
+}
+
+class FixedOccurrenceTest : public ::testing::TestWithParam<FixedCase> {};
+
+// A selector that names one occurrence whatever the state makes it once,
+// with its name interned: what resolve gives in any state. One whose answer
+// depends on the state, or that may throw, makes none.
+TEST_P(FixedOccurrenceTest, IsWhatResolveGivesInEveryState) {
+  const FieldSelector& selector = GetParam().selector;
+  const RtInternalIdentifier* fixed = selector.fixedOccurrence();
+  ASSERT_EQ(fixed != nullptr, GetParam().fixed);
+  if (fixed == nullptr) return;
+  EXPECT_EQ(fixed->internedName(), selector.internedName());
+  ASSERT_NE(fixed->internedName(), nullptr);
+  for (const IterationState& state : {IterationState(), stateOf({N, 5, 5, 5}, "DE"), stateOf({3, 1})}) {
+    const RtInternalIdentifier resolved = selector.resolve(state);
+    EXPECT_EQ(*fixed, resolved);
+    EXPECT_EQ(fixed->hash(), resolved.hash());
+    EXPECT_TRUE(fixed->getSemanticIndexSpec().isNone());
+    EXPECT_EQ(fixed->getValueColumn(), "");
+  }
+  // A copy carries its own.
+  const FieldSelector copy = selector;
+  ASSERT_NE(copy.fixedOccurrence(), nullptr);
+  EXPECT_NE(copy.fixedOccurrence(), fixed);
+  EXPECT_EQ(*copy.fixedOccurrence(), *fixed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FixedOccurrenceTest,
+    ::testing::Values(FixedCase{"generated", generatedSelector("Kz83", FieldSelectorBuilder::IS_FIELD, 2), true},
+                      FixedCase{"parsed", FieldSelector::parse("Kz83@-2@1@1@1@1"), true},
+                      FixedCase{"usb_range_takes_its_first", FieldSelector::parse("Kz@1-3@1"), true},
+                      FixedCase{"wildcards", FieldSelector::parse("Kz@0@0"), true},
+                      FixedCase{"group", FieldSelector::parse("/A/B@-2@2"), true},
+                      FixedCase{"index_from_state", FieldSelector::parse("Kz@-2@e"), false},
+                      FixedCase{"usb_from_state", FieldSelector::parse("Kz@e@1"), false},
+                      FixedCase{"index_range", FieldSelector::parse("Kz@-2@1-5"), false},
+                      FixedCase{"iterated", FieldSelector::parse("Kz@-2@1@-6"), false},
+                      FixedCase{"semantic", FieldSelector::parse("Kz@-2@1@-4"), false},
+                      FixedCase{"template_value", FieldSelector::parse("Kz@-2@1#\"AT\""), false},
+                      FixedCase{"value_column", FieldSelector::parse("Kz@-2@1->Text"), false},
+                      FixedCase{"relative_to_outer", relativeToOuter(), false},
+                      FixedCase{"default", FieldSelector(), false}),
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(FieldSelectorResolveTest, ARepeatableIndexRangeHasNoSingleOccurrence) {
   try {

@@ -30,8 +30,11 @@ inline const FormatDefinitionDatenZahl kZahlDaten{true, true, true, false, -1, -
 class FixtureModel {
  public:
   enum class Sheets { PLAIN, NUMBERED };
+  // Whether the view keeps records of its texts with an index by interned
+  // text, as the model's view does, or answers only its queries.
+  enum class Records { NONE, INDEXED };
 
-  explicit FixtureModel(Sheets sheets = Sheets::PLAIN) {
+  explicit FixtureModel(Sheets sheets = Sheets::PLAIN, Records records = Records::NONE) {
     view.addContainer("/Formular", {1});
     view.addField("/Formular/Datum", "Datum", {1, 1});
     view.addField("/Formular/Betrag", "Betrag_1", {1, 1});
@@ -61,6 +64,7 @@ class FixtureModel {
     view.addField("/Blatt/Wert", "Wert", {1, 1});
     for (const char* name : {"/Blatt", "Nummer", "Wert"}) view.setMaxUsb(name, 9);
     if (sheets == Sheets::NUMBERED) view.setUsbIndexFieldNames({"Nummer"});
+    if (records == Records::INDEXED) view.keepRecords();
   }
   FixtureModel(const FixtureModel&) = delete;
   FixtureModel& operator=(const FixtureModel&) = delete;

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -23,8 +24,14 @@ constexpr int S = INDEX_SEMANTIC;
 constexpr int U = INDEX_UNRESOLVED;
 constexpr int N = INDEX_NONE;
 
-class RuntimeDataStoreTest : public ::testing::Test {
+using Records = FixtureModel::Records;
+
+// A store over the small form, whose view keeps records with an index (the
+// store finds values by field slot) or none (by hashed identifier).
+class StoreFixture {
  protected:
+  explicit StoreFixture(Records records) : model_(FixtureModel::Sheets::PLAIN, records) {}
+
   // Rows 1..3 of the table keyed 10, 20, 30; an amount in row 2.
   void storeTable() {
     const char* keys[] = {"10", "20", "30"};
@@ -37,7 +44,17 @@ class RuntimeDataStoreTest : public ::testing::Test {
   std::unique_ptr<RuntimeDataStore> store_ = model_.makeStore();
 };
 
-TEST_F(RuntimeDataStoreTest, TheFirstValueWinsWhileTheCacheCountsEveryValue) {
+std::string recordsLabel(Records records) { return records == Records::INDEXED ? "indexed" : "by_text"; }
+
+class RuntimeDataStoreTest : public ::testing::TestWithParam<Records>, protected StoreFixture {
+ protected:
+  RuntimeDataStoreTest() : StoreFixture(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Views, RuntimeDataStoreTest, ::testing::Values(Records::NONE, Records::INDEXED),
+                         [](const auto& test) { return recordsLabel(test.param); });
+
+TEST_P(RuntimeDataStoreTest, TheFirstValueWinsWhileTheCacheCountsEveryValue) {
   store_->addValue(internal("Schluessel", {1, 2, 1}), "5", "5");
   store_->addValue(internal("Schluessel", {1, 2, 1}, N, SemanticIndexSpec(), "Text"), "6", "6");
   EXPECT_EQ(store_->getDeliveredText(internal("Schluessel", {1, 2, 1})), "5");
@@ -49,7 +66,7 @@ TEST_F(RuntimeDataStoreTest, TheFirstValueWinsWhileTheCacheCountsEveryValue) {
 
 // Hundreds of values: every one is found, the first of an identifier stays,
 // and a text handed out keeps its place while the store grows.
-TEST_F(RuntimeDataStoreTest, FindsEveryValueAndKeepsItsPlaceWhileGrowing) {
+TEST_P(RuntimeDataStoreTest, FindsEveryValueAndKeepsItsPlaceWhileGrowing) {
   constexpr int kRows = 500;
   store_->addValue(internal("Betrag_0", {1, 1, 1}), "erster", "erster");
   const std::string& first = store_->getDeliveredText(internal("Betrag_0", {1, 1, 1}));
@@ -67,7 +84,7 @@ TEST_F(RuntimeDataStoreTest, FindsEveryValueAndKeepsItsPlaceWhileGrowing) {
   EXPECT_FALSE(store_->hasValue(internal("Schluessel", {1, 2, 1})));
 }
 
-TEST_F(RuntimeDataStoreTest, KeepsDeliveredAndInternalTextApart) {
+TEST_P(RuntimeDataStoreTest, KeepsDeliveredAndInternalTextApart) {
   storeTable();
   EXPECT_EQ(store_->getDeliveredText(internal("Betrag_0", {1, 2, 1})), "2,00");
   EXPECT_EQ(store_->getInternalText(internal("Betrag_0", {1, 2, 1})), "2.00");
@@ -83,42 +100,52 @@ struct ResolveCase {
   const char* internalText;
 };
 
-class SemanticResolutionTest : public RuntimeDataStoreTest, public ::testing::WithParamInterface<ResolveCase> {};
+class SemanticResolutionTest : public ::testing::TestWithParam<std::tuple<Records, ResolveCase>>,
+                               protected StoreFixture {
+ protected:
+  SemanticResolutionTest() : StoreFixture(std::get<0>(GetParam())) {}
+  static const ResolveCase& kase() { return std::get<1>(GetParam()); }
+};
 
 TEST_P(SemanticResolutionTest, FindsTheRowByItsIndexValue) {
   storeTable();
   store_->addValue(internal("Datum", {1, 1}), "20", "20");
-  const RtInternalIdentifier resolved = store_->resolveIdentifier(GetParam().identifier);
-  EXPECT_EQ(resolved, GetParam().resolved);
+  const RtInternalIdentifier resolved = store_->resolveIdentifier(kase().identifier);
+  EXPECT_EQ(resolved, kase().resolved);
   EXPECT_TRUE(resolved.getSemanticIndexSpec().isNone());
-  EXPECT_EQ(store_->getInternalText(GetParam().identifier), GetParam().internalText);
-  EXPECT_EQ(store_->hasValue(GetParam().identifier), *GetParam().internalText != '\0');
+  EXPECT_EQ(store_->getInternalText(kase().identifier), kase().internalText);
+  EXPECT_EQ(store_->hasValue(kase().identifier), *kase().internalText != '\0');
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SemanticResolutionTest,
-    ::testing::Values(
-        ResolveCase{"by_number", internal("Betrag_0", {1, 2, 1}), internal("Betrag_0", {1, 2, 1}), "2.00"},
-        ResolveCase{"by_value", internal("Betrag_0", {1, S, 1}, N, valueSpec("20")), internal("Betrag_0", {1, 2, 1}),
-                    "2.00"},
-        ResolveCase{"by_normalized_value", internal("Betrag_0", {1, S, 1}, N, valueSpec("020")),
-                    internal("Betrag_0", {1, 2, 1}), "2.00"},
-        ResolveCase{"by_reference", internal("Betrag_0", {1, S, 1}, N, SemanticIndexSpec(internal("Datum", {1, 1}))),
-                    internal("Betrag_0", {1, 2, 1}), "2.00"},
-        ResolveCase{"no_row_carries_the_value", internal("Betrag_0", {1, S, 1}, N, valueSpec("99")),
-                    internal("Betrag_0", {1, U, 1}), ""},
-        ResolveCase{"reference_without_value",
-                    internal("Betrag_0", {1, S, 1}, N, SemanticIndexSpec(internal("Datum", {1, 2}))),
-                    internal("Betrag_0", {1, U, 1}), ""},
-        ResolveCase{"group_row", internal("/Formular/Tabelle", {1, S}, N, valueSpec("30")),
-                    internal("/Formular/Tabelle", {1, 3}), ""}),
-    [](const auto& test) { return std::string(test.param.label); });
+    ::testing::Combine(
+        ::testing::Values(Records::NONE, Records::INDEXED),
+        ::testing::Values(ResolveCase{"by_number", internal("Betrag_0", {1, 2, 1}), internal("Betrag_0", {1, 2, 1}),
+                                      "2.00"},
+                          ResolveCase{"by_value", internal("Betrag_0", {1, S, 1}, N, valueSpec("20")),
+                                      internal("Betrag_0", {1, 2, 1}), "2.00"},
+                          ResolveCase{"by_normalized_value", internal("Betrag_0", {1, S, 1}, N, valueSpec("020")),
+                                      internal("Betrag_0", {1, 2, 1}), "2.00"},
+                          ResolveCase{"by_reference",
+                                      internal("Betrag_0", {1, S, 1}, N, SemanticIndexSpec(internal("Datum", {1, 1}))),
+                                      internal("Betrag_0", {1, 2, 1}), "2.00"},
+                          ResolveCase{"no_row_carries_the_value", internal("Betrag_0", {1, S, 1}, N, valueSpec("99")),
+                                      internal("Betrag_0", {1, U, 1}), ""},
+                          ResolveCase{"reference_without_value",
+                                      internal("Betrag_0", {1, S, 1}, N, SemanticIndexSpec(internal("Datum", {1, 2}))),
+                                      internal("Betrag_0", {1, U, 1}), ""},
+                          ResolveCase{"group_row", internal("/Formular/Tabelle", {1, S}, N, valueSpec("30")),
+                                      internal("/Formular/Tabelle", {1, 3}), ""})),
+    [](const auto& test) {
+      return std::string(std::get<1>(test.param).label) + "_" + recordsLabel(std::get<0>(test.param));
+    });
 
-TEST_F(RuntimeDataStoreTest, ASpecWithoutSemanticLevelIsRefused) {
+TEST_P(RuntimeDataStoreTest, ASpecWithoutSemanticLevelIsRefused) {
   EXPECT_THROW(store_->resolveIdentifier(internal("Betrag_0", {1, 2, 1}, N, valueSpec("20"))), std::runtime_error);
 }
 
-TEST_F(RuntimeDataStoreTest, ReadsThroughTheEnumerationColumn) {
+TEST_P(RuntimeDataStoreTest, ReadsThroughTheEnumerationColumn) {
   store_->addValue(internal("Art", {1, 1, 1}), "A", "A");
   store_->addValue(internal("Art", {1, 2, 1}), "C", "C");
   EXPECT_EQ(store_->getInternalText(internal("Art", {1, 1, 1}, N, SemanticIndexSpec(), "Text")), "Ausfuhr");
@@ -127,7 +154,7 @@ TEST_F(RuntimeDataStoreTest, ReadsThroughTheEnumerationColumn) {
   EXPECT_EQ(store_->getDeliveredText(internal("Art", {1, 1, 1}, N, SemanticIndexSpec(), "Text")), "A");
 }
 
-TEST_F(RuntimeDataStoreTest, CountsRepetitionsPerLevelWithoutTheFieldsOwnRow) {
+TEST_P(RuntimeDataStoreTest, CountsRepetitionsPerLevelWithoutTheFieldsOwnRow) {
   EXPECT_EQ(store_->getRepetitionCount(0), 0);
   EXPECT_EQ(store_->getRepetitionCount(1), 1);
   store_->addValue(internal("Betrag_0", {1, 3, 4}), "1", "1");
@@ -142,13 +169,13 @@ TEST_F(RuntimeDataStoreTest, CountsRepetitionsPerLevelWithoutTheFieldsOwnRow) {
   EXPECT_EQ(store_->getRepetitionCount(0), 6);
 }
 
-TEST_F(RuntimeDataStoreTest, RecordsThePrefixesOfStoredOccurrences) {
+TEST_P(RuntimeDataStoreTest, RecordsThePrefixesOfStoredOccurrences) {
   store_->addValue(internal("Betrag_0", {1, 3, 4}), "1", "1");
   EXPECT_TRUE(store_->getRepetitionIndexSet().contains({N, 1, 3}));
   EXPECT_FALSE(store_->getRepetitionIndexSet().contains({N, 1, 2}));
 }
 
-TEST_F(RuntimeDataStoreTest, QueriesBetweenValuesSeeEveryValueStoredBefore) {
+TEST_P(RuntimeDataStoreTest, QueriesBetweenValuesSeeEveryValueStoredBefore) {
   store_->addValue(internal("Wert", {1, 1}, 2), "1", "1");
   EXPECT_EQ(store_->countFirstIndices("Blatt", 2), 1);
   store_->addValue(internal("Nummer", {3, 1}, 2), "1", "1");
@@ -158,18 +185,18 @@ TEST_F(RuntimeDataStoreTest, QueriesBetweenValuesSeeEveryValueStoredBefore) {
   EXPECT_TRUE(store_->getRepetitionIndexSet().contains({N, 1, 3}));
 }
 
-TEST_F(RuntimeDataStoreTest, AValueUnderASemanticIndexCountsButIsNeverFound) {
+TEST_P(RuntimeDataStoreTest, AValueUnderASemanticIndexCountsButIsNeverFound) {
   store_->addValue(internal("Betrag_0", {1, 5, 1}, N, valueSpec("10")), "1", "1");
   EXPECT_FALSE(store_->hasValue(internal("Betrag_0", {1, 5, 1})));
   EXPECT_TRUE(store_->getRepetitionIndexSet().contains({N, 1, 5}));
   EXPECT_EQ(store_->getRepetitionCount(2), 5);
 }
 
-TEST_F(RuntimeDataStoreTest, AValueNeedsAnIndex) {
+TEST_P(RuntimeDataStoreTest, AValueNeedsAnIndex) {
   EXPECT_THROW(store_->addValue(internal("Datum", {}), "1", "1"), std::invalid_argument);
 }
 
-TEST_F(RuntimeDataStoreTest, GroupsCollectTheFirstIndicesPerUsb) {
+TEST_P(RuntimeDataStoreTest, GroupsCollectTheFirstIndicesPerUsb) {
   store_->addValue(internal("Wert", {1, 1}, 2), "1", "1");
   store_->addValue(internal("Nummer", {3, 1}, 2), "1", "1");
   store_->addValue(internal("Wert", {1, 1}, 4), "1", "1");
@@ -204,7 +231,7 @@ TEST(UsbCountTest, CountsSheetsOnlyOnceAFieldWithSheetsHasAValue) {
   }
 }
 
-TEST_F(RuntimeDataStoreTest, AContainerHoldingARejectedValueIsInvalidOnlyWithItsContainers) {
+TEST_P(RuntimeDataStoreTest, AContainerHoldingARejectedValueIsInvalidOnlyWithItsContainers) {
   store_->addInvalidEntry(external("/Formular/Tabelle/Betrag", {1, 2, 1}));
   store_->registerInvalidEntries();
   EXPECT_TRUE(store_->isInvalid(internal("Betrag_0", {1, 2, 1}), false));
@@ -215,7 +242,7 @@ TEST_F(RuntimeDataStoreTest, AContainerHoldingARejectedValueIsInvalidOnlyWithIts
   EXPECT_FALSE(store_->isInvalid(internal("/Formular/Tabelle", {1, 3}), true));
 }
 
-TEST_F(RuntimeDataStoreTest, RejectedEntriesAreRegisteredUnderTheirInternalUsb) {
+TEST_P(RuntimeDataStoreTest, RejectedEntriesAreRegisteredUnderTheirInternalUsb) {
   store_->getIndexNumbering().recordUsbIndexValue(internal("Wert", {1, 1}, 5), "5");
   store_->addInvalidEntry(external("/Blatt/Wert", {1, 1}, 5));
   store_->addInvalidEntry(external("/Formular/Tabelle/Schluessel", {1, 2, 1}));
@@ -227,7 +254,7 @@ TEST_F(RuntimeDataStoreTest, RejectedEntriesAreRegisteredUnderTheirInternalUsb) 
   EXPECT_EQ(entries.size(), 2u);
 }
 
-TEST_F(RuntimeDataStoreTest, MarkingDuringTheRulesRecordsEveryForm) {
+TEST_P(RuntimeDataStoreTest, MarkingDuringTheRulesRecordsEveryForm) {
   storeTable();
   store_->markInvalid(internal("Schluessel", {1, S, 1}, N, valueSpec("30")));
   std::set<const IIdentifier*> entries;
@@ -238,14 +265,14 @@ TEST_F(RuntimeDataStoreTest, MarkingDuringTheRulesRecordsEveryForm) {
   EXPECT_TRUE(store_->isInvalidIndexField(internal("Schluessel", {1, 1, 1})));
 }
 
-TEST_F(RuntimeDataStoreTest, KeepsTheFirstEntryPerNameThatIsNoField) {
+TEST_P(RuntimeDataStoreTest, KeepsTheFirstEntryPerNameThatIsNoField) {
   store_->addNonFieldEntry(external("/Formular/Fremd", {1, 1}));
   store_->addNonFieldEntry(external("/Formular/Fremd", {1, 2}));
   EXPECT_THAT(store_->getNonFieldEntries(),
               ElementsAre(::testing::Pair("/Formular/Fremd", external("/Formular/Fremd", {1, 1}))));
 }
 
-TEST_F(RuntimeDataStoreTest, NamesOccurrencesByPathAndDeliveredUsb) {
+TEST_P(RuntimeDataStoreTest, NamesOccurrencesByPathAndDeliveredUsb) {
   storeTable();
   IndexNumberingTable& numbering = store_->getIndexNumbering();
   numbering.recordUsbIndexValue(internal("Wert", {1, 1}, 7), "x");
@@ -256,7 +283,7 @@ TEST_F(RuntimeDataStoreTest, NamesOccurrencesByPathAndDeliveredUsb) {
             external("/Formular/Tabelle/Betrag", {1, 1, 1}));
 }
 
-TEST_F(RuntimeDataStoreTest, NamesTheIndexFieldThatKeysASemanticLevel) {
+TEST_P(RuntimeDataStoreTest, NamesTheIndexFieldThatKeysASemanticLevel) {
   const RtInternalIdentifier field =
       store_->getIndexFieldIdentifier(internal("Betrag_0", {1, S, 7}, 3, valueSpec("20")));
   EXPECT_EQ(field, internal("Schluessel", {1, S, 1}, N, valueSpec("20")));
@@ -266,7 +293,7 @@ TEST_F(RuntimeDataStoreTest, NamesTheIndexFieldThatKeysASemanticLevel) {
   EXPECT_THROW(store_->getIndexFieldIdentifier(internal("Datum", {1, 1})), std::runtime_error);
 }
 
-TEST_F(RuntimeDataStoreTest, StoresTheDefaultOfAnIndexFieldInBothForms) {
+TEST_P(RuntimeDataStoreTest, StoresTheDefaultOfAnIndexFieldInBothForms) {
   store_->addValue(internal("Name", {1, 2, 1}), "Anna", "Anna");
   store_->addIndexFieldDefaults();
   EXPECT_EQ(store_->getDeliveredText(internal("Land", {1, 2, 1})), "Deutschland");
@@ -277,7 +304,7 @@ TEST_F(RuntimeDataStoreTest, StoresTheDefaultOfAnIndexFieldInBothForms) {
   EXPECT_EQ(store_->getSValue("Name"), "");
 }
 
-TEST_F(RuntimeDataStoreTest, ListsTheIndexValuesOfContainersUnderTheStatesPrefix) {
+TEST_P(RuntimeDataStoreTest, ListsTheIndexValuesOfContainersUnderTheStatesPrefix) {
   storeTable();
   store_->addValue(internal("Land", {1, 1, 1}), "AT", "AT");
   store_->addValue(internal("Land", {1, 2, 1}), "20", "20");
@@ -287,7 +314,7 @@ TEST_F(RuntimeDataStoreTest, ListsTheIndexValuesOfContainersUnderTheStatesPrefix
   EXPECT_THAT(store_->containerPrefix("/Formular", {N}), ::testing::IsEmpty());
 }
 
-TEST_F(RuntimeDataStoreTest, MakesTheStateOfARowFoundByValue) {
+TEST_P(RuntimeDataStoreTest, MakesTheStateOfARowFoundByValue) {
   storeTable();
   const IterationState outer = stateOf({N});
   const IterationState state({N, 1, INDEX_ITERATED, 1}, "", &outer);
@@ -307,7 +334,7 @@ class NamedCondition : public IApplikationsBed {
   }
 };
 
-TEST_F(RuntimeDataStoreTest, LooksConditionsUpInACopyOfTheRegistry) {
+TEST_P(RuntimeDataStoreTest, LooksConditionsUpInACopyOfTheRegistry) {
   NamedCondition condition;
   ApplikationsBedRegistry registry{{"Bedingung", &condition}};
   store_->setApplicationConditions(registry);

@@ -1,7 +1,9 @@
 #include "rules-runtime/meta/FieldRecordLookup.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,8 +11,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "rules-runtime/core/RtInternalIdentifier.hpp"
+#include "rules-runtime/core/FieldRecord.hpp"
 #include "rules-runtime/core/IndexMarkers.hpp"
+#include "rules-runtime/core/InternedName.hpp"
+#include "rules-runtime/core/RtInternalIdentifier.hpp"
 #include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
 #include "tests/rules-runtime/meta/MetaTesting.hpp"
 #include "tests/rules-runtime/meta/ProbeModel.hpp"
@@ -119,6 +123,31 @@ TEST(ViewRecordTest, KnowsParentsHashesAndRanks) {
   const FieldRecord& built = records.of("/Blatt/Fehlt");
   EXPECT_FALSE(built.kept || built.parentKnown);
   EXPECT_EQ(built.rank, FieldRecord::NO_RANK);
+}
+
+// The index finds every record by the interned text it answers for, with a
+// slot of its own among as many slots as records, and finds nothing for an
+// interned text the model lacks.
+TEST(ViewRecordTest, TheIndexFindsEveryRecordByItsInternedText) {
+  const FieldRecordIndex* index = view().fieldRecordIndex();
+  ASSERT_NE(index, nullptr);
+  const std::set<std::string> texts = probeModel().getLookupTexts();
+  EXPECT_EQ(index->size(), texts.size());
+  std::set<std::uint32_t> slots;
+  for (const std::string& text : texts) {
+    const FieldRecord* record = view().findFieldRecord(text);
+    ASSERT_NE(record, nullptr) << text;
+    ASSERT_NE(record->interned, nullptr) << text;
+    EXPECT_EQ(record->interned, findInternedName(text)) << text;
+    EXPECT_EQ(record->interned->hash, record->nameHash) << text;
+    EXPECT_EQ(index->find(*record->interned), record) << text;
+    EXPECT_LT(record->slot, index->size()) << text;
+    slots.insert(record->slot);
+  }
+  EXPECT_EQ(slots.size(), texts.size());
+  for (const char* text : {"Fehlt", "/Wurzel/Fehlt", "Wurzel/Posten"}) {
+    EXPECT_EQ(index->find(*internName(text)), nullptr) << text;
+  }
 }
 
 TEST(ViewRecordTest, TextsOutsideTheModelHaveNoRecord) {

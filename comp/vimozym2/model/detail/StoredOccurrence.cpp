@@ -1,13 +1,12 @@
 #include "comp/vimozym2/model/detail/StoredOccurrence.hpp"
 
-#include <array>
-#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
 
 #include "comp/vimozym2/model/ZYMIdentifier.hpp"
+#include "rules-runtime/core/FillOnlyTable.hpp"
 
 namespace vimo::zym2::detail {
 
@@ -15,42 +14,18 @@ namespace {
 
 using kelbonrules_54_0::IIdentifier;
 
-// An open-addressing table whose slots are only ever filled, never cleared
-// or moved, so a reader needs no lock: a slot read non-null stays valid.
-// At most half of the slots are filled, which keeps probes short and bounds
-// what documents with made-up names can pin in memory; beyond that the
+// Every occurrence a payload block holds once per process: a document of
+// made-up names pins at most the table's half of its slots, beyond that the
 // blocks keep their own copies.
 class OccurrenceTable {
  public:
-  OccurrenceTable() = default;
-  OccurrenceTable(const OccurrenceTable&) = delete;
-  OccurrenceTable& operator=(const OccurrenceTable&) = delete;
-  ~OccurrenceTable() {
-    for (std::atomic<const StoredOccurrence*>& slot : slots_) delete slot.load(std::memory_order_relaxed);
-  }
-
   const StoredOccurrence* find(const IIdentifier& identifier) {
-    for (std::size_t probe = 0, at = hashOf(identifier) & kMask; probe < kSlots; ++probe, at = (at + 1) & kMask) {
-      const StoredOccurrence* held = slots_[at].load(std::memory_order_acquire);
-      if (held == nullptr) {
-        if (filled_.load(std::memory_order_relaxed) >= kSlots / 2) return nullptr;
-        auto made = std::make_unique<const StoredOccurrence>(identifier);
-        if (slots_[at].compare_exchange_strong(held, made.get(), std::memory_order_acq_rel,
-                                               std::memory_order_acquire)) {
-          filled_.fetch_add(1, std::memory_order_relaxed);
-          return made.release();
-        }
-        // Another thread filled the slot first; `held` is its occurrence.
-      }
-      if (compareOccurrences(*held, identifier) == 0) return held;
-    }
-    return nullptr;
+    return table_.find(
+        hashOf(identifier), [&](const StoredOccurrence& held) { return compareOccurrences(held, identifier) == 0; },
+        [&] { return std::make_unique<const StoredOccurrence>(identifier); }, true);
   }
 
  private:
-  static constexpr std::size_t kSlots = std::size_t{1} << 14;
-  static constexpr std::size_t kMask = kSlots - 1;
-
   static std::size_t hashOf(const IIdentifier& identifier) {
     std::size_t hash = std::hash<std::string_view>{}(identifier.getName());
     hash = hash * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(identifier.getUsb()));
@@ -60,8 +35,7 @@ class OccurrenceTable {
     return hash ^ (hash >> 29);
   }
 
-  std::array<std::atomic<const StoredOccurrence*>, kSlots> slots_{};
-  std::atomic<std::size_t> filled_{0};
+  kelbonrules_54_0::FillOnlyTable<StoredOccurrence, std::size_t{1} << 14> table_;
 };
 
 constexpr std::size_t kLongestSharedPath = 1024;
@@ -70,7 +44,10 @@ constexpr std::size_t kMostSharedIndices = 64;
 }  // namespace
 
 StoredOccurrence::StoredOccurrence(const IIdentifier& identifier)
-    : path_(identifier.getName()), indices_(identifier.getIndices()), usb_(identifier.getUsb()) {}
+    : path_(identifier.getName()),
+      name_(kelbonrules_54_0::internName(path_)),
+      indices_(identifier.getIndices()),
+      usb_(identifier.getUsb()) {}
 
 IIdentifier* StoredOccurrence::clone() const { return new ZYMIdentifier(*this); }
 

@@ -7,11 +7,12 @@
 
 #include "host/IPrintDaten.hpp"
 #include "rules-runtime/core/IIdentifier.hpp"
+#include "rules-runtime/core/InternedName.hpp"
 
 namespace vimo::zym2::detail {
 
-// Path, indices and Usb of an occurrence, fixed once made. The identifier
-// the block's iterators hand out.
+// Path, indices and Usb of an occurrence, fixed once made, with the path
+// interned when it is made. The identifier the block's iterators hand out.
 class StoredOccurrence final : public kelbonrules_54_0::IIdentifier, public vimo::plugin2::iface::IPrintIdentifier {
  public:
   explicit StoredOccurrence(const kelbonrules_54_0::IIdentifier& identifier);
@@ -23,9 +24,13 @@ class StoredOccurrence final : public kelbonrules_54_0::IIdentifier, public vimo
   kelbonrules_54_0::IIdentifier* clone() const override;
   // "DEFAULT", as every ZYMIdentifier.
   const std::string& getIndexLieferung() const override;
+  // The interned text of the path; null when the process's table of
+  // interned texts had no room for it.
+  const kelbonrules_54_0::InternedName* internedName() const { return name_; }
 
  private:
   std::string path_;
+  const kelbonrules_54_0::InternedName* name_;
   std::vector<int> indices_;
   int usb_;
 };

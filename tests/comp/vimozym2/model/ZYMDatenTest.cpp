@@ -13,6 +13,8 @@
 
 #include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/model/ZYMDaten.hpp"
+#include "rules-runtime/core/IInternedNameCursor.hpp"
+#include "rules-runtime/core/InternedName.hpp"
 #include "tests/support/LoggingFixture.hpp"
 #include "tests/support/Zym2Testing.hpp"
 #include "util/ResultCodes.hpp"
@@ -219,6 +221,29 @@ TEST(ZYMDatenValues, TheIteratorsIdentifierClonesIntoAnEqualOne) {
   const std::unique_ptr<kelbonrules_54_0::IDatenIterator> entries(block.createIterator());
   const std::unique_ptr<kelbonrules_54_0::IIdentifier> copy(entries->getIdentifier()->clone());
   EXPECT_TRUE(ZYMIdentifier(*copy) == kKz81Usb2);
+}
+
+// The formal check finds each entry's field by the interned path the
+// iterator names; a path too long to intern has none.
+TEST(ZYMDatenValues, TheIteratorNamesEachEntrysInternedPath) {
+  const PlainIdentifier longField("/X/" + std::string(3000, 'L'), {1, 1});
+  ZYMDaten block("");
+  block.addWert(&kKz81, "1");
+  block.addWert(&kStNr, "2");
+  block.addWert(&longField, "3");
+  const std::unique_ptr<kelbonrules_54_0::IDatenIterator> entries(block.createIterator());
+  const auto* names = dynamic_cast<const kelbonrules_54_0::IInternedNameCursor*>(entries.get());
+  ASSERT_NE(names, nullptr);
+  int named = 0;
+  for (; entries->hasNext(); entries->next()) {
+    const std::string& path = entries->getIdentifier()->getName();
+    EXPECT_EQ(names->currentInternedName(), kelbonrules_54_0::findInternedName(path)) << path;
+    if (names->currentInternedName() != nullptr) {
+      EXPECT_EQ(names->currentInternedName()->text, path);
+      ++named;
+    }
+  }
+  EXPECT_EQ(named, 2);
 }
 
 // Such a path is kept by the block itself; a copy must not depend on the
