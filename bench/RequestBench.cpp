@@ -15,6 +15,7 @@
 //   plugin_print_us               CPU time of print through the renderer's
 //                                 walk of the page description with no file
 //                                 written: the print classes' share
+//   plugin_print_ratio            plugin_print_us over schema_us
 //   renderer_us, pdf_pages        print_cpu_us less plugin_print_us: the
 //                                 PDF renderer's own time, and the pages
 //                                 of a block's PDF
@@ -359,6 +360,7 @@ Times timed(Op op) {
 }
 
 double median(std::vector<double> values) {
+  if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
@@ -403,8 +405,11 @@ void BM_Request(benchmark::State& state) {
     state.SkipWithError(("the baseline finds the document invalid: " + schema.firstError()).c_str());
     return;
   }
-  // REQUEST_BENCH_ROUNDS sets the rounds, for a run under a profiler.
+  // REQUEST_BENCH_ROUNDS sets the rounds, for a run under a profiler;
+  // REQUEST_BENCH_WALK_ONLY leaves out the PDF print, so that a profile of
+  // print is the plug-in's share alone (the PDF counters are left out).
   const char* roundsSetting = std::getenv("REQUEST_BENCH_ROUNDS");
+  const bool walkOnly = std::getenv("REQUEST_BENCH_WALK_ONLY") != nullptr;
   const int rounds = roundsSetting != nullptr ? std::max(1, std::atoi(roundsSetting))
                                               : static_cast<int>(std::clamp<std::size_t>(3000 / blocks, 1, 30));
   std::vector<double> schemaNs, bareNs, readNs, processNs, printNs, printCpuNs, walkCpuNs;
@@ -418,6 +423,7 @@ void BM_Request(benchmark::State& state) {
       processNs.push_back(timed([&] { request.process(); }).wall);
       vimo::print2::TemplateRenderer walk = printRenderer(vimo::print2::RenderOutput::walkOnly);
       walkCpuNs.push_back(timed([&] { request.print(walk); }).cpu);
+      if (walkOnly) continue;
       vimo::print2::TemplateRenderer renderer = printRenderer(vimo::print2::RenderOutput::pdf);
       const Times print = timed([&] { request.print(renderer); });
       printNs.push_back(print.wall);
@@ -437,20 +443,23 @@ void BM_Request(benchmark::State& state) {
   state.counters["process_us"] = processUs;
   state.counters["read_ratio"] = readUs / schemaUs;
   state.counters["read_process_ratio"] = (readUs + processUs) / schemaUs;
-  state.counters["print_us"] = median(printNs) / perBlock;
-  state.counters["print_cpu_us"] = printCpuUs;
-  state.counters["print_wall_over_cpu"] = median(printNs) / median(printCpuNs);
   state.counters["plugin_print_us"] = walkCpuUs;
-  state.counters["renderer_us"] = printCpuUs - walkCpuUs;
-  state.counters["pdf_pages"] = pages;
-  state.counters["renderer_us_per_page"] = pages > 0 ? (printCpuUs - walkCpuUs) / pages : 0.0;
-  state.counters["renderer_page_ratio"] = pages > 0 ? (printCpuUs - walkCpuUs) / pages / schemaUs : 0.0;
-  const Peaks peaks = requestPeaks(document);
-  const auto perByte = [&](double bytes) { return bytes / static_cast<double>(document.size()); };
-  state.counters["peak_per_byte"] = perByte(peaks.print);
-  state.counters["peak_read_per_byte"] = perByte(peaks.read);
-  state.counters["peak_process_per_byte"] = perByte(peaks.process);
-  state.counters["held_after_read_per_byte"] = perByte(peaks.heldAfterRead);
+  state.counters["plugin_print_ratio"] = walkCpuUs / schemaUs;
+  if (!walkOnly) {
+    state.counters["print_us"] = median(printNs) / perBlock;
+    state.counters["print_cpu_us"] = printCpuUs;
+    state.counters["print_wall_over_cpu"] = median(printNs) / median(printCpuNs);
+    state.counters["renderer_us"] = printCpuUs - walkCpuUs;
+    state.counters["pdf_pages"] = pages;
+    state.counters["renderer_us_per_page"] = pages > 0 ? (printCpuUs - walkCpuUs) / pages : 0.0;
+    state.counters["renderer_page_ratio"] = pages > 0 ? (printCpuUs - walkCpuUs) / pages / schemaUs : 0.0;
+    const Peaks peaks = requestPeaks(document);
+    const auto perByte = [&](double bytes) { return bytes / static_cast<double>(document.size()); };
+    state.counters["peak_per_byte"] = perByte(peaks.print);
+    state.counters["peak_read_per_byte"] = perByte(peaks.read);
+    state.counters["peak_process_per_byte"] = perByte(peaks.process);
+    state.counters["held_after_read_per_byte"] = perByte(peaks.heldAfterRead);
+  }
   state.counters["doc_bytes_per_block"] = static_cast<double>(document.size()) / static_cast<double>(blocks);
   state.counters["rounds"] = rounds;
 }

@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 
 #include "host/print/DataSetServiceViMoDataImpl.hpp"
 #include "host/print/FormatConditionalAssignmentPredicate.hpp"
@@ -395,12 +398,32 @@ class Rendering {
       output_ += "feld " + field.getFeldkennung() + "=" + value + "|" +
                  localText(*locals_, getPrintOutput_VAR_FIELD_SB()) + "|" + kennzahl + "|" +
                  localText(*locals_, getPrintOutput_VAR_FIELD_KZVALUE()) + "\n";
+      if (settings_.traceLocalStore) traceLocalStore();
       return;
     }
     PrintedItem row{PrintedItem::Kind::field, fieldLabel(item), item.line > 0 ? std::to_string(item.line) : "",
                     kennzahl, value};
     if (page_->hasOutputsIn(Area::field)) fillColumns(row);
     printed().push_back(std::move(row));
+  }
+
+  void traceLocalStore() {
+    output_ += "lokal";
+    char separator = ' ';
+    for (const auto& [name, value] : locals_->getOwnVariables()) {
+      output_ += separator + name + "=";
+      output_ += std::visit(
+          [](const auto& held) -> std::string {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>) {
+              return held;
+            } else {
+              return std::to_string(held);
+            }
+          },
+          value);
+      separator = ';';
+    }
+    output_ += "\n";
   }
 
   // The row's columns from the field layouts, each replacing its default.

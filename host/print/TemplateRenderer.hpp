@@ -43,6 +43,11 @@ struct TemplateRendererSettings {
   // template's "globalevariablen" replace them.
   std::map<std::string, std::string> globals;
   RenderOutput output = RenderOutput::pdf;
+  // For a text trace or the walk in memory: after every printed field's line
+  // one more of the local store's own variables ("lokal name=value;…", in
+  // name order, numbers in decimal), so that a test sees every variable the
+  // attendants set.
+  bool traceLocalStore = false;
 };
 
 // One render call's walk in memory (RenderOutput::walkOnly).
