@@ -13,8 +13,10 @@
 //                                 its PDF in a folder of the build tree
 //   print_wall_over_cpu
 //   plugin_print_us               CPU time of print through the renderer's
-//                                 walk of the page description with no file
-//                                 written: the print classes' share
+//                                 walk of the page description with nothing
+//                                 kept, rendered or written
+//                                 (RenderOutput::none): the print classes'
+//                                 share
 //   plugin_print_ratio            plugin_print_us over schema_us
 //   renderer_us, pdf_pages        print_cpu_us less plugin_print_us: the
 //                                 PDF renderer's own time, and the pages
@@ -421,7 +423,7 @@ void BM_Request(benchmark::State& state) {
       Request request(document);
       readNs.push_back(timed([&] { request.read(); }).wall);
       processNs.push_back(timed([&] { request.process(); }).wall);
-      vimo::print2::TemplateRenderer walk = printRenderer(vimo::print2::RenderOutput::walkOnly);
+      vimo::print2::TemplateRenderer walk = printRenderer(vimo::print2::RenderOutput::none);
       walkCpuNs.push_back(timed([&] { request.print(walk); }).cpu);
       if (walkOnly) continue;
       vimo::print2::TemplateRenderer renderer = printRenderer(vimo::print2::RenderOutput::pdf);

@@ -51,6 +51,10 @@ class DataField : public BaseObject {
 
   const DataFieldInfo& getInfo() const { return info_; }
 
+ protected:
+  // A derived field that is given new facts.
+  DataFieldInfo& info() { return info_; }
+
  private:
   DataFieldInfo info_;
 };
@@ -74,32 +78,28 @@ struct DataItemProperty {
 // item. Loop form: while hasNext(): next().
 class DataItemPropertyIterator {
  public:
-  explicit DataItemPropertyIterator(const std::vector<DataItemProperty>& properties) : properties_(properties) {}
+  virtual ~DataItemPropertyIterator() = default;
 
-  bool hasNext() const { return position_ < properties_.size(); }
-  // The next property; only after hasNext() answered true.
-  const DataItemProperty& next() { return properties_[position_++]; }
-
- private:
-  const std::vector<DataItemProperty>& properties_;
-  std::size_t position_ = 0;
+  virtual bool hasNext() const = 0;
+  // The next property; only after hasNext() answered true. The record is
+  // valid until the next call of next() on this or another iterator over the
+  // same data field.
+  virtual const DataItemProperty& next() = 0;
 };
 
-// The named properties of a data field, in the order they were added.
+// The named properties of a data field, in their order: those added, or those
+// a derived item yields.
 class DataItem : public BaseObject {
  public:
   explicit DataItem(std::string propertySetName) : propertySetName_(std::move(propertySetName)) {}
 
   void addProperty(DataItemProperty property) { properties_.push_back(std::move(property)); }
-  // Room for `count` properties without reallocation.
-  void reserveProperties(std::size_t count) { properties_.reserve(count); }
   // True and `property` set to the first property of that name.
-  bool findProperty(const std::string& name, DataItemProperty& property) const;
+  virtual bool findProperty(const std::string& name, DataItemProperty& property) const;
   // A new iterator, owned by the caller.
-  DataItemPropertyIterator* getPropertyIterator() const { return new DataItemPropertyIterator(properties_); }
+  virtual DataItemPropertyIterator* getPropertyIterator() const;
   // The name of the set of properties the item belongs to.
   const std::string& getPropertySetName() const { return propertySetName_; }
-  const std::vector<DataItemProperty>& getProperties() const { return properties_; }
 
  private:
   std::string propertySetName_;
@@ -112,7 +112,9 @@ class DataItemDataField : public DataField {
   DataItemDataField(DataFieldInfo info, BaseIntrusivePtr<DataItem> item)
       : DataField(std::move(info)), item_(std::move(item)) {}
 
-  BaseIntrusivePtr<DataItem> getDataItem() const { return item_; }
+  // The item given at construction; a derived field may make its item when
+  // asked.
+  virtual BaseIntrusivePtr<DataItem> getDataItem() const { return item_; }
 
  private:
   BaseIntrusivePtr<DataItem> item_;

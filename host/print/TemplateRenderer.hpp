@@ -29,6 +29,10 @@ enum class RenderOutput {
   // The walk's lines kept in memory (getRecords), no file written: the print
   // classes' work without the engine's output.
   walkOnly,
+  // The walk alone: no line made or kept, no file written, no layout
+  // rendered; what the print classes cost with as little of the renderer's
+  // own work as a walk takes.
+  none,
 };
 
 struct TemplateRendererSettings {
@@ -147,7 +151,8 @@ class TemplateRenderer : public IPdfRenderer {
   std::string lastError_;
   // The page description parsed last, and its text.
   std::string parsedText_;
-  std::shared_ptr<const PageDescription> parsedPage_;
+  struct PreparedPage;
+  std::shared_ptr<const PreparedPage> parsedPage_;
   // The PDF engine, made with the first PDF.
   std::unique_ptr<PdfEngine> engine_;
 };

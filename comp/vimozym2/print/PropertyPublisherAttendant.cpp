@@ -48,7 +48,7 @@ const std::unordered_map<std::string, std::string>& publishNames() {
   return names;
 }
 
-void publish(FormatStateVariables& store, const std::string& name, const DataItemProperty& property) {
+void publish(FormatStateVariables& store, const PrintVariableName& name, const DataItemProperty& property) {
   switch (property.type) {
     case kPropertyString:
       store.setStringVariable(name, property.stringValue);
@@ -65,9 +65,20 @@ void publish(FormatStateVariables& store, const std::string& name, const DataIte
   }
 }
 
+// The published names of the mapping table as the stores take them.
+const std::unordered_map<std::string, PrintVariableName>& publishVariables() {
+  static const std::unordered_map<std::string, PrintVariableName> variables = [] {
+    std::unordered_map<std::string, PrintVariableName> table;
+    for (const auto& [property, published] : publishNames()) table.try_emplace(published, published);
+    return table;
+  }();
+  return variables;
+}
+
 }  // namespace
 
 void PropertyPublisherAttendant::initialize() {
+  published_.clear();
   std::string modus;
   exportModus_ = getConfigVariables()->getStringVariable(kVarExportModus, modus) &&
                          vimo::util::utf8str::toUpper(modus) == kExportModusMapping
@@ -123,19 +134,36 @@ void PropertyPublisherAttendant::handleDataField(FormatState* state, int /*line*
     return;
   }
   const std::unique_ptr<DataItemPropertyIterator> properties(item->getPropertyIterator());
-  std::string scratch;
-  while (properties->hasNext()) {
+  for (std::size_t position = 0; properties->hasNext(); ++position) {
     const DataItemProperty& property = properties->next();
-    const std::string* published = publishName(property.name, scratch);
-    if (published == nullptr) {
+    const Published& published = publishedAt(position, property.name);
+    if (published.name == nullptr) {
       hostLog(vimo::zym2::kLogError, classicText("Fehlende Information, worunter die Property [", property.name,
                                                  "] veroeffentlicht werden soll - wird ignoriert"));
       continue;
     }
-    if (*published != kWirdNichtExportiert) {
-      publish(*store, *published, property);
+    if (published.exported) {
+      publish(*store, *published.name, property);
     }
   }
+}
+
+const PropertyPublisherAttendant::Published& PropertyPublisherAttendant::publishedAt(std::size_t position,
+                                                                                     const std::string& property) {
+  if (position < published_.size() && published_[position].property == property) return published_[position];
+  if (position >= published_.size()) published_.resize(position + 1);
+  Published& entry = published_[position];
+  entry.property = property;
+  std::string scratch;
+  const std::string* text = publishName(property, scratch);
+  entry.name = nullptr;
+  entry.exported = text != nullptr && *text != kWirdNichtExportiert;
+  if (text != nullptr) {
+    const auto& table = publishVariables();
+    const auto known = table.find(*text);
+    entry.name = known != table.end() ? &known->second : &ownNames_.try_emplace(*text, *text).first->second;
+  }
+  return entry;
 }
 
 }  // namespace vimo::print2
