@@ -41,11 +41,9 @@ bool DataSetServiceViMoDataImpl::findDataFieldValue(const std::string& id, std::
   std::shared_ptr<vimo::plugin2::iface::IPrintDatenIterator> iterator;
   if (!printDaten_->findField(id, iterator) || !iterator || !iterator->hasNext()) return false;
   std::string wert = iterator->getWert();
-  if (!printDaten_->isFieldKnown(id)) {
-    DataFieldInfo info;
-    OccurrenceFacts facts;
-    readOccurrenceFacts(*printDaten_, *iterator->getIdentifier(), wert, info, facts);
-  }
+  // The field is made and dropped for what making it asks of the print data.
+  if (!printDaten_->isFieldKnown(id))
+    makeIntrusive<OccurrenceDataField>(*printDaten_, *iterator->getIdentifier(), wert);
   value = std::move(wert);
   return true;
 }

@@ -60,7 +60,7 @@ const FormatStateVariables::Value* FormatStateVariables::find(Key key) const {
   return nullptr;
 }
 
-FormatStateVariables::Value& FormatStateVariables::place(const Key& key) {
+FormatStateVariables::Value& FormatStateVariables::placeSlowly(const Key& key) {
   std::int32_t id = key.id;
   if (id == VariableNameTable::kNone) id = table_->intern(key.text, key.hash);
   if (id == VariableNameTable::kNone) {
@@ -70,24 +70,7 @@ FormatStateVariables::Value& FormatStateVariables::place(const Key& key) {
   }
   const auto index = static_cast<std::size_t>(id);
   if (index >= slots_.size()) slots_.resize(std::max(index + 1, table_->size()));
-  if (noting_) notedIds_.push_back(id);
-  slots_[index].present = true;
-  return slots_[index].value;
-}
-
-template <typename T>
-void FormatStateVariables::set(const Key& key, T&& value) {
-  Value& slot = place(key);
-  if constexpr (std::is_same_v<std::decay_t<T>, std::string_view>) {
-    // A text replaces a text in the room it had.
-    if (auto* text = std::get_if<std::string>(&slot)) {
-      text->assign(value);
-    } else {
-      slot.emplace<std::string>(value);
-    }
-  } else {
-    slot = value;
-  }
+  return place({key.text, key.hash, id});
 }
 
 namespace {
@@ -124,22 +107,12 @@ bool FormatStateVariables::getUnsignedVariable(const std::string& name, unsigned
 }
 
 void FormatStateVariables::setStringVariable(const std::string& name, const std::string& value) {
-  set(keyOf(name), std::string_view(value));
+  setText(keyOf(name), value);
 }
 
-void FormatStateVariables::setStringVariable(const PrintVariableName& name, std::string_view value) {
-  set(keyOf(name), value);
-}
+void FormatStateVariables::setIntVariable(const std::string& name, int value) { place(keyOf(name)) = value; }
 
-void FormatStateVariables::setIntVariable(const std::string& name, int value) { set(keyOf(name), value); }
-
-void FormatStateVariables::setIntVariable(const PrintVariableName& name, int value) { set(keyOf(name), value); }
-
-void FormatStateVariables::setUnsignedVariable(const std::string& name, unsigned value) { set(keyOf(name), value); }
-
-void FormatStateVariables::setUnsignedVariable(const PrintVariableName& name, unsigned value) {
-  set(keyOf(name), value);
-}
+void FormatStateVariables::setUnsignedVariable(const std::string& name, unsigned value) { place(keyOf(name)) = value; }
 
 bool FormatStateVariables::hasVariable(const std::string& name) const { return find(keyOf(name)) != nullptr; }
 

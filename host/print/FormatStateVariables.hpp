@@ -45,11 +45,11 @@ class FormatStateVariables : public BaseObject {
   bool getIntVariable(const PrintVariableName& name, int& value) const;
   bool getUnsignedVariable(const std::string& name, unsigned& value) const;
   void setStringVariable(const std::string& name, const std::string& value);
-  void setStringVariable(const PrintVariableName& name, std::string_view value);
+  void setStringVariable(const PrintVariableName& name, std::string_view value) { setText(keyOf(name), value); }
   void setIntVariable(const std::string& name, int value);
-  void setIntVariable(const PrintVariableName& name, int value);
+  void setIntVariable(const PrintVariableName& name, int value) { place(keyOf(name)) = value; }
   void setUnsignedVariable(const std::string& name, unsigned value);
-  void setUnsignedVariable(const PrintVariableName& name, unsigned value);
+  void setUnsignedVariable(const PrintVariableName& name, unsigned value) { place(keyOf(name)) = value; }
   // Present with any kind, here or in the parent.
   bool hasVariable(const std::string& name) const;
   bool hasVariable(const PrintVariableName& name) const;
@@ -101,11 +101,26 @@ class FormatStateVariables : public BaseObject {
   const Value* findOwn(const Key& key) const;
   const Value* find(Key key) const;
   // The value of the name for a write: its slot (numbered names) or its
-  // entry of the names without number.
-  Value& place(const Key& key);
-
-  template <typename T>
-  void set(const Key& key, T&& value);
+  // entry of the names without number. Inline: every field sets some twenty.
+  Value& place(const Key& key) {
+    if (key.id >= 0 && static_cast<std::size_t>(key.id) < slots_.size()) {
+      if (noting_) notedIds_.push_back(key.id);
+      Slot& slot = slots_[static_cast<std::size_t>(key.id)];
+      slot.present = true;
+      return slot.value;
+    }
+    return placeSlowly(key);
+  }
+  Value& placeSlowly(const Key& key);
+  // A text replaces a text in the room it had.
+  void setText(const Key& key, std::string_view value) {
+    Value& slot = place(key);
+    if (auto* text = std::get_if<std::string>(&slot)) {
+      text->assign(value.data(), value.size());
+    } else {
+      slot.emplace<std::string>(value);
+    }
+  }
 
   // The number in this store's table of a name numbered in another table.
   std::int32_t translated(const PrintVariableName& name) const;

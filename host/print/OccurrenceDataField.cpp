@@ -1,6 +1,7 @@
 #include "host/print/OccurrenceDataField.hpp"
 
 #include <charconv>
+#include <utility>
 
 #include "host/print/DataItemSetViMoData2.hpp"
 
@@ -10,65 +11,43 @@ namespace {
 
 using Names = DataItemSetViMoData2;
 
-// The properties before the index properties, and the two after them.
-constexpr std::size_t kLeadingProperties = 12;
-constexpr std::size_t kTrailingProperties = 2;
+// The places of the properties: twelve before the index properties, two
+// after them.
+enum Place : std::size_t {
+  kFeldkennung,
+  kKennzahl,
+  kKennzahlIgnoriert,
+  kLfdNrVordruck,
+  kMzi,
+  kSachbereich,
+  kSonderdruck,
+  kUntersachbereich,
+  kWert,
+  kWertLaenge,
+  kFormat,
+  kNachkommastellen,
+  kLeading,
+};
+// After the index properties: Feldformat, then ReferenzId.
+constexpr std::size_t kTrailing = 2;
+
+std::size_t feldformatPlace(std::size_t indices) { return kLeading + indices; }
+std::size_t referenzIdPlace(std::size_t indices) { return kLeading + indices + 1; }
 
 // The field's records one after the other.
 class OccurrencePropertyIterator final : public DataItemPropertyIterator {
  public:
   explicit OccurrencePropertyIterator(BaseIntrusivePtr<const OccurrenceDataField> field)
-      : field_(std::move(field)), count_(field_->propertyCount()) {}
+      : field_(std::move(field)), records_(field_->getPropertyRecords()) {}
 
-  bool hasNext() const override { return position_ < count_; }
-  const DataItemProperty& next() override { return field_->propertyAt(position_++); }
+  bool hasNext() const override { return position_ < records_.size(); }
+  const DataItemProperty& next() override { return records_[position_++]; }
 
  private:
   BaseIntrusivePtr<const OccurrenceDataField> field_;
-  std::size_t count_;
+  const std::vector<DataItemProperty>& records_;
   std::size_t position_ = 0;
 };
-
-void setText(DataItemProperty& record, const std::string& value) {
-  record.type = kPropertyString;
-  record.stringValue.assign(value);
-  record.intValue = 0;
-  record.unsignedValue = 0;
-}
-
-void setNumber(DataItemProperty& record, int value) {
-  record.type = kPropertyInt;
-  record.stringValue.clear();
-  record.intValue = value;
-  record.unsignedValue = 0;
-}
-
-// The static name of the property at `position` of a field with `indices`
-// indices, written into `name`.
-void nameProperty(std::size_t position, std::size_t indices, std::string& name) {
-  if (position >= kLeadingProperties && position < kLeadingProperties + indices) {
-    name.assign(Names::getPropertyIndex());
-    char digits[24];
-    const auto written = std::to_chars(digits, digits + sizeof digits, position - kLeadingProperties + 1);
-    name.append(digits, written.ptr);
-    return;
-  }
-  static const std::string* const kNames[] = {&Names::getPropertyFeldkennung(),
-                                              &Names::getPropertyKennzahl(),
-                                              &Names::getPropertyKennzahl_ignoriert(),
-                                              &Names::getPropertyLfdnr_vordruck(),
-                                              &Names::getPropertyMzi(),
-                                              &Names::getPropertySachbereich(),
-                                              &Names::getPropertySonderdruck(),
-                                              &Names::getPropertyUntersachbereich(),
-                                              &Names::getPropertyWert(),
-                                              &Names::getPropertyWertlaenge(),
-                                              &Names::getPropertyFormat(),
-                                              &Names::getPropertyAnzahlnachkommastellen(),
-                                              &Names::getPropertyFeldformat(),
-                                              &Names::getPropertyReferenzId()};
-  name.assign(*kNames[position < kLeadingProperties ? position : position - indices]);
-}
 
 class OccurrenceDataItem final : public DataItem {
  public:
@@ -77,9 +56,7 @@ class OccurrenceDataItem final : public DataItem {
 
   DataItemPropertyIterator* getPropertyIterator() const override { return new OccurrencePropertyIterator(field_); }
   bool findProperty(const std::string& name, DataItemProperty& property) const override {
-    OccurrencePropertyIterator properties(field_);
-    while (properties.hasNext()) {
-      const DataItemProperty& candidate = properties.next();
+    for (const DataItemProperty& candidate : field_->getPropertyRecords()) {
       if (candidate.name == name) {
         property = candidate;
         return true;
@@ -92,29 +69,41 @@ class OccurrenceDataItem final : public DataItem {
   BaseIntrusivePtr<const OccurrenceDataField> field_;
 };
 
-}  // namespace
-
-void readOccurrenceFacts(const vimo::plugin2::iface::IPrintDaten& printDaten,
-                         const vimo::plugin2::iface::IPrintIdentifier& occurrence, const std::string& value,
-                         DataFieldInfo& info, OccurrenceFacts& facts) {
-  info.feldkennung.assign(occurrence.getName());
-  info.wert.assign(value);
-  info.format = printDaten.getFormat(&occurrence);
-  info.sachbereich = printDaten.getSachbereich(&occurrence);
-  info.kennzahl = printDaten.getKennzahl(&occurrence);
-  info.datumsformat.assign(info.format);
-  info.feldformat = printDaten.getFeldtyp(&occurrence);
-  info.feldtypVordefiniert.assign(info.feldformat);
-  const std::vector<int>& indices = occurrence.getIndices();
-  info.mzi = indices.empty() ? -1 : indices.back();
-  info.untersachbereich = occurrence.getUsb() >= 0 ? occurrence.getUsb() : -1;
-  info.anzahlNachkommastellen = printDaten.getNachkommastellen(&occurrence);
-  facts.referenzId = printDaten.getReferenzId(&occurrence);
-  info.rabeMarkierung = !facts.referenzId.empty();
-  facts.lfdNrVordruck = printDaten.getIndex() + 1;
-  facts.sonderdruck = printDaten.getSonderdruck(&occurrence);
-  facts.indices.assign(indices.begin(), indices.end());
+// The static name and the kind of the property at a place.
+const std::string& staticName(std::size_t place, std::size_t indices) {
+  static const std::string* const kLeadingNames[kLeading] = {&Names::getPropertyFeldkennung(),
+                                                             &Names::getPropertyKennzahl(),
+                                                             &Names::getPropertyKennzahl_ignoriert(),
+                                                             &Names::getPropertyLfdnr_vordruck(),
+                                                             &Names::getPropertyMzi(),
+                                                             &Names::getPropertySachbereich(),
+                                                             &Names::getPropertySonderdruck(),
+                                                             &Names::getPropertyUntersachbereich(),
+                                                             &Names::getPropertyWert(),
+                                                             &Names::getPropertyWertlaenge(),
+                                                             &Names::getPropertyFormat(),
+                                                             &Names::getPropertyAnzahlnachkommastellen()};
+  if (place < kLeading) return *kLeadingNames[place];
+  return place == feldformatPlace(indices) ? Names::getPropertyFeldformat() : Names::getPropertyReferenzId();
 }
+
+int kindOf(std::size_t place, std::size_t indices) {
+  switch (place) {
+    case kFeldkennung:
+    case kKennzahl:
+    case kSachbereich:
+    case kSonderdruck:
+    case kWert:
+    case kFormat:
+      return kPropertyString;
+    case kWertLaenge:
+      return kPropertyUnsigned;
+    default:
+      return place >= feldformatPlace(indices) ? kPropertyString : kPropertyInt;
+  }
+}
+
+}  // namespace
 
 OccurrenceDataField::OccurrenceDataField(const vimo::plugin2::iface::IPrintDaten& printDaten,
                                          const vimo::plugin2::iface::IPrintIdentifier& occurrence,
@@ -123,76 +112,66 @@ OccurrenceDataField::OccurrenceDataField(const vimo::plugin2::iface::IPrintDaten
   readOccurrence(printDaten, occurrence, value);
 }
 
+void OccurrenceDataField::nameRecords(std::size_t indices) {
+  if (!records_.empty() && namedIndices_ == indices) return;
+  records_.assign(kLeading + indices + kTrailing, DataItemProperty{});
+  for (std::size_t place = 0; place < records_.size(); ++place) {
+    DataItemProperty& record = records_[place];
+    if (place >= kLeading && place < kLeading + indices) {
+      record.name = Names::getPropertyIndex();
+      char digits[24];
+      const auto written = std::to_chars(digits, digits + sizeof digits, place - kLeading + 1);
+      record.name.append(digits, written.ptr);
+    } else {
+      record.name = staticName(place, indices);
+    }
+    record.type = kindOf(place, indices);
+  }
+  namedIndices_ = indices;
+}
+
+// The order of the reads is the print data's contract with their log lines.
 void OccurrenceDataField::readOccurrence(const vimo::plugin2::iface::IPrintDaten& printDaten,
                                          const vimo::plugin2::iface::IPrintIdentifier& occurrence,
                                          const std::string& value) {
-  readOccurrenceFacts(printDaten, occurrence, value, info(), facts_);
+  const std::vector<int>& indices = occurrence.getIndices();
+  nameRecords(indices.size());
+  DataFieldInfo& numbers = info();
+  records_[kFeldkennung].stringValue.assign(occurrence.getName());
+  records_[kWert].stringValue.assign(value);
+  records_[kFormat].stringValue = printDaten.getFormat(&occurrence);
+  records_[kSachbereich].stringValue = printDaten.getSachbereich(&occurrence);
+  records_[kKennzahl].stringValue = printDaten.getKennzahl(&occurrence);
+  records_[feldformatPlace(indices.size())].stringValue = printDaten.getFeldtyp(&occurrence);
+  numbers.mzi = indices.empty() ? -1 : indices.back();
+  numbers.untersachbereich = occurrence.getUsb() >= 0 ? occurrence.getUsb() : -1;
+  numbers.anzahlNachkommastellen = printDaten.getNachkommastellen(&occurrence);
+  std::string& referenzId = records_[referenzIdPlace(indices.size())].stringValue;
+  referenzId = printDaten.getReferenzId(&occurrence);
+  numbers.rabeMarkierung = !referenzId.empty();
+  records_[kLfdNrVordruck].intValue = printDaten.getIndex() + 1;
+  records_[kSonderdruck].stringValue = printDaten.getSonderdruck(&occurrence);
+
+  records_[kKennzahlIgnoriert].intValue = records_[kKennzahl].stringValue.empty() ? 1 : 0;
+  records_[kMzi].intValue = numbers.mzi;
+  records_[kUntersachbereich].intValue = numbers.untersachbereich;
+  records_[kWertLaenge].unsignedValue = static_cast<unsigned>(value.size());
+  records_[kNachkommastellen].intValue = numbers.anzahlNachkommastellen;
+  for (std::size_t level = 0; level < indices.size(); ++level) records_[kLeading + level].intValue = indices[level];
 }
 
-std::size_t OccurrenceDataField::propertyCount() const {
-  return kLeadingProperties + facts_.indices.size() + kTrailingProperties;
-}
-
-const DataItemProperty& OccurrenceDataField::propertyAt(std::size_t position) const {
-  const std::size_t indices = facts_.indices.size();
-  if (records_.size() != propertyCount() || namedIndices_ != indices) {
-    records_.resize(propertyCount());
-    for (std::size_t at = 0; at < records_.size(); ++at) nameProperty(at, indices, records_[at].name);
-    namedIndices_ = indices;
-  }
-  DataItemProperty& record = records_[position];
-  if (position >= kLeadingProperties && position < kLeadingProperties + indices) {
-    setNumber(record, facts_.indices[position - kLeadingProperties]);
-    return record;
-  }
-  switch (position < kLeadingProperties ? position : position - indices) {
-    case 0:
-      setText(record, getFeldkennung());
-      break;
-    case 1:
-      setText(record, getKennzahl());
-      break;
-    case 2:
-      setNumber(record, getKennzahl().empty() ? 1 : 0);
-      break;
-    case 3:
-      setNumber(record, facts_.lfdNrVordruck);
-      break;
-    case 4:
-      setNumber(record, getMzi());
-      break;
-    case 5:
-      setText(record, getSachbereich());
-      break;
-    case 6:
-      setText(record, facts_.sonderdruck);
-      break;
-    case 7:
-      setNumber(record, getUntersachbereich());
-      break;
-    case 8:
-      setText(record, getWert());
-      break;
-    case 9:
-      setNumber(record, 0);
-      record.type = kPropertyUnsigned;
-      record.unsignedValue = static_cast<unsigned>(getWert().size());
-      break;
-    case 10:
-      setText(record, getFormat());
-      break;
-    case 11:
-      setNumber(record, getAnzahlnachkommastellen());
-      break;
-    case 12:
-      setText(record, getFeldformat());
-      break;
-    default:
-      setText(record, facts_.referenzId);
-      break;
-  }
-  return record;
-}
+const std::string& OccurrenceDataField::getFeldkennung() const { return text(kFeldkennung); }
+const std::string& OccurrenceDataField::getWert() const { return text(kWert); }
+const std::string& OccurrenceDataField::getFormat() const { return text(kFormat); }
+const std::string& OccurrenceDataField::getSachbereich() const { return text(kSachbereich); }
+const std::string& OccurrenceDataField::getKennzahl() const { return text(kKennzahl); }
+const std::string& OccurrenceDataField::getDatumsformat() const { return text(kFormat); }
+const std::string& OccurrenceDataField::getFeldtypVordefiniert() const { return text(feldformatPlace(namedIndices_)); }
+const std::string& OccurrenceDataField::getFeldformat() const { return text(feldformatPlace(namedIndices_)); }
+bool OccurrenceDataField::hasSachbereich() const { return !getSachbereich().empty(); }
+bool OccurrenceDataField::hasKennzahl() const { return !getKennzahl().empty(); }
+const std::string& OccurrenceDataField::getReferenzId() const { return text(referenzIdPlace(namedIndices_)); }
+const std::string& OccurrenceDataField::getSonderdruck() const { return text(kSonderdruck); }
 
 BaseIntrusivePtr<DataItem> OccurrenceDataField::getDataItem() const {
   return makeIntrusive<OccurrenceDataItem>(BaseIntrusivePtr<const OccurrenceDataField>(this));

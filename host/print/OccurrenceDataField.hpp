@@ -3,6 +3,7 @@
 // them as the DataItemSetViMoData2 properties.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,34 +12,24 @@
 
 namespace vimo::print2 {
 
-// What the field of an occurrence holds besides its DataFieldInfo.
-struct OccurrenceFacts {
-  std::string referenzId;
-  int lfdNrVordruck = 0;  // the block's number from 1
-  std::string sonderdruck;
-  std::vector<int> indices;
-};
-
-// Reads what the field of the occurrence holds, asking the print data in one
-// fixed order: the format, Sachbereich, Kennzahl, field type and decimal
-// places, then the ReferenzId, the block's number and the special print.
-// Feldkennung is the occurrence's path; Feldformat and the predefined type
-// are the field type; the date format is the field's format; MZI is the
-// occurrence's last index (none without index); Untersachbereich is its Usb
-// (none below 0); the RABE marking is a non-empty ReferenzId. Throws what the
-// print data throw.
-void readOccurrenceFacts(const vimo::plugin2::iface::IPrintDaten& printDaten,
-                         const vimo::plugin2::iface::IPrintIdentifier& occurrence, const std::string& value,
-                         DataFieldInfo& info, OccurrenceFacts& facts);
-
-// Made with makeIntrusive only (its item holds a reference to it). Its data
-// item, new on every getDataItem, yields in this order: Feldkennung,
-// Kennzahl, KennzahlIgnoriert (1 without Kennzahl, else 0), LfdNrVordruck,
-// Mzi, Sachbereich, Sonderdruck, Untersachbereich, Wert, WertLaenge (the
-// value's bytes, unsigned), Format, AnzahlNachkommastellen, one
-// getPropertyIndex() + level (from 1) per index, Feldformat, ReferenzId; the
-// names are the static ones of DataItemSetViMoData2 and the values are read
-// from the field as the item's iterator reaches them.
+// Made with makeIntrusive only (its item holds a reference to it). Reads the
+// print data in one fixed order: the format, Sachbereich, Kennzahl, field
+// type and decimal places, then the ReferenzId, the block's number and the
+// special print; throws what they throw. Feldkennung is the occurrence's
+// path; Feldformat and the predefined type are the field type; the date
+// format is the field's format; MZI is the occurrence's last index (none
+// without index); Untersachbereich is its Usb (none below 0); the RABE
+// marking is a non-empty ReferenzId.
+//
+// Its data item, new on every getDataItem, yields in this order:
+// Feldkennung, Kennzahl, KennzahlIgnoriert (1 without Kennzahl, else 0),
+// LfdNrVordruck (the block's number from 1), Mzi, Sachbereich, Sonderdruck,
+// Untersachbereich, Wert, WertLaenge (the value's bytes, unsigned), Format,
+// AnzahlNachkommastellen, one getPropertyIndex() + level (from 1) per index,
+// Feldformat, ReferenzId. The names are the static ones of
+// DataItemSetViMoData2. The field keeps its facts in those records, so that
+// the item reads the values from the field itself; a record stays valid
+// until the field is read anew.
 class OccurrenceDataField final : public DataItemDataField {
  public:
   OccurrenceDataField(const vimo::plugin2::iface::IPrintDaten& printDaten,
@@ -50,22 +41,32 @@ class OccurrenceDataField final : public DataItemDataField {
   void readOccurrence(const vimo::plugin2::iface::IPrintDaten& printDaten,
                       const vimo::plugin2::iface::IPrintIdentifier& occurrence, const std::string& value);
 
+  const std::string& getFeldkennung() const override;
+  const std::string& getWert() const override;
+  const std::string& getFormat() const override;
+  const std::string& getSachbereich() const override;
+  const std::string& getKennzahl() const override;
+  const std::string& getDatumsformat() const override;
+  const std::string& getFeldtypVordefiniert() const override;
+  const std::string& getFeldformat() const override;
+  bool hasSachbereich() const override;
+  bool hasKennzahl() const override;
+  const std::string& getReferenzId() const;
+  const std::string& getSonderdruck() const;
+
   BaseIntrusivePtr<DataItem> getDataItem() const override;
 
-  const OccurrenceFacts& getOccurrenceFacts() const { return facts_; }
-
-  // The item's side: the number of properties, and the record of the one at
-  // `position` with its value read now. The record stays the field's (its
-  // name is set once for a number of indices) and is valid until the next
-  // call for the same position or until the field is read anew.
-  std::size_t propertyCount() const;
-  const DataItemProperty& propertyAt(std::size_t position) const;
+  // The item's side: the properties' records in their order.
+  const std::vector<DataItemProperty>& getPropertyRecords() const { return records_; }
 
  private:
-  OccurrenceFacts facts_;
-  mutable std::vector<DataItemProperty> records_;
-  // The number of indices the records' names were set for.
-  mutable std::size_t namedIndices_ = 0;
+  // Names the records for `indices` indices when they are named for another
+  // number.
+  void nameRecords(std::size_t indices);
+  const std::string& text(std::size_t position) const { return records_[position].stringValue; }
+
+  std::vector<DataItemProperty> records_;
+  std::size_t namedIndices_ = 0;
 };
 
 }  // namespace vimo::print2

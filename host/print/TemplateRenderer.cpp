@@ -92,15 +92,22 @@ struct PathHash {
 // The number of every field path of a page description, by the path.
 using PathNumbers = std::unordered_map<std::string, std::size_t, PathHash>;
 
+// What the walks take of a page description besides the description: the
+// field paths' numbers and the global variables' names made once.
+struct PreparedWalk {
+  PathNumbers pathNumbers;
+  std::vector<std::pair<PrintVariableName, std::string>> globals;
+};
+
 // One rendering of one block; the members live for that call.
 class Rendering {
  public:
   Rendering(const TemplateRendererSettings& settings, vimo::plugin2::iface::IPrintDaten* printDaten,
-            ObjectFactory& factory, const PathNumbers& pathNumbers)
+            ObjectFactory& factory, const PreparedWalk& prepared)
       : settings_(settings),
         printDaten_(printDaten),
         factory_(factory),
-        pathNumbers_(pathNumbers),
+        prepared_(prepared),
         paging_(settings.output == RenderOutput::pdf),
         tracing_(settings.output == RenderOutput::textTrace || settings.output == RenderOutput::walkOnly) {}
 
@@ -123,7 +130,7 @@ class Rendering {
     globals_->setStringVariable(kPrintVersionVariable, kPrintVersion);
     for (const auto& [name, value] : settings_.globals) globals_->setStringVariable(name, value);
     globals_->setIntVariable(getVIMOPRINT2_CONTEXT_PRINT_MODE(), settings_.printMode);
-    for (const auto& [name, value] : page_->globals) globals_->setStringVariable(name, value);
+    for (const auto& [name, value] : prepared_.globals) globals_->setStringVariable(name, value);
     locals_ = makeIntrusive<FormatStateVariables>(kLocalContextId, globals_);
     state_.setVariables(kScopeGlobal, globals_);
     state_.setVariables(kScopeLocal, locals_);
@@ -313,8 +320,8 @@ class Rendering {
     std::unique_ptr<vimo::plugin2::iface::IPrintDatenIterator> values(printDaten_->createIterator());
     for (; values->hasNext(); values->next()) {
       const vimo::plugin2::iface::IPrintIdentifier* occurrence = values->getIdentifier();
-      const auto number = pathNumbers_.find(occurrence->getName());
-      if (number == pathNumbers_.end()) continue;
+      const auto number = prepared_.pathNumbers.find(occurrence->getName());
+      if (number == prepared_.pathNumbers.end()) continue;
       ++counts[number->second];
       found.push_back({number->second, {occurrence, values->getWert()}});
     }
@@ -475,7 +482,7 @@ class Rendering {
   const TemplateRendererSettings& settings_;
   vimo::plugin2::iface::IPrintDaten* printDaten_;
   ObjectFactory& factory_;
-  const PathNumbers& pathNumbers_;
+  const PreparedWalk& prepared_;
   FormatState state_;
   BaseIntrusivePtr<FormatStateVariables> globals_;
   BaseIntrusivePtr<FormatStateVariables> locals_;
@@ -507,7 +514,7 @@ class Rendering {
 // by the path's text.
 struct TemplateRenderer::PreparedPage {
   PageDescription page;
-  PathNumbers pathNumbers;
+  PreparedWalk walk;
 };
 
 TemplateRenderer::TemplateRenderer(TemplateRendererSettings settings) : settings_(std::move(settings)) {}
@@ -527,13 +534,14 @@ int TemplateRenderer::render(vimo::plugin2::iface::IProcessingRequest& /*request
     ++parseCount_;
     if (!readPageDescription(pageDescription, page->page, lastError_)) return kRenderPageDescriptionInvalid;
     for (std::size_t number = 0; number < page->page.fieldPaths.size(); ++number) {
-      page->pathNumbers.emplace(page->page.fieldPaths[number], number);
+      page->walk.pathNumbers.emplace(page->page.fieldPaths[number], number);
     }
+    for (const auto& [name, value] : page->page.globals) page->walk.globals.emplace_back(name, value);
     parsedText_ = pageDescription;
     parsedPage_ = std::move(page);
   }
 
-  Rendering rendering(settings_, printDaten, factory, parsedPage_->pathNumbers);
+  Rendering rendering(settings_, printDaten, factory, parsedPage_->walk);
   const int code = rendering.run(parsedPage_->page);
   if (code != 0) return code;
 

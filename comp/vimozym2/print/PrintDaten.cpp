@@ -166,7 +166,18 @@ std::string PrintDaten::sbKz(const IPrintIdentifier* occurrence, bool kennzahl) 
     referenzWert = block_->getWert(&identifier);
   }
   if (facts->sbKz) {
-    const std::pair<std::string, std::string>* sbKz = sbKzOf(*facts->sbKz, indices, referenzWert, sbKzKey_);
+    // Kennzahl and Sachbereich of one occurrence are asked one after the
+    // other: the answer of the last occurrence without reference value is
+    // kept for the next ask.
+    const std::pair<std::string, std::string>* sbKz = nullptr;
+    if (index.indexField == nullptr && sbKzFacts_ == facts && sbKzIndices_ == indices) {
+      sbKz = sbKzAnswer_;
+    } else {
+      sbKz = sbKzOf(*facts->sbKz, indices, referenzWert, sbKzKey_);
+      sbKzFacts_ = index.indexField == nullptr ? facts : nullptr;
+      sbKzIndices_.assign(indices.begin(), indices.end());
+      sbKzAnswer_ = sbKz;
+    }
     if (sbKz == nullptr) return "";
     return kennzahl ? sbKz->second : sbKz->first;
   }

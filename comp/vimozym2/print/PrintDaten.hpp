@@ -144,6 +144,11 @@ class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
   // of a first occurrence (all 1).
   mutable std::vector<long> sbKzKey_;
   mutable std::vector<int> firstIndices_;
+  // The last Sachbereich and Kennzahl looked up by a field's own rules: the
+  // field's facts (null for none), the occurrence's indices and the answer.
+  mutable const FieldPrintFacts* sbKzFacts_ = nullptr;
+  mutable std::vector<int> sbKzIndices_;
+  mutable const std::pair<std::string, std::string>* sbKzAnswer_ = nullptr;
 };
 
 }  // namespace vimo::zym2

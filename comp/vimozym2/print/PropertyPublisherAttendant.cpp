@@ -1,7 +1,9 @@
 #include "comp/vimozym2/print/PropertyPublisherAttendant.hpp"
 
-#include <unordered_map>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <unordered_map>
 
 #include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/print/detail/StateLookups.hpp"
@@ -46,6 +48,21 @@ const std::unordered_map<std::string, std::string>& publishNames() {
     return table;
   }();
   return names;
+}
+
+// Property names are short: from 8 to 16 bytes two words tell.
+bool sameName(const std::string& left, const std::string& right) {
+  const std::size_t size = left.size();
+  if (size != right.size()) return false;
+  if (size < sizeof(std::uint64_t) || size > 2 * sizeof(std::uint64_t)) {
+    return std::memcmp(left.data(), right.data(), size) == 0;
+  }
+  std::uint64_t words[4];
+  std::memcpy(&words[0], left.data(), sizeof(std::uint64_t));
+  std::memcpy(&words[1], right.data(), sizeof(std::uint64_t));
+  std::memcpy(&words[2], left.data() + size - sizeof(std::uint64_t), sizeof(std::uint64_t));
+  std::memcpy(&words[3], right.data() + size - sizeof(std::uint64_t), sizeof(std::uint64_t));
+  return words[0] == words[1] && words[2] == words[3];
 }
 
 void publish(FormatStateVariables& store, const PrintVariableName& name, const DataItemProperty& property) {
@@ -136,7 +153,10 @@ void PropertyPublisherAttendant::handleDataField(FormatState* state, int /*line*
   const std::unique_ptr<DataItemPropertyIterator> properties(item->getPropertyIterator());
   for (std::size_t position = 0; properties->hasNext(); ++position) {
     const DataItemProperty& property = properties->next();
-    const Published& published = publishedAt(position, property.name);
+    // The property at this place is the last item's as a rule.
+    const Published& published = position < published_.size() && sameName(published_[position].property, property.name)
+                                     ? published_[position]
+                                     : publishedAt(position, property.name);
     if (published.name == nullptr) {
       hostLog(vimo::zym2::kLogError, classicText("Fehlende Information, worunter die Property [", property.name,
                                                  "] veroeffentlicht werden soll - wird ignoriert"));
@@ -150,7 +170,6 @@ void PropertyPublisherAttendant::handleDataField(FormatState* state, int /*line*
 
 const PropertyPublisherAttendant::Published& PropertyPublisherAttendant::publishedAt(std::size_t position,
                                                                                      const std::string& property) {
-  if (position < published_.size() && published_[position].property == property) return published_[position];
   if (position >= published_.size()) published_.resize(position + 1);
   Published& entry = published_[position];
   entry.property = property;

@@ -53,6 +53,7 @@ class PropertyPublisherAttendant : public IteratorAttendant {
     const PrintVariableName* name = nullptr;  // null: the mode gives none
     bool exported = false;
   };
+  // The entry of the position made anew for the property.
   const Published& publishedAt(std::size_t position, const std::string& property);
 
   std::int32_t exportModus_ = kExportDurchreichen;

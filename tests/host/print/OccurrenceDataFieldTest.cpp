@@ -1,5 +1,6 @@
 // The data field of a field occurrence: what it reads of the print data and
-// the properties its data item yields, made anew or in the room of another.
+// the properties its data item yields, made anew or in the room of another
+// (with as many indices or another number of them).
 #include "host/print/OccurrenceDataField.hpp"
 
 #include <memory>

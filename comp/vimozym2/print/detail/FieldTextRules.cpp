@@ -117,14 +117,19 @@ bool formatPlainZahl(const std::string& value, int nachkommastellen, std::string
   // The grouping stops at the last sign of the integer part and keeps it.
   const std::size_t sign = integerPart.find_last_of("+-");
   const std::string_view digits = sign == std::string_view::npos ? integerPart : integerPart.substr(sign + 1);
-  printed.clear();
-  printed.reserve(length + length / 3 + 1);
-  if (sign != std::string_view::npos) printed += integerPart[sign];
+  char grouped[2 * (kPlainZahlRoom + 4)];
+  std::size_t size = 0;
+  if (sign != std::string_view::npos) grouped[size++] = integerPart[sign];
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) printed += '.';
-    printed += digits[i];
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped[size++] = '.';
+    grouped[size++] = digits[i];
   }
-  if (comma != std::string_view::npos) printed.append(t.substr(comma));
+  if (comma != std::string_view::npos) {
+    const std::string_view rest = t.substr(comma);
+    std::copy(rest.begin(), rest.end(), grouped + size);
+    size += rest.size();
+  }
+  printed.assign(grouped, size);
   return true;
 }
 
