@@ -1,27 +1,20 @@
 // What the benchmarks share: timing a measured call against its baseline in
-// the same run, the parser's lifetime and documents made once per size.
+// the same run, wall and CPU time of a run and documents made once per size.
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
-#include <xercesc/util/PlatformUtils.hpp>
+#include <vector>
 
 namespace kamso::bench {
-
-// The library never initialises the parser; a benchmark program does, once,
-// with one static object of this type.
-struct ParserLifetime {
-  ParserLifetime() { xercesc::XMLPlatformUtils::Initialize(); }
-  ~ParserLifetime() { xercesc::XMLPlatformUtils::Terminate(); }
-  ParserLifetime(const ParserLifetime&) = delete;
-  ParserLifetime& operator=(const ParserLifetime&) = delete;
-};
 
 // The document of the given size, made by make(size) on first use.
 inline const std::string& documentOfSize(std::size_t size, std::string (*make)(std::size_t)) {
@@ -72,6 +65,33 @@ double elapsedNanos(Loop loop) {
   loop();
   const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
   return elapsed.count();
+}
+
+// CPU nanoseconds the calling thread has used so far.
+inline double threadCpuNanos() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+// Wall-clock and CPU nanoseconds of one run on this thread.
+struct Times {
+  double wall = 0;
+  double cpu = 0;
+};
+
+template <typename Op>
+Times timed(Op op) {
+  const double cpu = threadCpuNanos();
+  const double wall = elapsedNanos(op);
+  return {wall, threadCpuNanos() - cpu};
+}
+
+// The middle value (the upper one of an even count); 0 for no values.
+inline double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 // Nanoseconds per call of op, measured on this thread over calls calls.

@@ -16,10 +16,12 @@
 #include "rules-runtime/xml/QXMLWriter.hpp"
 #include "tests/support/PayloadDocument.hpp"
 #include "tests/support/PayloadSinks.hpp"
+#include "util/xml/XmlParserScope.hpp"
 
 namespace {
 
-const kamso::bench::ParserLifetime parserLifetime;
+// The library never initialises the parser; the program does, once.
+const vimo::util::xml::XmlParserScope xmlParserScope;
 
 // Reads the payload the way the form's model reads it.
 void readInto(const kelbonrules_54_0::QXMLReader& reader, const std::string& payload,

@@ -19,12 +19,14 @@
 #include "rules-runtime/xml/QXMLReader.hpp"
 #include "tests/support/PayloadDocument.hpp"
 #include "tests/support/PayloadSinks.hpp"
+#include "util/xml/XmlParserScope.hpp"
 
 namespace {
 
 namespace xc = xercesc;
 
-const kamso::bench::ParserLifetime parserLifetime;
+// The library never initialises the parser; the program does, once.
+const vimo::util::xml::XmlParserScope xmlParserScope;
 
 void bareParse(const std::string& payload) {
   std::unique_ptr<xc::SAX2XMLReader> parser(xc::XMLReaderFactory::createXMLReader());

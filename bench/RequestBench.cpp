@@ -40,7 +40,6 @@
 // (speedup_over_control, speedup_over_schema).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -49,10 +48,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <new>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -66,16 +63,18 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "bench/BaselineTiming.hpp"
+#include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
 #include "host/HostContext.hpp"
 #include "host/HostServices.hpp"
 #include "host/IKelbonDataProcessingService.hpp"
 #include "host/PluginLoader.hpp"
 #include "host/print/TemplateRenderer.hpp"
-#include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
-#include "tests/form/KamsoRequests.hpp"
+#include "tests/support/FileText.hpp"
 #include "tests/support/KamsoBlocks.hpp"
+#include "tests/support/KamsoRequests.hpp"
 #include "tests/support/PayloadWriter.hpp"
 #include "tests/support/TransferDocument.hpp"
+#include "util/xml/XmlParserScope.hpp"
 
 // Counting every allocation of the process, the plug-in's included, while a
 // measurement asks for it.
@@ -138,14 +137,8 @@ namespace fs = std::filesystem;
 namespace iface = vimo::plugin2::iface;
 using vimo::kamso::testing::KamsoRequest;
 
-const kamso::bench::ParserLifetime parserLifetime;
-
-std::string fileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// The library never initialises the parser; the program does, once.
+const vimo::util::xml::XmlParserScope xmlParserScope;
 
 std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -155,7 +148,8 @@ std::string replacedAll(std::string text, const std::string& from, const std::st
 }
 
 const std::string& payloadSchema() {
-  static const std::string schema = fileText(fs::path(KAMSO_SOURCE_DIR) / "resources/Kamso-2026.xsd");
+  static const std::string schema =
+      ::kamso::testing::readFileText(fs::path(KAMSO_SOURCE_DIR) / "resources/Kamso-2026.xsd");
   return schema;
 }
 
@@ -343,29 +337,10 @@ struct Request {
   std::unique_ptr<iface::IKelbonDataProcessingService> service;
 };
 
-double threadCpuNanos() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
-}
-
-struct Times {
-  double wall = 0;
-  double cpu = 0;
-};
-
-template <typename Op>
-Times timed(Op op) {
-  const double cpu = threadCpuNanos();
-  const double wall = kamso::bench::elapsedNanos(op);
-  return {wall, threadCpuNanos() - cpu};
-}
-
-double median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+using kamso::bench::median;
+using kamso::bench::threadCpuNanos;
+using kamso::bench::timed;
+using kamso::bench::Times;
 
 // Peak bytes of one request beyond what was held before it started, as they
 // stand after read, after process and after print, and the bytes still held
@@ -430,7 +405,7 @@ void BM_Request(benchmark::State& state) {
       const Times print = timed([&] { request.print(renderer); });
       printNs.push_back(print.wall);
       printCpuNs.push_back(print.cpu);
-      pages = pdfPages(fileText(renderer.getWrittenFiles().front()));
+      pages = pdfPages(::kamso::testing::readFileText(renderer.getWrittenFiles().front()));
     }
   }
   const double perBlock = 1e3 * static_cast<double>(blocks);
@@ -485,11 +460,12 @@ void BM_Kamso(benchmark::State& state) {
   const fs::path document = folder / "requests.xml";
   std::ofstream(document, std::ios::binary) << requestDocument(kBlocks);
   const std::string program = std::string(KAMSO_PROGRAM_PATH) + " ";
-  const std::string options = "--quiet --jobs 1 --test-date 2026-06-01 ";
+  // One document runs on one thread either way; --jobs is check's alone.
+  const std::string options = "--quiet --test-date 2026-06-01 ";
   std::vector<double> checkNs, printNs;
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
-      checkNs.push_back(commandNanos(program + "check " + options + document.string() + " >/dev/null"));
+      checkNs.push_back(commandNanos(program + "check --jobs 1 " + options + document.string() + " >/dev/null"));
       printNs.push_back(commandNanos(program + "print " + options + "--out " + (folder / "pdf").string() + " " +
                                      document.string() + " >/dev/null"));
     }

@@ -14,13 +14,15 @@
 
 #include "bench/BaselineTiming.hpp"
 #include "tests/support/TransferDocument.hpp"
+#include "util/xml/XmlParserScope.hpp"
 #include "util/xml/XmlQueryReader.hpp"
 
 namespace {
 
 namespace xc = xercesc;
 
-const kamso::bench::ParserLifetime parserLifetime;
+// The library never initialises the parser; the program does, once.
+const vimo::util::xml::XmlParserScope xmlParserScope;
 
 // A self-contained parse like one query call: a new reader with the query
 // reader's settings, over the caller's buffer without copying it.

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <ostream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -17,9 +18,37 @@ namespace {
 constexpr const char* kVersionText = "kamso " KAMSO_VERSION;
 constexpr const char* kStandardInput = "-";
 
-const std::map<std::string, OutputFormat> kFormatWords{{"text", OutputFormat::text}, {"json", OutputFormat::json}};
-const std::map<std::string, RuleKind> kRuleWords{
-    {"all", RuleKind::all}, {"errors", RuleKind::errors}, {"hints", RuleKind::hints}};
+// The words an option of an enum takes, in the order its help names them.
+template <typename Enum>
+using Words = std::vector<std::pair<std::string, Enum>>;
+
+const Words<OutputFormat> kFormatWords{{"text", OutputFormat::text}, {"json", OutputFormat::json}};
+const Words<RuleKind> kRuleWords{{"all", RuleKind::all}, {"errors", RuleKind::errors}, {"hints", RuleKind::hints}};
+
+// An option whose value is one of the words, set into `target`. Any other
+// value, the enum's numbers among them, is refused with the words named.
+template <typename Enum>
+CLI::Option* addWordOption(CLI::App& command, const std::string& name, Enum& target, const Words<Enum>& words,
+                           const std::string& description) {
+  std::string braced;
+  std::string named;
+  for (const auto& [word, value] : words) {
+    braced += (braced.empty() ? "{" : ",") + word;
+    named += (named.empty() ? "" : ", ") + word;
+  }
+  const auto find = [&words](const std::string& text) {
+    return std::find_if(words.begin(), words.end(), [&text](const auto& entry) { return entry.first == text; });
+  };
+  return command
+      .add_option_function<std::string>(
+          name, [&target, find](const std::string& word) { target = find(word)->second; }, description)
+      ->check(CLI::Validator(
+          [&words, find, named](const std::string& text) {
+            return find(text) != words.end() ? std::string() : "not one of " + named + ": " + text;
+          },
+          braced + "}"))
+      ->type_name("ENUM");
+}
 
 // Every subcommand answers --version as the program does.
 CLI::App* addCommand(CLI::App& app, const std::string& name, const std::string& description) {
@@ -42,13 +71,10 @@ std::string checkJobs(const std::string& text) {
 
 // The options check and print share.
 void addReportOptions(CLI::App& command, CliOptions& options) {
-  command.add_option("--format", options.format, "Output: text (default) or json")
-      ->transform(CLI::CheckedTransformer(kFormatWords).description("{text,json}"));
-  command
-      .add_option("--rules", options.rules,
-                  "Rules to run: all (default), errors (no hints) or hints (the hint rules alone: no formal errors "
-                  "are reported)")
-      ->transform(CLI::CheckedTransformer(kRuleWords).description("{all,errors,hints}"));
+  addWordOption(command, "--format", options.format, kFormatWords, "Output: text (default) or json");
+  addWordOption(command, "--rules", options.rules, kRuleWords,
+                "Rules to run: all (default), errors (no hints) or hints (the hint rules alone: no formal errors are "
+                "reported)");
   command
       .add_option("--test-date", options.testDate,
                   "Check as on this date (YYYY-MM-DD) instead of today; for a test case only (a document whose "

@@ -9,13 +9,12 @@
 #include <set>
 #include <vector>
 
-#include <zlib.h>
-
 #include "cli/DocumentReport.hpp"
 #include "cli/ExitCodes.hpp"
 #include "cli/PluginLog.hpp"
 #include "cli/RunDocuments.hpp"
 #include "host/HostServices.hpp"
+#include "platform/ZlibInflate.hpp"
 #include "util/ResultCodes.hpp"
 
 namespace kamso::cli {
@@ -24,24 +23,18 @@ namespace iface = vimo::plugin2::iface;
 
 namespace {
 
-std::string inflate(const void* data, std::size_t packed, std::size_t unpacked) {
-  std::string text(unpacked, '\0');
-  uLongf length = static_cast<uLongf>(unpacked);
-  if (::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, static_cast<const Bytef*>(data),
-                   static_cast<uLong>(packed)) != Z_OK) {
-    return "";
-  }
-  text.resize(length);
-  return text;
-}
-
-// The schema's text, or nullopt for a URI the plug-in does not resolve.
+// The schema's text ("" when its stream does not inflate within its stated
+// size), or nullopt for a URI the plug-in does not resolve.
 std::optional<std::string> schemaText(const iface::ISchemaResolverServiceTh12& resolver, const std::string& uri) {
   const void* data = nullptr;
   std::size_t unpacked = 0;
   std::size_t packed = 0;
   if (!resolver.resolve(uri, data, unpacked, packed)) return std::nullopt;
-  return inflate(data, packed, unpacked);
+  std::string text(unpacked, '\0');
+  const platform::Inflation inflation = platform::inflateZlib(data, packed, text);
+  if (!inflation.ok()) return "";
+  text.resize(inflation.written);
+  return text;
 }
 
 // The built-in schemas: the envelopes of both transfer-header versions and

@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include "cli/BlockTickets.hpp"
 #include "cli/PluginLog.hpp"
 #include "cli/TransferFacts.hpp"
 #include "host/HostErgebnis.hpp"
@@ -74,7 +75,12 @@ int readFile(const std::string& file, std::string& text, std::string& reason) {
     reason = std::string("cannot be read: ") + std::strerror(errno);
     return VIMO_GLOBAL_DATEIZUGRIFF_VERWEIGERT;
   }
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the size the file has, then whatever a file that grew or a
+  // special file without a size still gives.
+  text.resize(static_cast<std::size_t>(status.st_size));
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) {
     reason = "cannot be read";
     return VIMO_IO_FEHLER;
@@ -206,12 +212,92 @@ std::string stopWords(int code, const TransferFacts& facts, const RunSettings& s
 
 bool goesOn(int code) { return code == VIMO_OK || code == VIMO_GLOBAL_PRUEF_FEHLER || code == VIMO_GLOBAL_HINWEISE; }
 
+// One document on its way through the plug-in.
+struct PluginRun {
+  const PluginHost& plugin;
+  const RunSettings& settings;
+  DocumentReport& report;
+  TransferFacts facts;
+  // The report lists the document's blocks, from the host's read of the
+  // whole document or from the data part after the plug-in's read.
+  bool blocksKnown = false;
+};
+
+void listBlocks(const std::vector<std::string>& tickets, PluginRun& run) {
+  run.report.blocks.clear();
+  for (const std::string& ticket : tickets) run.report.blocks.push_back({ticket, std::nullopt, {}});
+  run.blocksKnown = true;
+}
+
+// The host's read of the whole document, which decides what it refuses:
+// true with the facts and the blocks, or false with the report stopped.
+bool readWhole(const std::string& xml, PluginRun& run) {
+  std::string reason;
+  if (const int code = readTransferFacts(xml, run.facts, reason); code != VIMO_OK) {
+    stop(run.report, code, reason);
+    return false;
+  }
+  if (run.facts.datenart != run.plugin.datenart()) {
+    stop(run.report, VIMO_IO_UNBEKANNTE_DATENART,
+         "data kind \"" + run.facts.datenart + "\" is not the plug-in's \"" + run.plugin.datenart() + "\"");
+    return false;
+  }
+  listBlocks(run.facts.tickets, run);
+  return true;
+}
+
+// What the host reads before the plug-in: the transfer header alone when it
+// shows a document of the plug-in's data kind, and then the blocks come
+// after the plug-in's read. Else the whole document, whose read refuses it
+// as it did before; and so with --trace too, whose log shows the plug-in's
+// work on no document the host refuses. False with the report stopped.
+bool readBeforePlugin(const std::string& xml, PluginRun& run) {
+  std::string reason;
+  if (!run.settings.trace && readTransferHeader(xml, run.facts, reason) == VIMO_OK &&
+      run.facts.datenart == run.plugin.datenart()) {
+    return true;
+  }
+  return readWhole(xml, run);
+}
+
+// The number of blocks the plug-in's read took in, by its last progress
+// report; npos without one.
+std::size_t blocksRead(const host::ContextRecord& record) {
+  for (auto progress = record.progress.rbegin(); progress != record.progress.rend(); ++progress) {
+    if (progress->phase == vimo::plugin2::iface::kProgressPhaseRead && progress->current == progress->total) {
+      return static_cast<std::size_t>(progress->total);
+    }
+  }
+  return std::string::npos;
+}
+
+// The blocks of a document the host has not read whole, after the plug-in's
+// read (`read` its code): from the data part that a successful read found,
+// where the scan of its markup vouches for them and finds the blocks the
+// plug-in took. Else from the host's whole read, whose refusal comes first,
+// as it did when the host read every document before the plug-in.
+bool takeBlocks(const host::HostRequest& request, const host::ContextRecord& record, int read, PluginRun& run) {
+  const std::string& xml = request.getXml();
+  if (read == VIMO_OK && request.datenTeilPosition <= xml.size() &&
+      request.datenTeilLength <= xml.size() - request.datenTeilPosition) {
+    const auto tickets =
+        readBlockTickets(std::string_view(xml).substr(request.datenTeilPosition, request.datenTeilLength));
+    if (tickets && tickets->size() == blocksRead(record)) {
+      listBlocks(*tickets, run);
+      return true;
+    }
+  }
+  return readWhole(xml, run);
+}
+
 // The read and the process call; true when the document was processed.
 bool check(vimo::plugin2::iface::IKelbonDataProcessingService& service, host::HostRequest& request,
-           const host::ContextRecord& record, const TransferFacts& facts, const RunSettings& settings,
-           const PluginLog::DocumentLines& log, DocumentReport& report) {
-  if (const int code = service.read(request); code != VIMO_OK) {
-    stop(report, code, "cannot be read as a transfer document", log.errors());
+           const host::ContextRecord& record, const PluginLog::DocumentLines& log, PluginRun& run) {
+  const int read = service.read(request);
+  if (!run.blocksKnown && !takeBlocks(request, record, read, run)) return false;
+  DocumentReport& report = run.report;
+  if (read != VIMO_OK) {
+    stop(report, read, "cannot be read as a transfer document", log.errors());
     return false;
   }
   const host::HostMasterData master = host::oneStateMasterData();
@@ -220,28 +306,29 @@ bool check(vimo::plugin2::iface::IKelbonDataProcessingService& service, host::Ho
   collectFindings(sink, report);
   const bool processed = goesOn(report.code);
   setBlockCodes(record, processed, report);
-  if (!processed) stop(report, report.code, stopWords(report.code, facts, settings), log.errors());
+  if (!processed) stop(report, report.code, stopWords(report.code, run.facts, run.settings), log.errors());
   return processed;
 }
 
 void print(vimo::plugin2::iface::IKelbonDataProcessingService& service, host::HostRequest& request,
-           const RunSettings& settings, const PluginLog::DocumentLines& log, DocumentReport& report) {
+           const PluginLog::DocumentLines& log, PluginRun& run) {
   vimo::print2::TemplateRendererSettings rendererSettings;
-  rendererSettings.outputDirectory = settings.outDir;
+  rendererSettings.outputDirectory = run.settings.outDir;
   rendererSettings.printMode = vimo::print2::kPrintModeLive;
   vimo::print2::TemplateRenderer renderer(rendererSettings);
   const int printed = service.print(request, host::oneStateMasterData(), renderer);
-  report.pdfs = renderer.getWrittenFiles();
+  run.report.pdfs = renderer.getWrittenFiles();
   if (printed == VIMO_OK) return;
   std::vector<std::string> reasons = log.errors();
   if (!renderer.getLastError().empty()) reasons.insert(reasons.begin(), renderer.getLastError());
-  stop(report, printed, "printing stopped", reasons);
+  stop(run.report, printed, "printing stopped", reasons);
 }
 
 // The document through the plug-in: its settings, its parameters from the
 // header facts, and the service's calls.
-void runThroughPlugin(const PluginHost& plugin, const TransferFacts& facts, std::string xml,
-                      const RunSettings& settings, DocumentReport& report) {
+void runThroughPlugin(std::string xml, PluginRun& run) {
+  const RunSettings& settings = run.settings;
+  DocumentReport& report = run.report;
   host::HostSettings hostSettings;
   applySettings(settings, hostSettings);
   host::ContextRecord record;
@@ -249,17 +336,18 @@ void runThroughPlugin(const PluginHost& plugin, const TransferFacts& facts, std:
     record.onProgress = [&](const host::ProgressReport& progress) { settings.onProgress(report.file, progress); };
   }
   host::HostRequest request(std::move(xml));
-  fillParameters(facts, settings, report.file, request.parameters);
+  fillParameters(run.facts, settings, report.file, request.parameters);
   const bool printing = !settings.outDir.empty();
   const std::set<std::string> before = printing ? filesIn(settings.outDir) : std::set<std::string>();
   const PluginLog::DocumentLines log;
   try {
-    const auto service = plugin.dataProcessing(&hostSettings, &record);
-    if (check(*service, request, record, facts, settings, log, report) && printing) {
-      print(*service, request, settings, log, report);
-    }
+    const auto service = run.plugin.dataProcessing(&hostSettings, &record);
+    if (check(*service, request, record, log, run) && printing) print(*service, request, log, run);
   } catch (const std::exception& error) {
-    stop(report, VIMO_GLOBAL_UNKNOWN, std::string("the plug-in failed: ") + error.what(), log.errors());
+    // A document the host refuses is refused, whatever the plug-in did with it.
+    if (run.blocksKnown || readWhole(request.getXml(), run)) {
+      stop(report, VIMO_GLOBAL_UNKNOWN, std::string("the plug-in failed: ") + error.what(), log.errors());
+    }
   }
   if (printing && !report.processed()) removeEmptyNewFiles(settings.outDir, before);
 }
@@ -272,14 +360,8 @@ DocumentReport runDocument(const PluginHost& plugin, const std::string& file, co
   std::string xml;
   std::string reason;
   if (const int code = readInput(file, xml, reason); code != VIMO_OK) return stop(report, code, reason);
-  TransferFacts facts;
-  if (const int code = readTransferFacts(xml, facts, reason); code != VIMO_OK) return stop(report, code, reason);
-  if (facts.datenart != plugin.datenart()) {
-    return stop(report, VIMO_IO_UNBEKANNTE_DATENART,
-                "data kind \"" + facts.datenart + "\" is not the plug-in's \"" + plugin.datenart() + "\"");
-  }
-  for (const std::string& ticket : facts.tickets) report.blocks.push_back({ticket, std::nullopt, {}});
-  runThroughPlugin(plugin, facts, std::move(xml), settings, report);
+  PluginRun run{plugin, settings, report, {}, false};
+  if (readBeforePlugin(xml, run)) runThroughPlugin(std::move(xml), run);
   return report;
 }
 

@@ -32,6 +32,13 @@ struct RunSettings {
 // logged at error level when it stopped the document. Several calls may run
 // at once on different threads; for the reasons, the plug-in must log into
 // a PluginLog. After a failed print no new empty file is left in outDir.
+// The document is parsed once, by the plug-in's read: the program reads its
+// transfer header alone before, and takes the blocks' tickets from the data
+// part the read found. A document the program refuses (readTransferFacts,
+// or a data kind not the plug-in's) is refused with the code and reason of
+// that read, whether the fault shows in its header or only past it; with
+// --trace such a document is read whole first, so that the plug-in logs
+// nothing of it.
 DocumentReport runDocument(const PluginHost& plugin, const std::string& file, const RunSettings& settings);
 
 }  // namespace kamso::cli

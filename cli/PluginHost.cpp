@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include <xercesc/util/PlatformUtils.hpp>
-
 #include "host/HostContext.hpp"
 #include "host/HostServices.hpp"
 #include "host/IPluginRegistry.hpp"
@@ -13,10 +11,6 @@ namespace kamso::cli {
 namespace iface = vimo::plugin2::iface;
 
 std::string defaultPluginPath() { return KAMSO_PLUGIN_PATH; }
-
-XmlParserScope::XmlParserScope() { xercesc::XMLPlatformUtils::Initialize(); }
-
-XmlParserScope::~XmlParserScope() { xercesc::XMLPlatformUtils::Terminate(); }
 
 PluginHost::PluginHost(const std::string& path) : loader_(path) {
   // The plug-in keeps the factories of its first lookup: offered before it runs.

@@ -14,20 +14,12 @@
 #include "host/ISelectListService.hpp"
 #include "host/PluginLoader.hpp"
 #include "host/PluginRegistry.hpp"
+#include "util/xml/XmlParserScope.hpp"
 
 namespace kamso::cli {
 
 // The plug-in library the build made.
 std::string defaultPluginPath();
-
-// Parser set up first and torn down last, around the plug-in's use.
-class XmlParserScope {
- public:
-  XmlParserScope();
-  ~XmlParserScope();
-  XmlParserScope(const XmlParserScope&) = delete;
-  XmlParserScope& operator=(const XmlParserScope&) = delete;
-};
 
 // Throws std::runtime_error when the library cannot be loaded or refuses
 // its initialisation. Services may be made from several threads at once.
@@ -51,7 +43,8 @@ class PluginHost {
  private:
   const std::string& exportOf(int kind) const;
 
-  XmlParserScope parser_;
+  // Set up first and torn down last, around the plug-in's use.
+  vimo::util::xml::XmlParserScope parser_;
   host::PluginLoader loader_;
   host::PluginRegistry registry_;
   std::string datenart_;

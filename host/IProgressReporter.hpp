@@ -3,6 +3,10 @@
 
 namespace vimo::plugin2::iface {
 
+// The phase of a data-processing service's read of the payload blocks:
+// current i before the payload of block i of total is read, then total of
+// total once every block is read.
+inline constexpr int kProgressPhaseRead = 10;
 // The phase of a data-processing service's checks of the payload blocks one
 // by one: current i before block i of total, then total of total, also after
 // a stop.

@@ -11,6 +11,13 @@ do. A layer may include and link only layers listed before it in the
 README's layout table, and the top-level CMakeLists.txt adds the layer
 folders in that order. Tests, benchmarks and tools are not layers.
 
+The table also names every folder that holds code: a folder with sources is
+named in a row (as `path/` anywhere in it), is the detail/ folder of one
+that is, or lies below a named folder that is not a layer (tests/ and what
+it mirrors, host/schemas/). No library folder includes a test folder, and a
+file of bench/ or tests/ includes from tests/ only its own folder and
+tests/support/, where the helpers that several of them share live.
+
 Exit status 0 when all of it holds, 1 with one line per difference.
 --graph prints the include graph between the layers instead.
 """
@@ -29,6 +36,9 @@ OTHER_TARGET = re.compile(r"add_library\s*\(\s*([A-Za-z0-9_]+)")
 SUBDIRECTORY = re.compile(r"^\s*add_subdirectory\s*\(\s*([^\s)]+)", re.MULTILINE)
 TABLE_FOLDER = re.compile(r"`([^`]+)/`")
 KEYWORDS = {"PUBLIC", "PRIVATE", "EXTRA_SOURCES"}
+SOURCE_SUFFIXES = {".cpp", ".hpp", ".h", ".py", ".cmake", ".xsd", ".sh"}
+TEST_TREES = ("tests", "bench")
+SHARED_TEST_HELPERS = "tests/support"
 
 
 def strip_cmake_comments(text):
@@ -89,15 +99,76 @@ def include_graph(root, layers):
     return graph
 
 
-def readme_order(root):
+def table_rows(root):
     text = (root / "README.md").read_text(encoding="utf-8")
     layout = text.split("## Layout", 1)[1].split("\n## ", 1)[0]
+    return [line for line in layout.splitlines() if line.startswith("|")]
+
+
+def readme_order(root):
     order = []
-    for line in layout.splitlines():
-        if line.startswith("|"):
-            first_cell = line.split("|")[1]
-            order.extend(TABLE_FOLDER.findall(first_cell))
+    for line in table_rows(root):
+        order.extend(TABLE_FOLDER.findall(line.split("|")[1]))
     return order
+
+
+def source_folders(root):
+    """Every folder (relative, '/'-separated) that directly holds a source file;
+    the build tree and hidden folders are passed over."""
+    folders = set()
+    for path in root.rglob("*"):
+        relative = path.relative_to(root)
+        if relative.parts[0] == "build" or any(part.startswith(".") for part in relative.parts):
+            continue
+        if path.is_file() and (path.suffix in SOURCE_SUFFIXES or path.name == "CMakeLists.txt"):
+            folder = relative.parent.as_posix()
+            if folder != ".":
+                folders.add(folder)
+    return folders
+
+
+def unnamed_folders(root, layers):
+    """The source folders that the layout table does not name."""
+    named = {folder for line in table_rows(root) for folder in TABLE_FOLDER.findall(line)}
+
+    def covered(folder):
+        if folder in named:
+            return True
+        parent, _, last = folder.rpartition("/")
+        if last == "detail" and parent and covered(parent):
+            return True
+        parts = folder.split("/")
+        return any("/".join(parts[:end]) in named and "/".join(parts[:end]) not in layers
+                   for end in range(1, len(parts)))
+
+    return sorted(folder for folder in source_folders(root) if not covered(folder))
+
+
+def test_include_problems(root, layers):
+    """Includes of test folders from library folders, and from bench/ and
+    tests/ of another test folder than the file's own and tests/support/."""
+    problems = []
+    for source in sorted(root.rglob("*")):
+        if source.suffix not in (".hpp", ".cpp", ".h"):
+            continue
+        relative = source.relative_to(root).as_posix()
+        if relative.split("/")[0] == "build":
+            continue
+        in_layer = owner(relative, layers) is not None
+        in_tests = relative.split("/")[0] in TEST_TREES
+        if not in_layer and not in_tests:
+            continue
+        own = relative.rpartition("/")[0]
+        for included in INCLUDE.findall(source.read_text(encoding="utf-8", errors="replace")):
+            if included.split("/")[0] != "tests":
+                continue
+            folder = included.rpartition("/")[0]
+            if in_layer:
+                problems.append(f"{relative}: includes {included}, a test folder's header, into a library")
+            elif folder not in (own, SHARED_TEST_HELPERS):
+                problems.append(f"{relative}: includes {included} of another test folder; "
+                                f"what test folders share lives in {SHARED_TEST_HELPERS}/")
+    return problems
 
 
 def check(root, layers, graph):
@@ -138,6 +209,9 @@ def check(root, layers, graph):
                 problems.append(f"{folder}: links {other} {linked[other]}, its includes need {want}")
         for other in sorted(set(linked) - set(graph[folder])):
             problems.append(f"{folder}: links {other} but includes nothing of it")
+    for folder in unnamed_folders(root, layers):
+        problems.append(f"{folder}: a folder with sources that the README's layout table does not name")
+    problems.extend(test_include_problems(root, layers))
     return problems
 
 

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <pango/pangocairo.h>
+#include <hpdf.h>
 
 #include "host/print/PrintVariableNames.hpp"
+#include "host/print/Windows1252.hpp"
 
 namespace vimo::print2 {
 
@@ -35,88 +36,101 @@ constexpr double kColumnValue = kColumnKennzahl + 28.0;
 constexpr double kRowHeight = 12.0;
 constexpr double kHeadingHeight = 17.0;
 constexpr double kLineWidth = 0.5;
-// Texts set of values differ from block to block; past this many the kept
-// ones are let go before the next document.
-constexpr std::size_t kMaxKeptLayouts = 4096;
+// A line's baseline below its top, and the lines of a wrapped value apart,
+// in font sizes.
+constexpr double kBaseline = 0.86;
+constexpr double kLineSpacing = 1.17;
+// Content streams are left uncompressed: deflating them took longer than
+// the rest of the document, for files of a few kilobytes either way.
+constexpr HPDF_UINT kCompression = HPDF_COMP_NONE;
 
-enum class Font : std::size_t { body, bold, heading, title, small, count };
+// The two standard Type 1 fonts, set in WinAnsiEncoding: nothing embedded.
+enum class Face : std::size_t { regular, bold, count };
+constexpr std::array<const char*, static_cast<std::size_t>(Face::count)> kFaceNames = {"Helvetica", "Helvetica-Bold"};
+constexpr const char* kEncoding = "WinAnsiEncoding";
 
-constexpr std::array<const char*, static_cast<std::size_t>(Font::count)> kFontNames = {
-    "DejaVu Sans 9", "DejaVu Sans Bold 9", "DejaVu Sans Bold 10", "DejaVu Sans Bold 13", "DejaVu Sans 7"};
+enum class Font { body, bold, heading, title, small };
 
-// How a text is set in its width: on one line ending in an ellipsis, or
-// right aligned and wrapped onto more lines.
-enum class Fit { none, ellipsis, wrapRight };
+struct FontSetting {
+  Face face;
+  double size;
+};
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
-
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
+FontSetting settingOf(Font font) {
+  switch (font) {
+    case Font::bold:
+      return {Face::bold, 9.0};
+    case Font::heading:
+      return {Face::bold, 10.0};
+    case Font::title:
+      return {Face::bold, 13.0};
+    case Font::small:
+      return {Face::regular, 7.0};
+    case Font::body:
+      break;
+  }
+  return {Face::regular, 9.0};
 }
+
+// Windows-1252's ellipsis.
+constexpr char kEllipsis = '\x85';
+
+void recordError(HPDF_STATUS error, HPDF_STATUS detail, void* data);
 
 }  // namespace
 
 struct PdfEngine::Parts {
-  Parts() : fontMap(pango_cairo_font_map_new()), context(pango_font_map_create_context(fontMap)) {
-    // Points as user units, metrics unhinted: what a PDF is measured in.
-    pango_cairo_context_set_resolution(context, 72.0);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(context, options);
-    cairo_font_options_destroy(options);
-    for (std::size_t font = 0; font < fonts.size(); ++font) {
-      fonts[font] = pango_font_description_from_string(kFontNames[font]);
-    }
-  }
+  Parts() : pdf(HPDF_New(&recordError, this)) {}
   ~Parts() {
-    forget();
-    for (PangoFontDescription* font : fonts) pango_font_description_free(font);
-    g_object_unref(context);
-    g_object_unref(fontMap);
+    if (pdf != nullptr) HPDF_Free(pdf);
   }
   Parts(const Parts&) = delete;
   Parts& operator=(const Parts&) = delete;
 
-  // The text set in the font and width, kept for later documents.
-  PangoLayout* layout(Font font, const std::string& text, double width, Fit fit) {
-    key.assign(1, static_cast<char>('a' + static_cast<int>(font)));
-    key += static_cast<char>('0' + static_cast<int>(fit));
-    key += std::to_string(static_cast<int>(width));
-    key += '|';
-    key += text;
-    auto [found, added] = layouts.try_emplace(key, nullptr);
-    if (!added) return found->second;
-    PangoLayout* made = pango_layout_new(context);
-    pango_layout_set_font_description(made, fonts[static_cast<std::size_t>(font)]);
-    if (fit != Fit::none) pango_layout_set_width(made, static_cast<int>(width * PANGO_SCALE));
-    if (fit == Fit::ellipsis) pango_layout_set_ellipsize(made, PANGO_ELLIPSIZE_END);
-    if (fit == Fit::wrapRight) {
-      pango_layout_set_wrap(made, PANGO_WRAP_WORD_CHAR);
-      pango_layout_set_alignment(made, PANGO_ALIGN_RIGHT);
+  // A new document in place of the last one, with its fonts; false when
+  // the library fails.
+  bool begin() {
+    if (pdf == nullptr) return false;
+    HPDF_ResetError(pdf);
+    failure = HPDF_OK;
+    if (HPDF_NewDoc(pdf) != HPDF_OK || HPDF_SetCompressionMode(pdf, kCompression) != HPDF_OK) return false;
+    for (std::size_t face = 0; face < fonts.size(); ++face) {
+      fonts[face] = HPDF_GetFont(pdf, kFaceNames[face], kEncoding);
+      if (fonts[face] == nullptr) return false;
     }
-    pango_layout_set_text(made, text.data(), static_cast<int>(text.size()));
-    found->second = made;
-    return made;
+    if (!measured) measure();
+    return failure == HPDF_OK;
   }
 
-  // Called between documents only: the pages of one hold its layouts.
-  void forgetWhenFull() {
-    if (layouts.size() > kMaxKeptLayouts) forget();
+  void measure() {
+    for (std::size_t face = 0; face < fonts.size(); ++face) {
+      for (std::size_t byte = 0x20; byte < widths[face].size(); ++byte) {
+        const auto code = static_cast<HPDF_BYTE>(byte);
+        widths[face][byte] = static_cast<std::uint16_t>(HPDF_Font_TextWidth(fonts[face], &code, 1).width);
+      }
+    }
+    measured = true;
   }
 
-  void forget() {
-    for (auto& [text, layout] : layouts) g_object_unref(layout);
-    layouts.clear();
+  // The width in points of Windows-1252 bytes set in the font, by the
+  // fonts' metrics.
+  double width(Font font, std::string_view bytes) const {
+    const FontSetting setting = settingOf(font);
+    const auto& table = widths[static_cast<std::size_t>(setting.face)];
+    unsigned units = 0;
+    for (const char byte : bytes) units += table[static_cast<unsigned char>(byte)];
+    return units * setting.size / 1000.0;
   }
 
-  PangoFontMap* fontMap;
-  PangoContext* context;
-  std::array<PangoFontDescription*, static_cast<std::size_t>(Font::count)> fonts{};
-  std::unordered_map<std::string, PangoLayout*> layouts;
-  std::string key;
+  HPDF_Doc pdf;
+  std::array<HPDF_Font, static_cast<std::size_t>(Face::count)> fonts{};
+  // Per face and byte its advance in thousandths of the font size, read
+  // with the first document.
+  std::array<std::array<std::uint16_t, 256>, static_cast<std::size_t>(Face::count)> widths{};
+  bool measured = false;
+  // The library's first error since begin(), and its detail.
+  HPDF_STATUS failure = HPDF_OK;
+  HPDF_STATUS failureDetail = HPDF_OK;
 };
 
 PdfEngine::PdfEngine() : parts_(std::make_unique<Parts>()) {}
@@ -124,28 +138,33 @@ PdfEngine::~PdfEngine() = default;
 
 namespace {
 
-// A text placed on a page, and a rule across it.
+void recordError(HPDF_STATUS error, HPDF_STATUS detail, void* data) {
+  auto& parts = *static_cast<PdfEngine::Parts*>(data);
+  if (parts.failure != HPDF_OK) return;
+  parts.failure = error;
+  parts.failureDetail = detail;
+}
+
+// A text placed on a page: Windows-1252 bytes with the top of their line at
+// y, from the page's top.
 struct Placed {
-  PangoLayout* layout;
+  Font font;
   double x;
   double y;
+  std::string bytes;
 };
 
-// A Vordruck's page head, laid out once. Drawn on more pages than one, it
-// is drawn once into a group that every page paints: the PDF holds its text
-// once.
+// A Vordruck's page head, laid out once for all its pages.
 struct Head {
   const PrintedVordruck* vordruck = nullptr;
   std::vector<Placed> texts;
   double bottom = 0.0;
-  int pages = 0;
-  cairo_pattern_t* group = nullptr;
 };
 
 struct Page {
   std::vector<Placed> texts;
   std::vector<double> rules;  // heights of full-width rules
-  Head* head = nullptr;
+  const Head* head = nullptr;
 };
 
 Font fontOf(PrintedLine::Style style) {
@@ -173,11 +192,72 @@ double heightOf(Font font) {
   }
 }
 
+// Sets texts in their widths by the engine's metrics.
+class Fitter {
+ public:
+  explicit Fitter(const PdfEngine::Parts& engine) : engine_(engine) {}
+
+  double width(Font font, std::string_view bytes) const { return engine_.width(font, bytes); }
+
+  // The text on one line of at most `width`, cut and ended in an ellipsis
+  // where longer.
+  std::string fitted(Font font, std::string_view utf8, double width) const {
+    std::string bytes = toWindows1252(utf8);
+    if (engine_.width(font, bytes) <= width) return bytes;
+    const double room = width - engine_.width(font, std::string_view(&kEllipsis, 1));
+    std::size_t kept = 0;
+    for (double used = 0.0; kept < bytes.size(); ++kept) {
+      used += engine_.width(font, std::string_view(bytes).substr(kept, 1));
+      if (used > room) break;
+    }
+    bytes.resize(kept);
+    bytes += kEllipsis;
+    return bytes;
+  }
+
+  // The text in lines of at most `width`, broken after blanks, a word
+  // longer than a line between its characters.
+  std::vector<std::string> wrapped(Font font, std::string_view utf8, double width) const {
+    const std::string bytes = toWindows1252(utf8);
+    std::vector<std::string> lines;
+    const std::string_view rest(bytes);
+    std::size_t start = 0;
+    while (start < rest.size() || lines.empty()) {
+      const std::size_t end = lineEnd(font, rest, start, width);
+      std::string_view line = rest.substr(start, end - start);
+      while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+      lines.emplace_back(line);
+      start = rest.find_first_not_of(' ', end);
+      if (start == std::string_view::npos) break;
+    }
+    return lines;
+  }
+
+ private:
+  // Where the line from `start` ends: after the last blank that fits, else
+  // after the last byte that fits (one at least).
+  std::size_t lineEnd(Font font, std::string_view bytes, std::size_t start, double width) const {
+    double used = 0.0;
+    std::size_t lastBreak = std::string_view::npos;
+    for (std::size_t at = start; at < bytes.size(); ++at) {
+      used += engine_.width(font, bytes.substr(at, 1));
+      if (used > width) {
+        if (lastBreak != std::string_view::npos) return lastBreak;
+        return std::max(at, start + 1);
+      }
+      if (bytes[at] == ' ') lastBreak = at + 1;
+    }
+    return bytes.size();
+  }
+
+  const PdfEngine::Parts& engine_;
+};
+
 // Lays the Vordrucke out into pages, then draws them once their number is
 // known.
 class PageLayout {
  public:
-  explicit PageLayout(PdfEngine::Parts& engine) : engine_(engine) {}
+  explicit PageLayout(const PdfEngine::Parts& engine) : fit_(engine) {}
 
   void vordruck(const PrintedVordruck& vordruck) {
     startPage(vordruck);
@@ -188,11 +268,11 @@ class PageLayout {
           // A heading stays with the row after it.
           need(kHeadingHeight + (at + 1 < block.size() ? kRowHeight : 0.0));
           y_ += 5.0;
-          place(engine_.layout(Font::heading, item.text, kRight - kColumnLine, Fit::ellipsis), kColumnLine, y_);
+          place(Font::heading, item.text, kColumnLine, kRight - kColumnLine);
           y_ += kHeadingHeight - 5.0;
         } else if (item.kind == PrintedItem::Kind::note) {
           need(kRowHeight);
-          place(engine_.layout(Font::body, item.text, kRight - kColumnLabel, Fit::ellipsis), kColumnLabel, y_);
+          place(Font::body, item.text, kColumnLabel, kRight - kColumnLabel);
           y_ += kRowHeight;
         } else {
           row(item);
@@ -201,56 +281,85 @@ class PageLayout {
     }
   }
 
-  PageLayout(const PageLayout&) = delete;
-  PageLayout& operator=(const PageLayout&) = delete;
-  ~PageLayout() {
-    for (Head& head : heads_) {
-      if (head.group != nullptr) cairo_pattern_destroy(head.group);
-    }
-  }
-
-  void draw(cairo_t* cairo) {
+  // Draws the pages into the engine's document; false when the library
+  // fails.
+  bool draw(PdfEngine::Parts& engine) {
     if (pages_.empty()) pages_.emplace_back();
     for (std::size_t number = 0; number < pages_.size(); ++number) {
-      const Page& page = pages_[number];
-      cairo_set_line_width(cairo, kLineWidth);
-      for (const double y : page.rules) {
-        cairo_move_to(cairo, kMarginLeft, y);
-        cairo_line_to(cairo, kRight, y);
+      const HPDF_Page page = HPDF_AddPage(engine.pdf);
+      if (page == nullptr) return false;
+      HPDF_Page_SetWidth(page, kPageWidth);
+      HPDF_Page_SetHeight(page, kPageHeight);
+      Canvas canvas{engine, page};
+      const Page& laidOut = pages_[number];
+      HPDF_Page_SetLineWidth(page, kLineWidth);
+      for (const double y : laidOut.rules) canvas.rule(y);
+      if (laidOut.head != nullptr) drawFoot(canvas, *laidOut.head->vordruck, number + 1, true);
+      HPDF_Page_BeginText(page);
+      if (laidOut.head != nullptr) {
+        for (const Placed& text : laidOut.head->texts) canvas.show(text);
       }
-      cairo_stroke(cairo);
-      if (page.head != nullptr) drawHead(cairo, *page.head);
-      for (const Placed& text : page.texts) show(cairo, text);
-      if (page.head != nullptr) drawFoot(cairo, *page.head->vordruck, number + 1);
-      cairo_show_page(cairo);
+      for (const Placed& text : laidOut.texts) canvas.show(text);
+      if (laidOut.head != nullptr) drawFoot(canvas, *laidOut.head->vordruck, number + 1, false);
+      HPDF_Page_EndText(page);
+      if (engine.failure != HPDF_OK) return false;
     }
+    return true;
   }
 
  private:
-  void row(const PrintedItem& item) {
-    PangoLayout* value = engine_.layout(Font::body, item.value, kRight - kColumnValue, Fit::wrapRight);
-    int width = 0;
-    int height = 0;
-    pango_layout_get_pixel_size(value, &width, &height);
-    const double rowHeight = std::max(kRowHeight, static_cast<double>(height) + 1.0);
-    need(rowHeight);
-    if (!item.line.empty()) place(engine_.layout(Font::small, item.line, 0, Fit::none), kColumnLine, y_ + 1.5);
-    place(engine_.layout(Font::body, item.text, kColumnKennzahl - kColumnLabel - 8.0, Fit::ellipsis), kColumnLabel, y_);
-    if (!item.kennzahl.empty()) {
-      place(engine_.layout(Font::body, item.kennzahl, kColumnValue - kColumnKennzahl - 4.0, Fit::ellipsis),
-            kColumnKennzahl, y_);
+  // Drawing on one page: coordinates from the page's top, fonts set only
+  // when they change.
+  struct Canvas {
+    PdfEngine::Parts& engine;
+    HPDF_Page page;
+    bool fontSet = false;
+    Font font = Font::body;
+
+    void rule(double y) {
+      HPDF_Page_MoveTo(page, kMarginLeft, static_cast<HPDF_REAL>(kPageHeight - y));
+      HPDF_Page_LineTo(page, kRight, static_cast<HPDF_REAL>(kPageHeight - y));
+      HPDF_Page_Stroke(page);
     }
-    place(value, kColumnValue, y_);
+
+    void show(const Placed& text) {
+      if (text.bytes.empty()) return;
+      const FontSetting setting = settingOf(text.font);
+      if (!fontSet || font != text.font) {
+        HPDF_Page_SetFontAndSize(page, engine.fonts[static_cast<std::size_t>(setting.face)],
+                                 static_cast<HPDF_REAL>(setting.size));
+        font = text.font;
+        fontSet = true;
+      }
+      const double baseline = text.y + kBaseline * setting.size;
+      HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(text.x), static_cast<HPDF_REAL>(kPageHeight - baseline),
+                        text.bytes.c_str());
+    }
+  };
+
+  void row(const PrintedItem& item) {
+    const std::vector<std::string> values = fit_.wrapped(Font::body, item.value, kRight - kColumnValue);
+    const double lineHeight = kLineSpacing * settingOf(Font::body).size;
+    const double rowHeight = std::max(kRowHeight, static_cast<double>(values.size()) * lineHeight + 1.0);
+    need(rowHeight);
+    if (!item.line.empty()) {
+      pages_.back().texts.push_back({Font::small, kColumnLine, y_ + 1.5, toWindows1252(item.line)});
+    }
+    place(Font::body, item.text, kColumnLabel, kColumnKennzahl - kColumnLabel - 8.0);
+    if (!item.kennzahl.empty()) place(Font::body, item.kennzahl, kColumnKennzahl, kColumnValue - kColumnKennzahl - 4.0);
+    double y = y_;
+    for (const std::string& value : values) {
+      pages_.back().texts.push_back({Font::body, kRight - fit_.width(Font::body, value), y, value});
+      y += lineHeight;
+    }
     y_ += rowHeight;
   }
 
   void startPage(const PrintedVordruck& vordruck) {
     if (heads_.empty() || heads_.back().vordruck != &vordruck) layOutHead(vordruck);
     pages_.emplace_back();
-    Head& head = heads_.back();
-    pages_.back().head = &head;
-    ++head.pages;
-    y_ = head.bottom;
+    pages_.back().head = &heads_.back();
+    y_ = heads_.back().bottom;
     pages_.back().rules.push_back(y_);
     y_ += 6.0;
     bottom_ = kPageHeight - kMarginBottom - footHeight(vordruck) - 8.0;
@@ -271,33 +380,18 @@ class PageLayout {
   }
 
   // A line at (x, y) within x..end: its label and value apart at a tab.
-  void headLine(const PrintedLine& line, double x, double end, double& y, std::vector<Placed>& texts) {
+  void headLine(const PrintedLine& line, double x, double end, double& y, std::vector<Placed>& texts) const {
     const Font font = fontOf(line.style);
     const std::size_t tab = line.text.find('\t');
     if (tab == std::string::npos) {
-      texts.push_back({engine_.layout(font, line.text, end - x, Fit::ellipsis), x, y});
+      texts.push_back({font, x, y, fit_.fitted(font, line.text, end - x)});
     } else {
       const double offset = line.right ? kHeadRightValueOffset : kHeadValueOffset;
-      texts.push_back({engine_.layout(font, line.text.substr(0, tab), offset - 4.0, Fit::ellipsis), x, y});
-      texts.push_back(
-          {engine_.layout(font, line.text.substr(tab + 1), end - x - offset, Fit::ellipsis), x + offset, y});
+      const std::string_view text(line.text);
+      texts.push_back({font, x, y, fit_.fitted(font, text.substr(0, tab), offset - 4.0)});
+      texts.push_back({font, x + offset, y, fit_.fitted(font, text.substr(tab + 1), end - x - offset)});
     }
     y += heightOf(font);
-  }
-
-  static void drawHead(cairo_t* cairo, Head& head) {
-    if (head.pages < 2) {
-      for (const Placed& text : head.texts) show(cairo, text);
-      return;
-    }
-    if (head.group == nullptr) {
-      cairo_push_group(cairo);
-      for (const Placed& text : head.texts) show(cairo, text);
-      head.group = cairo_pop_group(cairo);
-    }
-    cairo_set_source(cairo, head.group);
-    cairo_paint(cairo);
-    cairo_set_source_rgb(cairo, 0.0, 0.0, 0.0);
   }
 
   static double footHeight(const PrintedVordruck& vordruck) {
@@ -307,27 +401,22 @@ class PageLayout {
     return std::max(left, right);
   }
 
-  void drawFoot(cairo_t* cairo, const PrintedVordruck& vordruck, std::size_t number) {
+  // The foot's rule (`rules`) or its texts, which name the page.
+  void drawFoot(Canvas& canvas, const PrintedVordruck& vordruck, std::size_t number, bool rules) const {
     if (vordruck.foot.empty()) return;
     const double top = kPageHeight - kMarginBottom - footHeight(vordruck);
-    cairo_move_to(cairo, kMarginLeft, top - 4.0);
-    cairo_line_to(cairo, kRight, top - 4.0);
-    cairo_stroke(cairo);
+    if (rules) {
+      canvas.rule(top - 4.0);
+      return;
+    }
     double left = top;
     double right = top;
     for (const PrintedLine& line : vordruck.foot) {
       const Font font = fontOf(line.style);
-      const std::string text = withPageNumbers(line.text, number);
       double& y = line.right ? right : left;
-      PangoLayout* layout = engine_.layout(font, text, kRight - kMarginLeft, Fit::ellipsis);
-      double x = kMarginLeft;
-      if (line.right) {
-        int width = 0;
-        int height = 0;
-        pango_layout_get_pixel_size(layout, &width, &height);
-        x = kRight - width;
-      }
-      show(cairo, {layout, x, y});
+      std::string bytes = fit_.fitted(font, withPageNumbers(line.text, number), kRight - kMarginLeft);
+      const double x = line.right ? kRight - fit_.width(font, bytes) : kMarginLeft;
+      canvas.show({font, x, y, std::move(bytes)});
       y += heightOf(font);
     }
   }
@@ -349,38 +438,50 @@ class PageLayout {
     startPage(*pages_.back().head->vordruck);
   }
 
-  void place(PangoLayout* layout, double x, double y) { pages_.back().texts.push_back({layout, x, y}); }
-
-  static void show(cairo_t* cairo, const Placed& text) {
-    cairo_move_to(cairo, text.x, text.y);
-    pango_cairo_show_layout(cairo, text.layout);
+  void place(Font font, std::string_view text, double x, double width) {
+    pages_.back().texts.push_back({font, x, y_, fit_.fitted(font, text, width)});
   }
 
-  PdfEngine::Parts& engine_;
+  Fitter fit_;
   std::deque<Head> heads_;
   std::vector<Page> pages_;
   double y_ = 0.0;
   double bottom_ = 0.0;
 };
 
+std::string failureText(const PdfEngine::Parts& engine) {
+  if (engine.pdf == nullptr) return "the PDF library could not start";
+  char code[64];
+  std::snprintf(code, sizeof code, "the PDF library failed: error 0x%04X, detail %u",
+                static_cast<unsigned>(engine.failure), static_cast<unsigned>(engine.failureDetail));
+  return code;
+}
+
+// The document's bytes appended to `pdf`.
+bool saveTo(PdfEngine::Parts& engine, std::string& pdf) {
+  if (HPDF_SaveToStream(engine.pdf) != HPDF_OK) return false;
+  HPDF_UINT32 size = HPDF_GetStreamSize(engine.pdf);
+  const std::size_t start = pdf.size();
+  pdf.resize(start + size);
+  const HPDF_STATUS read = HPDF_ReadFromStream(engine.pdf, reinterpret_cast<HPDF_BYTE*>(pdf.data() + start), &size);
+  pdf.resize(start + size);
+  return read == HPDF_OK || read == HPDF_STREAM_EOF;
+}
+
 }  // namespace
 
 bool writePdfDocument(PdfEngine& engine, const PrintedPages& pages, std::string& pdf, std::string& error) {
-  engine.parts().forgetWhenFull();
+  PdfEngine::Parts& parts = engine.parts();
+  if (!parts.begin()) {
+    error = failureText(parts);
+    return false;
+  }
+  PageLayout layout(parts);
+  for (const PrintedVordruck& vordruck : pages.vordrucke) layout.vordruck(vordruck);
   std::string bytes;
-  {
-    const Surface surface(cairo_pdf_surface_create_for_stream(&appendToString, &bytes, kPageWidth, kPageHeight),
-                          &cairo_surface_destroy);
-    const Context cairo(cairo_create(surface.get()), &cairo_destroy);
-    PageLayout layout(engine.parts());
-    for (const PrintedVordruck& vordruck : pages.vordrucke) layout.vordruck(vordruck);
-    layout.draw(cairo.get());
-    cairo_surface_finish(surface.get());
-    const cairo_status_t status = cairo_surface_status(surface.get());
-    if (status != CAIRO_STATUS_SUCCESS) {
-      error = cairo_status_to_string(status);
-      return false;
-    }
+  if (!layout.draw(parts) || !saveTo(parts, bytes) || parts.failure != HPDF_OK) {
+    error = failureText(parts);
+    return false;
   }
   pdf += bytes;
   return true;

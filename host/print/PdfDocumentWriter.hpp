@@ -1,5 +1,6 @@
-// The print engine's PDF output: the pages of one block laid out on A4 with
-// cairo's PDF surface, text set by pango in the DejaVu fonts.
+// The print engine's PDF output: the pages of one block laid out on A4 and
+// written by libharu, text in the standard Type 1 fonts Helvetica and
+// Helvetica-Bold (nothing embedded), in Windows-1252.
 #pragma once
 
 #include <memory>
@@ -9,9 +10,9 @@
 
 namespace vimo::print2 {
 
-// What the PDFs of one renderer share: pango's font map, the fonts and the
-// texts already set, kept across documents. One engine serves one thread at
-// a time.
+// What the PDFs of one renderer share: the library's document, made anew in
+// place for each PDF, and the fonts' widths, read once from the library's
+// metrics. One engine serves one thread at a time.
 class PdfEngine {
  public:
   PdfEngine();
@@ -32,9 +33,11 @@ class PdfEngine {
 // right aligned), with the page variables filled in ("Seite N von M"
 // counting the document's pages); between them the blocks: headings, rows
 // (form line, label, Kennzahl, value right aligned and wrapped where too
-// long) and notes. A head on more pages than one is drawn once into a group
-// that each page paints, so the PDF holds its text once. Appends the PDF's
-// bytes to `pdf`; false with the reason in `error` when cairo fails.
+// long) and notes; a text too long for its place is cut and ends in "…".
+// Texts are set in Windows-1252: a character outside it prints as "?" (see
+// Windows1252.hpp). Appends the PDF's bytes to `pdf`; false with the reason
+// in `error` (the library's error code) when the library fails, `pdf` then
+// unchanged.
 bool writePdfDocument(PdfEngine& engine, const PrintedPages& pages, std::string& pdf, std::string& error);
 
 }  // namespace vimo::print2

@@ -109,8 +109,10 @@ struct RenderRecord {
 // and value (the "feld" layouts' columns; without them the "feld" element's
 // line, label, and the Kennzahl and value the attendants set), and its
 // "leer" lines. A PDF is always written whole; appendToPrevious applies to
-// the text trace only. The fonts and the text set once are kept for the
-// renderer's life.
+// the text trace only. Its text is set in Helvetica and Helvetica-Bold, the
+// standard Type 1 fonts, not embedded, in Windows-1252: every character the
+// form admits is there; any other character prints as "?". The engine that
+// writes it is kept for the renderer's life.
 //
 // A page description is parsed once and kept while the following calls pass
 // the same text, as every call of one print request does.

@@ -3,8 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <zlib.h>
-
+#include "platform/ZlibInflate.hpp"
 #include "rules-runtime/formats/detail/CheckedAccess.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
 
@@ -12,7 +11,7 @@ namespace kelbonrules_54_0 {
 
 namespace {
 
-[[noreturn]] void throwUnpackError(int code, uLongf unpacked, std::int32_t declared) {
+[[noreturn]] void throwUnpackError(int code, std::size_t unpacked, std::int32_t declared) {
   std::ostringstream message;
   message.imbue(std::locale::classic());
   message << code << " != Z_OK || " << unpacked << " != static_cast<uLongf>(" << declared << ")";
@@ -43,14 +42,13 @@ ITableCache::Table readPackedTable(const PackedTableDescriptor& descriptor) {
   const std::int32_t declared = descriptor.unpackedLength;
   // The length comes from data, so it is bounded before it sizes a buffer.
   if (declared < 0 || declared > ITableCache::MAX_UNPACKED_LENGTH) {
-    throwUnpackError(Z_BUF_ERROR, 0, declared);
+    throwUnpackError(::kamso::platform::kZlibBufferError, 0, declared);
   }
   std::string text(static_cast<std::size_t>(declared), '\0');
-  uLongf unpacked = static_cast<uLongf>(declared);
-  const int code = uncompress(reinterpret_cast<Bytef*>(text.data()), &unpacked, descriptor.packedData,
-                              static_cast<uLong>(descriptor.packedLength));
-  if (code != Z_OK || unpacked != static_cast<uLongf>(declared)) {
-    throwUnpackError(code, unpacked, declared);
+  const ::kamso::platform::Inflation inflation =
+      ::kamso::platform::inflateZlib(descriptor.packedData, descriptor.packedLength, text);
+  if (!inflation.ok() || inflation.written != text.size()) {
+    throwUnpackError(inflation.zlibCode, inflation.written, declared);
   }
   return parseSemicolonTable(text, descriptor.name);
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/PluginLog.hpp"
+#include "cli/ReportWriter.hpp"
 #include "host/HostServices.hpp"
 #include "host/print/TemplateRenderer.hpp"
 #include "tests/cli/KamsoProgram.hpp"
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 using namespace vimo::util;
 using testing::examplesDir;
 using ::testing::HasSubstr;
-using testing::readText;
+using testing::readFileText;
 using testing::replaced;
 using testing::validDocument;
 using testing::withoutElement;
@@ -49,6 +50,16 @@ struct RunCase {
 
 void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
 
+// The valid document with its transfer header moved behind the data part.
+std::string headerAfterTheDataPart() {
+  std::string text = validDocument();
+  const std::size_t begin = text.find("<TransferHeader");
+  const std::string end = "</TransferHeader>";
+  const std::size_t length = text.find(end, begin) + end.size() - begin;
+  const std::string header = text.substr(begin, length);
+  return replaced(text.erase(begin, length), "</Kelbon>", header + "</Kelbon>");
+}
+
 class DocumentRunTest : public ::testing::TestWithParam<RunCase> {
  protected:
   static void SetUpTestSuite() {
@@ -62,9 +73,24 @@ class DocumentRunTest : public ::testing::TestWithParam<RunCase> {
     log_.reset();
   }
 
+  // The case's document written to file_, and the settings of its run: the
+  // test date, and for a print the template that stops it.
+  RunSettings settingsFor(const RunCase& c) {
+    testing::writeText(file_, c.document);
+    RunSettings settings;
+    settings.testDate = kTestDate;
+    if (c.print) {
+      testing::writeText(folder_.path() / "garbage.tpl", "garbage");
+      settings.templateFile = (folder_.path() / "garbage.tpl").string();
+      settings.outDir = (folder_.path()).string();
+    }
+    return settings;
+  }
+
   static std::unique_ptr<PluginLog> log_;
   static std::unique_ptr<PluginHost> plugin_;
   ::kamso::testing::TemporaryFolder folder_;
+  const std::string file_ = (folder_.path() / "in.xml").string();
 };
 
 std::unique_ptr<PluginLog> DocumentRunTest::log_;
@@ -72,16 +98,8 @@ std::unique_ptr<PluginHost> DocumentRunTest::plugin_;
 
 TEST_P(DocumentRunTest, BlocksWithTheirCodesAndTheReasonOfAStop) {
   const RunCase& c = GetParam();
-  const std::string file = (folder_.path() / "in.xml").string();
-  testing::writeText(file, c.document);
-  RunSettings settings;
-  settings.testDate = kTestDate;
-  if (c.print) {
-    testing::writeText(folder_.path() / "garbage.tpl", "garbage");
-    settings.templateFile = (folder_.path() / "garbage.tpl").string();
-    settings.outDir = (folder_.path()).string();
-  }
-  const DocumentReport report = runDocument(*plugin_, file, settings);
+  const RunSettings settings = settingsFor(c);
+  const DocumentReport report = runDocument(*plugin_, file_, settings);
   EXPECT_EQ(report.code, c.code) << report.failure;
   EXPECT_EQ(report.processed(), c.failure.empty()) << report.failure;
   for (const std::string& part : c.failure) EXPECT_THAT(report.failure, HasSubstr(part));
@@ -92,12 +110,23 @@ TEST_P(DocumentRunTest, BlocksWithTheirCodesAndTheReasonOfAStop) {
   }
 }
 
+// The program reads a document whole before the plug-in only where the
+// header read does not take it, and with --trace: the report is the same
+// either way, for every document, refused or not.
+TEST_P(DocumentRunTest, TheSameReportWhenTheWholeDocumentIsReadFirst) {
+  RunSettings settings = settingsFor(GetParam());
+  const DocumentReport afterTheHeader = runDocument(*plugin_, file_, settings);
+  settings.trace = true;
+  const DocumentReport wholeFirst = runDocument(*plugin_, file_, settings);
+  EXPECT_EQ(toJson(afterTheHeader).dump(1), toJson(wholeFirst).dump(1));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Documents, DocumentRunTest,
     ::testing::Values(
         RunCase{"Valid", validDocument(), false, VIMO_OK, {{"V1", VIMO_OK}}, {}},
         RunCase{"Errors",
-                readText(examplesDir() / "errors.xml"),
+                readFileText(examplesDir() / "errors.xml"),
                 false,
                 VIMO_GLOBAL_PRUEF_FEHLER,
                 {{"E1", VIMO_GLOBAL_PRUEF_FEHLER}},
@@ -117,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Einlesefehler: Code invalidAttributesPresent",
                  "(610301006 VIMO_IO_PARSE_FEHLER)"}},
         RunCase{"DuplicateTickets",
-                replaced(replaced(readText(examplesDir() / "many-blocks.xml"), "<NutzdatenTicket>R00002<",
+                replaced(replaced(readFileText(examplesDir() / "many-blocks.xml"), "<NutzdatenTicket>R00002<",
                                   "<NutzdatenTicket>R00001<"),
                          "<NutzdatenTicket>R00003<", "<NutzdatenTicket>R00001<"),
                 false,
@@ -148,6 +177,28 @@ INSTANTIATE_TEST_SUITE_P(
                 VIMO_GLOBAL_ECHTFALL_NICHT_ERLAUBT,
                 {{"V1", VIMO_GLOBAL_ECHTFALL_NICHT_ERLAUBT}},
                 {"the document's Testmerker \"000000000\" marks none"}},
+        // Refused by the program's own read of the whole document, after
+        // the header read took it.
+        RunCase{"BrokenPastTheHeader",
+                validDocument().substr(0, validDocument().find("<Kz81>")),
+                false,
+                VIMO_IO_PARSE_FEHLER,
+                {},
+                {"not a readable XML document: Fehler beim Einlesen der XML-Daten in Zeile",
+                 "(610301006 VIMO_IO_PARSE_FEHLER)"}},
+        RunCase{"UndecodableTicket",
+                replaced(validDocument(), "<NutzdatenTicket>V1<", "<NutzdatenTicket><![CDATA[&#;]]><"),
+                false,
+                VIMO_IO_PARSE_FEHLER,
+                {},
+                {"not a readable transfer document: ", "(610301006 VIMO_IO_PARSE_FEHLER)"}},
+        RunCase{"TicketWithReferenceAndComment",
+                replaced(validDocument(), "<NutzdatenTicket>V1<", "<NutzdatenTicket>V&amp;1<!-- Kommentar --><"),
+                false,
+                VIMO_OK,
+                {{"V&1", VIMO_OK}},
+                {}},
+        RunCase{"HeaderAfterTheDataPart", headerAfterTheDataPart(), false, VIMO_OK, {{"V1", VIMO_OK}}, {}},
         RunCase{"PrintTemplateNotAPageDescription",
                 validDocument(),
                 true,

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::examplesDir;
 using ::testing::HasSubstr;
-using testing::readText;
+using testing::readFileText;
 using testing::replaced;
 using testing::runKamso;
 using testing::validDocument;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kExitNotProcessed,
                      {"tiefer als 256 Ebenen verschachtelt", "(610301006 VIMO_IO_PARSE_FEHLER)"}},
         BadInputCase{"DuplicateTickets",
-                     documentOf(replaced(readText(examplesDir() / "many-blocks.xml"),
+                     documentOf(replaced(readFileText(examplesDir() / "many-blocks.xml"),
                                          "<NutzdatenTicket>R00002<", "<NutzdatenTicket>R00001<")),
                      kExitNotProcessed,
                      {"in.xml: processing stopped: Nutzdatenticket R00001 kommt mehrfach vor",
@@ -209,6 +209,14 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const fs::path&) { return "check --format xml in.xml"; },
                      kExitUsage,
                      {"--format", "xml"}},
+        BadInputCase{"FormatAsANumber",
+                     [](const fs::path&) { return "check --format 1 in.xml"; },
+                     kExitUsage,
+                     {"--format: not one of text, json: 1"}},
+        BadInputCase{"UnknownRules",
+                     [](const fs::path&) { return "check --rules 2 in.xml"; },
+                     kExitUsage,
+                     {"--rules: not one of all, errors, hints: 2"}},
         BadInputCase{"NoJobs", [](const fs::path&) { return "check --jobs 0 in.xml"; }, kExitUsage, {"--jobs"}},
         BadInputCase{"PrintWithoutFolder", [](const fs::path&) { return "print in.xml"; }, kExitUsage, {"--out"}}),
     [](const auto& testInfo) { return testInfo.param.name; });
@@ -221,6 +229,20 @@ TEST(KamsoBadInput, UnreadableFile) {
   const testing::ProgramRun run = runKamso("check in.xml", folder.path());
   EXPECT_EQ(run.exitCode, kExitNotProcessed);
   EXPECT_THAT(run.err, HasSubstr("in.xml: cannot be read: Permission denied"));
+}
+
+// The plug-in's log holds nothing of a document the program refuses, though
+// the fault lies past the header.
+TEST(KamsoBadInput, TheTraceOfARefusedDocumentHoldsNoReadOfIt) {
+  ::kamso::testing::TemporaryFolder folder;
+  writeText(folder.path() / "valid.xml", validDocument());
+  writeText(folder.path() / "in.xml", validDocument().substr(0, validDocument().find("<Kz81>")));
+  const testing::ProgramRun valid = runKamso("check --trace valid.xml", folder.path());
+  EXPECT_THAT(valid.err, HasSubstr("trace: Lese DatenTeil..."));
+  const testing::ProgramRun run = runKamso("check --trace in.xml", folder.path());
+  EXPECT_EQ(run.exitCode, kExitNotProcessed);
+  EXPECT_THAT(run.err, HasSubstr("kamso: in.xml: not a readable XML document"));
+  EXPECT_THAT(run.err, ::testing::Not(HasSubstr("Lese DatenTeil")));
 }
 
 // A PDF another process holds locked stays as it was, and the print stops
@@ -239,7 +261,7 @@ TEST(KamsoBadInput, LockedPdfIsLeftAlone) {
   EXPECT_EQ(run.exitCode, kExitNotProcessed);
   EXPECT_THAT(run.err, HasSubstr("kamso: in.xml: processing stopped: PDF-Datei fuer Ausdruck kann nicht beschrieben "
                                  "werden: out/in.pdf (610501004 VIMO_PRINT_UNGUELTIGER_DATEI_PFAD)"));
-  EXPECT_EQ(readText(pdf), "alter Inhalt");
+  EXPECT_EQ(readFileText(pdf), "alter Inhalt");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "out"), fs::directory_iterator()), 1);
 }
 

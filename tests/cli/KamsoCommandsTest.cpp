@@ -33,7 +33,7 @@ TEST(KamsoCommands, SchemaListsTheBuiltInSchemasAndWritesOne) {
             "vimo://th12/kelbon12_Kamso_2026_extern.xsd\n");
   const testing::ProgramRun one = runKamso("schema vimo://Kamso-2026.xsd", examplesDir());
   EXPECT_EQ(one.exitCode, kExitNoErrors);
-  EXPECT_EQ(one.out, testing::readText(testing::sourceDir() / "resources" / "Kamso-2026.xsd"));
+  EXPECT_EQ(one.out, testing::readFileText(testing::sourceDir() / "resources" / "Kamso-2026.xsd"));
   const testing::ProgramRun unknown = runKamso("schema vimo://Fehlt.xsd", examplesDir());
   EXPECT_EQ(unknown.exitCode, kExitUsage);
   EXPECT_THAT(unknown.err, HasSubstr("vimo://Fehlt.xsd: no built-in schema"));

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using ::kamso::testing::runCommand;
 using ::testing::ElementsAreArray;
 using testing::examplesDir;
-using testing::readText;
+using testing::readFileText;
 using testing::runKamso;
 using testing::writeText;
 
@@ -115,13 +115,13 @@ TEST_P(KamsoExampleSchemasTest, IsValidButForWhatItMeansToBreak) {
 }
 
 std::function<std::string()> example(const std::string& name) {
-  return [name] { return readText(examplesDir() / (name + ".xml")); };
+  return [name] { return readFileText(examplesDir() / (name + ".xml")); };
 }
 
 // valid.xml as a transfer document of the header version 12: that
 // envelope's namespace, version and the data part's required Id.
 std::string validOfVersion12() {
-  std::string text = readText(examplesDir() / "valid.xml");
+  std::string text = readFileText(examplesDir() / "valid.xml");
   const auto replace = [&text](const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;

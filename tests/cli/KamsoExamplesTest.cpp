@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::examplesDir;
-using testing::readText;
+using testing::readFileText;
 using testing::runKamso;
 
 // The test date of every example; scripts/run uses it too.
@@ -44,7 +44,7 @@ TEST_P(KamsoExamplesTest, CheckGivesTheCommittedJson) {
     testing::writeText(golden, run.out);
     return;
   }
-  EXPECT_EQ(run.out, readText(golden)) << "update with KAMSO_UPDATE_EXAMPLES=1 ctest --preset ci -R KamsoExamples";
+  EXPECT_EQ(run.out, readFileText(golden)) << "update with KAMSO_UPDATE_EXAMPLES=1 ctest --preset ci -R KamsoExamples";
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, KamsoExamplesTest,
@@ -70,7 +70,7 @@ TEST(KamsoExamples, DocumentsOnSeveralThreadsKeepTheirOrder) {
   std::string order;
   for (const auto& document : documents) order += (order.empty() ? "" : " ") + document["file"].get<std::string>();
   EXPECT_EQ(order, files);
-  EXPECT_EQ(documents[2], nlohmann::json::parse(readText(examplesDir() / "errors.json"))[0]);
+  EXPECT_EQ(documents[2], nlohmann::json::parse(readFileText(examplesDir() / "errors.json"))[0]);
 }
 
 TEST(KamsoExamples, TextOutputHasBlocksFindingsAndASummary) {

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using ::kamso::testing::qpdfCheck;
 using ::kamso::testing::quoted;
 using testing::examplesDir;
-using testing::readText;
+using testing::readFileText;
 using testing::runKamso;
 using ::testing::UnorderedElementsAreArray;
 using testing::writeText;
@@ -40,7 +40,7 @@ const std::string kSecondTicket =
 // header has the version 11, whose rule brings the tickets into the code
 // page of the file functions before they go into the names.
 std::string twoTicketDocument() {
-  const std::string text = readText(examplesDir() / "valid.xml");
+  const std::string text = readFileText(examplesDir() / "valid.xml");
   const std::size_t start = text.find("    <Nutzdatenblock>");
   const std::string endTag = "</Nutzdatenblock>\n";
   const std::size_t end = text.find(endTag) + endTag.size();
@@ -91,7 +91,7 @@ TEST_P(KamsoFileNamesTest, EveryListedPdfExistsAndNothingElseIsLeft) {
   EXPECT_THAT(present, UnorderedElementsAreArray(c.pdfs));
 }
 
-std::string validDocument() { return readText(examplesDir() / "valid.xml"); }
+std::string validDocument() { return readFileText(examplesDir() / "valid.xml"); }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, KamsoFileNamesTest,

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using testing::examplesDir;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using testing::readText;
+using testing::readFileText;
 using testing::runKamso;
 using testing::writeText;
 
@@ -30,7 +30,7 @@ const std::string kCheck = "check --format json --test-date 2026-06-01 ";
 // `prefix` in front of its bytes.
 testing::ProgramRun reportOf(const std::string& example, const std::string& prefix) {
   const ::kamso::testing::TemporaryFolder folder;
-  writeText(folder.path() / "doc.xml", prefix + readText(examplesDir() / (example + ".xml")));
+  writeText(folder.path() / "doc.xml", prefix + readFileText(examplesDir() / (example + ".xml")));
   return runKamso(kCheck + "doc.xml", folder.path());
 }
 
@@ -68,7 +68,7 @@ class KamsoWideDocumentTest : public ::testing::TestWithParam<WideCase> {
 
 TEST_P(KamsoWideDocumentTest, IsRefusedWithOneLineNamingItsEncoding) {
   const WideCase& c = GetParam();
-  std::string text = readText(examplesDir() / "valid.xml");
+  std::string text = readFileText(examplesDir() / "valid.xml");
   if (c.declared) text.replace(text.find("UTF-8"), 5, "UTF-16");
   writeText(folder_.path() / "utf8.xml", text);
   ASSERT_EQ(::kamso::testing::runCommand("cd " + ::kamso::testing::quoted(folder_.path().string()) +

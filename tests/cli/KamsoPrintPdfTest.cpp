@@ -21,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using ::kamso::testing::pdfText;
 using ::kamso::testing::qpdfCheck;
+using ::kamso::testing::WordBox;
+using ::kamso::testing::wordBoxes;
 using testing::examplesDir;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -59,7 +61,7 @@ std::vector<std::string> pagesOf(const std::string& text) {
 
 // The example's first block: each leaf of the section with its value.
 std::map<std::string, std::string> sectionValues(const std::string& example, const std::string& section) {
-  const std::string document = testing::readText(examplesDir() / (example + ".xml"));
+  const std::string document = testing::readFileText(examplesDir() / (example + ".xml"));
   const std::size_t start = document.find("<" + section + ">");
   const std::size_t end = document.find("</" + section + ">", start);
   std::map<std::string, std::string> values;
@@ -71,7 +73,7 @@ std::map<std::string, std::string> sectionValues(const std::string& example, con
 
 // The labels the built-in template gives the section's fields, by leaf.
 std::map<std::string, std::string> sectionLabels(const std::string& section) {
-  const std::string page = testing::readText(testing::sourceDir() / "resources/2026_kamso.xml");
+  const std::string page = testing::readFileText(testing::sourceDir() / "resources/2026_kamso.xml");
   const std::regex field("<feld pfad=\"/Anmeldungssteuern/Steuerfall/" + section +
                          "/(\\w+)\" zeile=\"\\d+\" bezeichnung=\"([^\"]+)\"/>");
   std::map<std::string, std::string> labels;
@@ -191,29 +193,6 @@ INSTANTIATE_TEST_SUITE_P(
       name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
       return name;
     });
-
-// The page's size and each word's box as pdftotext -bbox gives them.
-struct WordBox {
-  std::string word;
-  double xMin, yMin, xMax, yMax;
-};
-
-std::vector<WordBox> wordBoxes(const std::string& pdf, double& width, double& height) {
-  const std::string html =
-      ::kamso::testing::runCommand("pdftotext -bbox " + ::kamso::testing::quoted(pdf) + " -").output;
-  std::smatch size;
-  if (std::regex_search(html, size, std::regex("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""))) {
-    width = std::stod(size[1]);
-    height = std::stod(size[2]);
-  }
-  std::vector<WordBox> boxes;
-  const std::regex word(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-  for (std::sregex_iterator it(html.begin(), html.end(), word), last; it != last; ++it) {
-    boxes.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
-  }
-  return boxes;
-}
 
 class KamsoPrintPageTest : public ::testing::TestWithParam<std::string> {};
 

@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <sys/wait.h>
 
 #include "tests/support/ExternalTools.hpp"
+#include "tests/support/FileText.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
 namespace kamso::cli::testing {
@@ -22,12 +22,7 @@ struct ProgramRun {
   std::string err;
 };
 
-inline std::string readText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using ::kamso::testing::readFileText;
 
 inline void writeText(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
@@ -37,7 +32,7 @@ inline std::filesystem::path sourceDir() { return KAMSO_SOURCE_TREE; }
 inline std::filesystem::path examplesDir() { return sourceDir() / "examples"; }
 
 // The bundled example of one valid block.
-inline std::string validDocument() { return readText(examplesDir() / "valid.xml"); }
+inline std::string validDocument() { return readFileText(examplesDir() / "valid.xml"); }
 
 // The text with the first `from` replaced by `to`; `from` must be there.
 inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -65,8 +60,8 @@ inline ProgramRun runKamso(const std::string& args, const std::filesystem::path&
   const int status = std::system(command.c_str());
   ProgramRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = readText(streams.path() / "out");
-  run.err = readText(streams.path() / "err");
+  run.out = readFileText(streams.path() / "out");
+  run.err = readFileText(streams.path() / "err");
   return run;
 }
 

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::examplesDir;
 using ::testing::HasSubstr;
-using testing::readText;
+using testing::readFileText;
 using testing::replaced;
 using testing::runKamso;
 using testing::validDocument;
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"ReadFailure", replaced(validDocument(), "<Kz81>", "<Kz81 zusatz=\"x\">"),
                                  kExitNotProcessed, notChecked({"V1"}), "in.xml block V1: not checked"},
                       ReportCase{"DuplicateTickets",
-                                 replaced(readText(examplesDir() / "many-blocks.xml"), "<NutzdatenTicket>R00002<",
+                                 replaced(readFileText(examplesDir() / "many-blocks.xml"), "<NutzdatenTicket>R00002<",
                                           "<NutzdatenTicket>R00001<"),
                                  kExitNotProcessed,
                                  notChecked({"R00001", "R00001", "R00003", "R00004", "R00005", "R00006", "R00007",

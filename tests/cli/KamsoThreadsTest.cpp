@@ -16,7 +16,7 @@ namespace {
 
 using testing::examplesDir;
 using ::testing::HasSubstr;
-using testing::readText;
+using testing::readFileText;
 using testing::runKamso;
 
 TEST(KamsoThreads, StandardInputNamedTwiceIsAUsageErrorBeforeAnyRead) {
@@ -38,8 +38,8 @@ TEST(KamsoThreads, StandardInputAmongDocumentsOnSeveralThreads) {
   nlohmann::json fromStdin = documents[1];
   EXPECT_EQ(fromStdin["file"], "-");
   fromStdin["file"] = "errors.xml";
-  EXPECT_EQ(fromStdin, nlohmann::json::parse(readText(examplesDir() / "errors.json"))[0]);
-  EXPECT_EQ(documents[3], nlohmann::json::parse(readText(examplesDir() / "many-blocks.json"))[0]);
+  EXPECT_EQ(fromStdin, nlohmann::json::parse(readFileText(examplesDir() / "errors.json"))[0]);
+  EXPECT_EQ(documents[3], nlohmann::json::parse(readFileText(examplesDir() / "many-blocks.json"))[0]);
   // As text the reports before it are written while standard input is read.
   const testing::ProgramRun text = runKamso("check --quiet --jobs 4 --test-date 2026-06-01 valid.xml - hints.xml",
                                             examplesDir(), (examplesDir() / "errors.xml").string());

@@ -1,14 +1,15 @@
 // The program's own read of a transfer document's header and blocks.
 #include "cli/TransferFacts.hpp"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "cli/PluginHost.hpp"
 #include "util/ResultCodes.hpp"
+#include "util/xml/XmlParserScope.hpp"
 
 namespace kamso::cli {
 namespace {
@@ -30,7 +31,7 @@ std::string block(const std::string& ticket) {
 
 class TransferFactsTest : public ::testing::Test {
  protected:
-  XmlParserScope parser_;
+  vimo::util::xml::XmlParserScope parser_;
   TransferFacts facts_;
   std::string reason_;
 };
@@ -53,6 +54,67 @@ TEST_F(TransferFactsTest, NotXmlAndNoDataKindAreTheirCodes) {
   EXPECT_EQ(readTransferFacts(document("", block("A1")), facts_, reason_), VIMO_TRANSFER_ERR_XML_THEADER);
   EXPECT_THAT(reason_, HasSubstr("no TransferHeader with a DatenArt"));
 }
+
+// The header read against the whole read: the same header facts where it
+// takes the document; where it does not, what the whole read answers, when
+// the fault lies in the header. Past the header it does not look.
+struct HeaderReadCase {
+  std::string name;
+  std::string xml;
+  int headerCode;
+  int wholeCode;
+};
+
+void PrintTo(const HeaderReadCase& c, std::ostream* out) { *out << c.name; }
+
+class TransferHeaderTest : public ::testing::TestWithParam<HeaderReadCase> {
+ protected:
+  vimo::util::xml::XmlParserScope parser_;
+};
+
+const std::string kHeader =
+    "<DatenArt>Kamso</DatenArt><HerstellerID>74931</HerstellerID><Testmerker>700000004</Testmerker>";
+
+TEST_P(TransferHeaderTest, TakesWhatTheWholeReadTakesOfTheHeader) {
+  const HeaderReadCase& c = GetParam();
+  TransferFacts header;
+  TransferFacts whole;
+  std::string headerReason;
+  std::string wholeReason;
+  EXPECT_EQ(readTransferHeader(c.xml, header, headerReason), c.headerCode) << headerReason;
+  EXPECT_EQ(readTransferFacts(c.xml, whole, wholeReason), c.wholeCode) << wholeReason;
+  EXPECT_THAT(header.tickets, ElementsAre());
+  if (c.headerCode == VIMO_OK && c.wholeCode == VIMO_OK) {
+    EXPECT_EQ(header.datenart, whole.datenart);
+    EXPECT_EQ(header.version, whole.version);
+    EXPECT_EQ(header.herstellerId, whole.herstellerId);
+    EXPECT_EQ(header.testmerker, whole.testmerker);
+  } else if (c.headerCode == c.wholeCode) {
+    EXPECT_EQ(headerReason, wholeReason);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, TransferHeaderTest,
+    ::testing::Values(
+        HeaderReadCase{"Valid", document(kHeader, block("A1")), VIMO_OK, VIMO_OK},
+        HeaderReadCase{"WithoutTestMarker", document("<DatenArt>Kamso</DatenArt>", block("A1")), VIMO_OK, VIMO_OK},
+        HeaderReadCase{"BrokenPastTheHeader", document(kHeader, "<Nutzdatenblock>"), VIMO_OK, VIMO_IO_PARSE_FEHLER},
+        HeaderReadCase{"UndecodableTicket", document(kHeader, block("<![CDATA[&#;]]>")), VIMO_OK, VIMO_IO_PARSE_FEHLER},
+        HeaderReadCase{"NotXml", "<Kelbon>", VIMO_IO_PARSE_FEHLER, VIMO_IO_PARSE_FEHLER},
+        HeaderReadCase{"BrokenHeader", document("<DatenArt>Kamso</Datenart>", block("A1")), VIMO_IO_PARSE_FEHLER,
+                       VIMO_IO_PARSE_FEHLER},
+        HeaderReadCase{"UndecodableHeaderValue",
+                       document("<DatenArt>Kamso</DatenArt><HerstellerID><![CDATA[&#;]]></HerstellerID>", block("A1")),
+                       VIMO_IO_PARSE_FEHLER, VIMO_IO_PARSE_FEHLER},
+        HeaderReadCase{"NoDataKind", document("", block("A1")), VIMO_TRANSFER_ERR_XML_THEADER,
+                       VIMO_TRANSFER_ERR_XML_THEADER},
+        // The header after the data part is the whole read's to find.
+        HeaderReadCase{"HeaderAfterTheDataPart",
+                       "<Kelbon><DatenTeil>" + block("A1") + "</DatenTeil><TransferHeader>" + kHeader +
+                           "</TransferHeader></Kelbon>",
+                       VIMO_TRANSFER_ERR_XML_THEADER, VIMO_OK}),
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 }  // namespace
 }  // namespace kamso::cli

@@ -15,8 +15,8 @@
 #include "form/PluginExports.hpp"
 #include "host/HostLogger.hpp"
 #include "host/HostServices.hpp"
-#include "tests/form/KamsoRequests.hpp"
 #include "tests/support/KamsoBlocks.hpp"
+#include "tests/support/KamsoRequests.hpp"
 #include "util/ResultCodes.hpp"
 
 namespace vimo::kamso {

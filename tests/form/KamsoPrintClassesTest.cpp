@@ -1,7 +1,5 @@
 // The form's fixation and the print conditions as the renderer makes and
 // drives them by the names a page description gives.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +13,7 @@
 #include "host/HostRequest.hpp"
 #include "host/print/ObjectFactory.hpp"
 #include "host/print/TemplateRenderer.hpp"
+#include "tests/support/FileText.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
 namespace vimo::kamso {
@@ -61,10 +60,7 @@ class KamsoPrintClassesTest : public ::testing::Test {
     vimo::print2::TemplateRenderer renderer(settings);
     vimo::zym2::PrintDaten printDaten(block_, 0, 1, validatorInstance(), &request_.parameters, "Block.pdf", nullptr);
     EXPECT_EQ(renderer.render(request_, &printDaten, factory_, {}, kPage, false, nullptr, false), 0);
-    std::ifstream in(folder_.path() / "Block.pdf");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ::kamso::testing::readFileText(folder_.path() / "Block.pdf");
   }
 
   vimo::zym2::ZYMDaten block_{"/Nutzdaten"};

@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,10 +30,11 @@
 #include "host/HostSettings.hpp"
 #include "host/print/TemplateRenderer.hpp"
 #include "resources/BuiltInTemplate.hpp"
-#include "tests/form/KamsoRequests.hpp"
+#include "tests/support/FileText.hpp"
 #include "tests/support/HostMasterData.hpp"
-#include "tests/support/KamsoBlocks.hpp"
 #include "tests/support/HostTesting.hpp"
+#include "tests/support/KamsoBlocks.hpp"
+#include "tests/support/KamsoRequests.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 #include "util/ResultCodes.hpp"
 
@@ -52,13 +52,6 @@ const std::string kBogen = "/Anmeldungssteuern/Steuerfall/Kamsobogen";
 PackedTemplate builtInTemplate() {
   return {resources::builtInTemplate(), resources::builtInTemplatePackedSize(),
           resources::builtInTemplateUnpackedSize()};
-}
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // The small host's renderer, with a hook that runs before each call and may
@@ -147,7 +140,7 @@ class KamsoPrintTest : public ::testing::Test {
     return names;
   }
 
-  std::string output(const std::string& name) const { return fileText(folder_.path() / name); }
+  std::string output(const std::string& name) const { return ::kamso::testing::readFileText(folder_.path() / name); }
   std::vector<std::string> logTexts() const { return logger_.texts(); }
 
   HostLogger logger_;

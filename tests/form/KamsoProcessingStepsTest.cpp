@@ -30,9 +30,9 @@
 #include "form/KamsoPlugin.hpp"
 #include "form/KamsoProcessingSteps.hpp"
 #include "rules-runtime/xml/QXMLReader.hpp"
-#include "tests/form/KamsoRequests.hpp"
 #include "tests/support/FakeMetaModel.hpp"
 #include "tests/support/KamsoBlocks.hpp"
+#include "tests/support/KamsoRequests.hpp"
 #include "util/ResultCodes.hpp"
 
 namespace vimo::kamso {

@@ -10,7 +10,7 @@
 #include "comp/vimozym2/base/HostLog.hpp"
 #include "host/print/PrintException.hpp"
 #include "host/print/PrintVariableNames.hpp"
-#include "tests/comp/vimozym2/print/FixationTesting.hpp"
+#include "tests/support/FixationTesting.hpp"
 
 namespace vimo::kamso {
 namespace {

@@ -22,13 +22,13 @@
 #include "rules-runtime/core/IMetaContainer.hpp"
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
 #include "rules-runtime/core/RtExternalIdentifier.hpp"
-#include "rules-runtime/core/IndexMarkers.hpp"
 #include "tests/fuzz/FuzzCheck.hpp"
-#include "tests/rules-runtime/core/RecordingLogger.hpp"
 #include "tests/support/CopyingErgebnis.hpp"
 #include "tests/support/FakeDefdaten.hpp"
+#include "tests/support/RecordingLogger.hpp"
 #include "util/Utf8String.hpp"
 
 namespace {

@@ -17,8 +17,6 @@
 
 #include <unistd.h>
 
-#include <xercesc/util/PlatformUtils.hpp>
-
 #include "host/HostContext.hpp"
 #include "host/HostErgebnis.hpp"
 #include "host/HostRequest.hpp"
@@ -30,6 +28,7 @@
 #include "tests/fuzz/FuzzCheck.hpp"
 #include "tests/support/HostMasterData.hpp"
 #include "util/ResultCodes.hpp"
+#include "util/xml/XmlParserScope.hpp"
 
 namespace {
 
@@ -134,7 +133,7 @@ Outcome pass(const std::string& document) {
       vimo::print2::TemplateRendererSettings rendererSettings;
       rendererSettings.outputDirectory = folder.pdf.string();
       // The plug-in's side of print is what is fuzzed: the host's PDF engine
-      // (cairo, fontconfig) stays out, its text trace is written instead.
+      // stays out, its text trace is written instead.
       rendererSettings.output = vimo::print2::RenderOutput::textTrace;
       vimo::print2::TemplateRenderer renderer(rendererSettings);
       outcome.print = service->print(request, master, renderer);
@@ -159,7 +158,8 @@ Outcome pass(const std::string& document) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  xercesc::XMLPlatformUtils::Initialize();
+  // The library never initialises the parser; the target does, for the process.
+  static const vimo::util::xml::XmlParserScope xmlParserScope;
   kamso::host::offerHostFactories();
   (void)scratch();
   (void)workingDirectory();

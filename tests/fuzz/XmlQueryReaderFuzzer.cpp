@@ -8,11 +8,10 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-#include <xercesc/util/PlatformUtils.hpp>
 
 #include "tests/fuzz/FuzzCheck.hpp"
-#include "tests/fuzz/FuzzCheck.hpp"
 #include "tests/support/TransferDocument.hpp"
+#include "util/xml/XmlParserScope.hpp"
 #include "util/xml/XmlQueryReader.hpp"
 
 namespace {
@@ -116,7 +115,8 @@ XPathQuery mixedQuery() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  xercesc::XMLPlatformUtils::Initialize();
+  // The library never initialises the parser; the target does, for the process.
+  static const vimo::util::xml::XmlParserScope xmlParserScope;
   return 0;
 }
 

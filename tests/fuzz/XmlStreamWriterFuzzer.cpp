@@ -7,11 +7,10 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include <xercesc/util/PlatformUtils.hpp>
 
 #include "tests/fuzz/FuzzCheck.hpp"
-#include "tests/fuzz/FuzzCheck.hpp"
 #include "util/Utf8String.hpp"
+#include "util/xml/XmlParserScope.hpp"
 #include "util/xml/XmlQueryReader.hpp"
 #include "util/xml/XmlStreamWriter.hpp"
 
@@ -143,7 +142,8 @@ void roundTrip(const std::string& value, const std::string& text, bool indent) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  xercesc::XMLPlatformUtils::Initialize();
+  // The library never initialises the parser; the target does, for the process.
+  static const vimo::util::xml::XmlParserScope xmlParserScope;
   return 0;
 }
 

@@ -20,7 +20,7 @@
 #include "rules-runtime/core/SchluesselNichtDefiniertException.hpp"
 #include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
 #include "tests/generated-rules/RuleHarness.hpp"
-#include "tests/rules-runtime/xml/ReaderTesting.hpp"
+#include "tests/support/ReaderTesting.hpp"
 
 namespace vimo_kamso_2026::testing {
 namespace {

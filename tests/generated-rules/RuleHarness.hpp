@@ -20,14 +20,14 @@
 #include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
 #include "rules-runtime/core/DatenImpl.hpp"
 #include "rules-runtime/core/IApplikationsBed.hpp"
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
 #include "rules-runtime/core/RtExternalIdentifier.hpp"
-#include "rules-runtime/core/IndexMarkers.hpp"
-#include "tests/rules-runtime/core/RecordingLogger.hpp"
+#include "tests/support/CopyingErgebnis.hpp"
 #include "tests/support/FakeDefdaten.hpp"
 #include "tests/support/FieldValues.hpp"
 #include "tests/support/KamsoBlocks.hpp"
-#include "tests/support/CopyingErgebnis.hpp"
+#include "tests/support/RecordingLogger.hpp"
 
 namespace vimo_kamso_2026::testing {
 

@@ -14,7 +14,9 @@
 #include "host/HostContext.hpp"
 #include "host/HostErgebnis.hpp"
 #include "host/HostRequest.hpp"
+#include "host/HostServices.hpp"
 #include "host/IKelbonDataProcessingService.hpp"
+#include "host/IProgressReporter.hpp"
 #include "host/ISchemaResolverServiceTh12.hpp"
 #include "host/ISelectListService.hpp"
 #include "host/IProcessingInfoService.hpp"
@@ -25,6 +27,7 @@
 #include "tests/host/PluginTesting.hpp"
 #include "tests/support/ExternalTools.hpp"
 #include "tests/support/HostMasterData.hpp"
+#include "tests/support/TransferDocument.hpp"
 
 namespace kamso::host {
 namespace {
@@ -75,7 +78,7 @@ TEST(PluginExports, NeedsNoneOfTheHostsPdfLibraries) {
   }
   EXPECT_FALSE(needed.empty());
   for (const std::string& line : needed) {
-    for (const char* library : {"cairo", "pango", "fontconfig", "freetype"}) {
+    for (const char* library : {"hpdf", "png"}) {
       EXPECT_EQ(line.find(library), std::string::npos) << line;
     }
   }
@@ -179,6 +182,28 @@ TEST(PluginExports, DataProcessingServiceAnswersAcrossTheBoundaryAndDeletesItsCo
   EXPECT_EQ(service->checkOnly(request, master, sink), 610001018);
   service.reset();
   EXPECT_EQ(record.deletions, 1);
+}
+
+// What a host takes the blocks from after a read: the content of the data
+// part, handed over in place, and a progress report of every block read
+// under the phase of reading, the last one all of them.
+TEST(PluginExports, AReadHandsOverTheDataPartAndReportsTheBlocksItRead) {
+  namespace iface = vimo::plugin2::iface;
+  const std::string document = vimo::testsupport::makeTransferDocument(3);
+  offerHostFactories();
+  ContextRecord record;
+  auto service = testing::plugin().createService<iface::IKelbonDataProcessingService>(
+      "vimo_plugin_get_dataprocessing_service_kamso", std::make_unique<HostContext>(nullptr, &record));
+  HostRequest request(document);
+  ASSERT_EQ(service->read(request), 0);
+  const std::string open = "<DatenTeil>";
+  ASSERT_GE(request.datenTeilPosition, open.size());
+  EXPECT_EQ(document.substr(request.datenTeilPosition - open.size(), open.size()), open);
+  EXPECT_TRUE(document.substr(request.datenTeilPosition + request.datenTeilLength).starts_with("</DatenTeil>"));
+  EXPECT_EQ(record.progress, (std::vector<ProgressReport>{{iface::kProgressPhaseRead, 0, 3},
+                                                          {iface::kProgressPhaseRead, 1, 3},
+                                                          {iface::kProgressPhaseRead, 2, 3},
+                                                          {iface::kProgressPhaseRead, 3, 3}}));
 }
 
 }  // namespace

@@ -19,9 +19,9 @@
 #include "host/HostSettings.hpp"
 #include "host/IKelbonDataProcessingService.hpp"
 #include "platform/CodePage.hpp"
-#include "tests/form/KamsoRequests.hpp"
 #include "tests/host/PluginTesting.hpp"
 #include "tests/support/KamsoBlocks.hpp"
+#include "tests/support/KamsoRequests.hpp"
 #include "util/ResultCodes.hpp"
 
 namespace kamso::host {

@@ -3,8 +3,8 @@
 // small host's renderer, in each print mode and for each section of the form.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <set>
@@ -15,7 +15,6 @@
 #include <boost/any.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <xercesc/util/PlatformUtils.hpp>
 
 #include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
 #include "host/HostContext.hpp"
@@ -27,14 +26,16 @@
 #include "rules-runtime/core/IMetaContainer.hpp"
 #include "rules-runtime/core/IMetaDatenartVZApp.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
-#include "tests/comp/vimozym2/print/EmptyPrintStandIns.hpp"
-#include "tests/form/KamsoRequests.hpp"
 #include "tests/host/PluginTesting.hpp"
+#include "tests/support/EmptyPrintStandIns.hpp"
+#include "tests/support/FileText.hpp"
 #include "tests/support/KamsoBlocks.hpp"
+#include "tests/support/KamsoRequests.hpp"
 #include "tests/support/PackedStreams.hpp"
 #include "tests/support/ExternalTools.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 #include "util/ResultCodes.hpp"
+#include "util/xml/XmlParserScope.hpp"
 
 namespace kamso::host {
 namespace {
@@ -46,8 +47,11 @@ using ::testing::Not;
 // The parser is the host's to initialise, once for the process.
 class ParserEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { xercesc::XMLPlatformUtils::Initialize(); }
-  void TearDown() override { xercesc::XMLPlatformUtils::Terminate(); }
+  void SetUp() override { parser_.emplace(); }
+  void TearDown() override { parser_.reset(); }
+
+ private:
+  std::optional<vimo::util::xml::XmlParserScope> parser_;
 };
 
 [[maybe_unused]] const ::testing::Environment* const kParser =
@@ -109,13 +113,6 @@ class PrintMasterData final : public vimo::print2::testing::EmptyDefdaten {
   }
 };
 
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class PluginPrintTest : public ::testing::Test {
  protected:
   void SetUp() override { offerHostFactories(); }
@@ -143,7 +140,7 @@ class PluginPrintTest : public ::testing::Test {
     return service_->print(request, master_, renderer);
   }
 
-  std::string output() const { return fileText(folder_.path() / "Kamso.pdf"); }
+  std::string output() const { return ::kamso::testing::readFileText(folder_.path() / "Kamso.pdf"); }
 
   ::kamso::testing::TemporaryFolder folder_;
   HostSettings settings_;

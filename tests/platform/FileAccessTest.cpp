@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <fcntl.h>
@@ -13,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/FileAccess.hpp"
+#include "tests/support/FileText.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
 namespace kamso::platform {
@@ -63,11 +63,6 @@ TEST_F(FileAccessTest, AFileLockedByAnotherOpenDoesNotOpenUntilTheLockGoes) {
   EXPECT_TRUE(openExistingExclusively(path));
 }
 
-std::string contentOf(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The file holds exactly the text afterwards, whatever it held before; an
 // existing file is the same file (a second name of it sees the text).
 TEST_F(FileAccessTest, OverwritingLeavesExactlyTheTextInTheSameFile) {
@@ -87,9 +82,9 @@ TEST_F(FileAccessTest, OverwritingLeavesExactlyTheTextInTheSameFile) {
     }
     const SystemResult<bool> written = overwriteFile(path.string(), c.text);
     ASSERT_TRUE(written) << written.error;
-    EXPECT_EQ(contentOf(path), c.text);
+    EXPECT_EQ(testing::readFileText(path), c.text);
     if (c.before != nullptr) {
-      EXPECT_EQ(contentOf(link), c.text);
+      EXPECT_EQ(testing::readFileText(link), c.text);
     }
   }
 }

@@ -1,11 +1,14 @@
 // Shell commands from a test, and reading a PDF back the way a person's
 // tools do: its text through poppler's pdftotext, its structure through
-// qpdf --check, a page as PNG through pdftoppm.
+// qpdf --check, a page as PNG through pdftoppm, its words' boxes through
+// pdftotext -bbox.
 #pragma once
 
 #include <cstdio>
 #include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -45,6 +48,29 @@ inline int qpdfCheck(const std::string& pdf) {
 inline int renderFirstPage(const std::string& pdf, const std::string& pngStem) {
   return runCommand("pdftoppm -png -r 60 -f 1 -l 1 -singlefile " + quoted(pdf) + " " + quoted(pngStem) + " 2>/dev/null")
       .exitCode;
+}
+
+// The first page's size and each word's box, in points from its page's top
+// left, as pdftotext -bbox gives them.
+struct WordBox {
+  std::string word;
+  double xMin, yMin, xMax, yMax;
+};
+
+inline std::vector<WordBox> wordBoxes(const std::string& pdf, double& width, double& height) {
+  const std::string html = runCommand("pdftotext -bbox " + quoted(pdf) + " -").output;
+  std::smatch size;
+  if (std::regex_search(html, size, std::regex("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""))) {
+    width = std::stod(size[1]);
+    height = std::stod(size[2]);
+  }
+  std::vector<WordBox> boxes;
+  const std::regex word(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+  for (std::sregex_iterator it(html.begin(), html.end(), word), last; it != last; ++it) {
+    boxes.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+  }
+  return boxes;
 }
 
 }  // namespace kamso::testing

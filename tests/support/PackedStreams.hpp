@@ -4,12 +4,12 @@
 
 #include <cstddef>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
-#include <zlib.h>
+#include "platform/ZlibInflate.hpp"
+#include "tests/support/FileText.hpp"
 
 namespace vimo::testsupport {
 
@@ -17,41 +17,32 @@ namespace vimo::testsupport {
 // std::runtime_error when the stream is damaged, ends early or has bytes
 // after its end, and when it inflates to more than unpackedSize bytes.
 inline std::string inflateExactly(const void* data, std::size_t packedSize, std::size_t unpackedSize) {
-  std::string text(unpackedSize + 1, '\0');
-  z_stream stream{};
-  if (inflateInit(&stream) != Z_OK) {
-    throw std::runtime_error("inflateInit failed");
-  }
-  stream.next_in = static_cast<Bytef*>(const_cast<void*>(data));
-  stream.avail_in = static_cast<uInt>(packedSize);
-  stream.next_out = reinterpret_cast<Bytef*>(text.data());
-  stream.avail_out = static_cast<uInt>(text.size());
-  const int status = inflate(&stream, Z_FINISH);
-  const std::size_t consumed = packedSize - stream.avail_in;
-  text.resize(stream.total_out);
-  inflateEnd(&stream);
-  if (status != Z_STREAM_END) {
-    throw std::runtime_error("the stream does not end within its bytes, status " + std::to_string(status));
-  }
-  if (consumed != packedSize) {
-    throw std::runtime_error("bytes after the end of the stream");
-  }
-  if (text.size() > unpackedSize) {
+  std::string text(unpackedSize, '\0');
+  const ::kamso::platform::Inflation inflation = ::kamso::platform::inflateZlib(data, packedSize, text);
+  if (inflation.zlibCode == ::kamso::platform::kZlibBufferError && inflation.written == unpackedSize) {
     throw std::runtime_error("the stream inflates to more than its stated size");
   }
+  if (!inflation.ok()) {
+    throw std::runtime_error("the stream does not end within its bytes, zlib code " +
+                             std::to_string(inflation.zlibCode));
+  }
+  if (inflation.consumed != packedSize) {
+    throw std::runtime_error("bytes after the end of the stream");
+  }
+  text.resize(inflation.written);
   return text;
 }
 
 // The bytes of a file of the source tree, by its path from the root; the
-// tests run with KAMSO_SOURCE_DIR set.
+// tests run with KAMSO_SOURCE_DIR set. Throws std::runtime_error when there
+// is no such file.
 inline std::string sourceFile(const std::string& relativePath) {
   const char* root = std::getenv("KAMSO_SOURCE_DIR");
-  const std::string path = std::string(root == nullptr ? "." : root) + "/" + relativePath;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    throw std::runtime_error("cannot read " + path);
+  const std::filesystem::path path = std::filesystem::path(root == nullptr ? "." : root) / relativePath;
+  if (!std::filesystem::is_regular_file(path)) {
+    throw std::runtime_error("cannot read " + path.string());
   }
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return ::kamso::testing::readFileText(path);
 }
 
 }  // namespace vimo::testsupport

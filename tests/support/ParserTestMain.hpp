@@ -5,18 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <xercesc/util/PlatformUtils.hpp>
-
 #include "tests/support/CountingMemoryManager.hpp"
+#include "util/xml/XmlParserScope.hpp"
 
 namespace vimo::testsupport {
 
 inline int runTestsWithParser(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale, nullptr, nullptr, &parserMemory());
-  const int result = RUN_ALL_TESTS();
-  xercesc::XMLPlatformUtils::Terminate();
-  return result;
+  const vimo::util::xml::XmlParserScope parser(&parserMemory());
+  return RUN_ALL_TESTS();
 }
 
 }  // namespace vimo::testsupport

@@ -1,5 +1,6 @@
 """The layer check finds every way a folder's links, its includes and the
-README's layout table can part: a small tree of three layers, sound, and
+README's layout table can part, and every include of a test folder's helper
+from where it does not belong: a small tree of three layers, sound, and
 broken in one way per case."""
 
 import pathlib
@@ -14,10 +15,11 @@ README = """# Tree
 
 | folder | what it holds |
 |---|---|
-| `low/` | the bottom layer |
+| `low/` | the bottom layer, with the schemas it serves in `low/schemas/` |
 | `mid/` | the middle layer |
 | `top/` | the top layer |
 | `tests/` | not a layer |
+| `bench/` | not a layer either |
 
 ## Next
 """
@@ -33,7 +35,11 @@ SOUND = {
     "top/CMakeLists.txt": "kamso_folder_library(kamso_top\n  PUBLIC kamso_mid  # types in its header\n  PRIVATE kamso_low ZLIB::ZLIB)\n",
     "top/Top.hpp": '#pragma once\n#include "mid/Mid.hpp"\n',
     "top/Top.cpp": '#include "top/Top.hpp"\n#include "low/detail/Hidden.hpp"\n',
-    "tests/top/TopTest.cpp": '#include "top/Top.hpp"\n#include "mid/Mid.hpp"\n',
+    "low/schemas/v1/Low.xsd": "<schema/>\n",
+    "tests/support/Shared.hpp": '#pragma once\n#include "low/Low.hpp"\n',
+    "tests/top/TopTesting.hpp": '#pragma once\n#include "tests/support/Shared.hpp"\n',
+    "tests/top/TopTest.cpp": '#include "top/Top.hpp"\n#include "mid/Mid.hpp"\n#include "tests/top/TopTesting.hpp"\n',
+    "bench/TopBench.cpp": '#include "top/Top.hpp"\n#include "tests/support/Shared.hpp"\n',
 }
 
 BROKEN = {
@@ -58,7 +64,33 @@ BROKEN = {
         ["low: links kamso_nowhere, which no layer folder defines"]),
     "a layer missing from the table": (
         {"README.md": README.replace("| `mid/` | the middle layer |\n", "")},
-        ["mid: a library folder missing from the README's layout table"]),
+        ["mid: a library folder missing from the README's layout table",
+         "mid: a folder with sources that the README's layout table does not name"]),
+    "a sub-folder of a layer with sources that the table leaves out": (
+        {"top/generated/TopData.cpp": "int topData = 1;\n"},
+        ["top/generated: a folder with sources that the README's layout table does not name"]),
+    "a folder of build helpers that the table leaves out": (
+        {"cmake/Targets.cmake": "function(targets)\nendfunction()\n"},
+        ["cmake: a folder with sources that the README's layout table does not name"]),
+    "a test folder including the helper of another": (
+        {"tests/mid/MidTest.cpp": '#include "mid/Mid.hpp"\n#include "tests/top/TopTesting.hpp"\n'},
+        ["tests/mid/MidTest.cpp: includes tests/top/TopTesting.hpp of another test folder; "
+         "what test folders share lives in tests/support/"]),
+    "a shared helper including a test folder": (
+        {"tests/support/Shared.hpp": '#pragma once\n#include "tests/top/TopTesting.hpp"\n'},
+        ["tests/support/Shared.hpp: includes tests/top/TopTesting.hpp of another test folder; "
+         "what test folders share lives in tests/support/"]),
+    "a benchmark including a test folder": (
+        {"bench/TopBench.cpp": '#include "tests/top/TopTesting.hpp"\n'},
+        ["bench/TopBench.cpp: includes tests/top/TopTesting.hpp of another test folder; "
+         "what test folders share lives in tests/support/"]),
+    "a fuzz target including a test folder": (
+        {"tests/fuzz/TopFuzzer.cpp": '#include "tests/top/TopTesting.hpp"\n'},
+        ["tests/fuzz/TopFuzzer.cpp: includes tests/top/TopTesting.hpp of another test folder; "
+         "what test folders share lives in tests/support/"]),
+    "a library including a test helper": (
+        {"top/Top.cpp": '#include "top/Top.hpp"\n#include "low/detail/Hidden.hpp"\n#include "tests/support/Shared.hpp"\n'},
+        ["top/Top.cpp: includes tests/support/Shared.hpp, a test folder's header, into a library"]),
     "a table row without its folder": (
         {"README.md": README.replace("| `tests/`", "| `gone/` | moved away |\n| `tests/`")},
         ["gone: in the README's layout table but not in the tree"]),

@@ -8,12 +8,13 @@
 #include "comp/vimozym2/model/ZYMDaten.hpp"
 #include "host/IPluginContext.hpp"
 #include "host/IProcessingRequest.hpp"
+#include "host/IProgressReporter.hpp"
 #include "rules-runtime/core/IXMLReader.hpp"
 
 namespace vimo::zym2 {
 
 // The progress phase of reading the blocks.
-inline constexpr int kProgressPhaseLesen = 10;
+inline constexpr int kProgressPhaseLesen = vimo::plugin2::iface::kProgressPhaseRead;
 
 // Calls on several threads may run at once, each with a request and a reader
 // of its own. Reads the request's document ("Kelbon", its "DatenTeil" and

@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include <zlib.h>
-
 #include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/base/HostSettingKeys.hpp"
 #include "comp/vimozym2/base/PdfIdentifier.hpp"
@@ -16,6 +14,7 @@
 #include "host/IEinstellungen.hpp"
 #include "host/IFileSystemObject.hpp"
 #include "host/IHeaderVersionInfo.hpp"
+#include "platform/ZlibInflate.hpp"
 #include "resources/BuiltInTemplate.hpp"
 #include "util/FilePath.hpp"
 #include "util/ResultCodes.hpp"
@@ -68,9 +67,7 @@ struct InflatedTemplate {
 InflatedTemplate inflate(const unsigned char* packed, std::size_t packedSize, std::size_t unpackedSize) {
   InflatedTemplate result;
   result.text.resize(unpackedSize);
-  uLongf length = static_cast<uLongf>(unpackedSize);
-  result.inflated =
-      uncompress(reinterpret_cast<Bytef*>(result.text.data()), &length, packed, static_cast<uLong>(packedSize)) == Z_OK;
+  result.inflated = ::kamso::platform::inflateZlib(packed, packedSize, result.text).ok();
   return result;
 }
 

@@ -3,8 +3,6 @@
 #include "host/print/OutputFile.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <fcntl.h>
@@ -13,17 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/FileText.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
 namespace vimo::print2 {
 namespace {
-
-std::string contentOf(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class OutputFileTest : public ::testing::Test {
  protected:
@@ -36,9 +28,9 @@ class OutputFileTest : public ::testing::Test {
 TEST_F(OutputFileTest, ReplacesOrAppendsTheWholeContent) {
   ASSERT_TRUE(writeOutputFile(path("a.pdf"), "erster langer Inhalt", false, error_)) << error_;
   ASSERT_TRUE(writeOutputFile(path("a.pdf"), "zweiter", false, error_)) << error_;
-  EXPECT_EQ(contentOf(path("a.pdf")), "zweiter");
+  EXPECT_EQ(::kamso::testing::readFileText(path("a.pdf")), "zweiter");
   ASSERT_TRUE(writeOutputFile(path("a.pdf"), "+dritter", true, error_)) << error_;
-  EXPECT_EQ(contentOf(path("a.pdf")), "zweiter+dritter");
+  EXPECT_EQ(::kamso::testing::readFileText(path("a.pdf")), "zweiter+dritter");
 }
 
 TEST_F(OutputFileTest, AFileLockedByAnotherOpenStaysAsItIs) {
@@ -49,7 +41,7 @@ TEST_F(OutputFileTest, AFileLockedByAnotherOpenStaysAsItIs) {
   EXPECT_FALSE(writeOutputFile(path("a.pdf"), "neu", false, error_));
   ::close(descriptor);
   EXPECT_EQ(error_, "locked by another process");
-  EXPECT_EQ(contentOf(path("a.pdf")), "alt");
+  EXPECT_EQ(::kamso::testing::readFileText(path("a.pdf")), "alt");
 }
 
 TEST_F(OutputFileTest, AFolderThatIsMissingOrAFileGetsNothing) {

@@ -2,8 +2,6 @@
 #include "host/print/TemplateRenderer.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,9 +13,10 @@
 #include "host/print/FormatFixationExternalClass.hpp"
 #include "host/print/IteratorAttendant.hpp"
 #include "host/print/PrintException.hpp"
-#include "tests/comp/vimozym2/print/EmptyPrintStandIns.hpp"
-#include "tests/comp/vimozym2/print/PrintDatenTesting.hpp"
+#include "tests/support/EmptyPrintStandIns.hpp"
 #include "tests/support/ExternalTools.hpp"
+#include "tests/support/FileText.hpp"
+#include "tests/support/PrintDatenTesting.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
 namespace vimo::print2 {
@@ -135,12 +134,7 @@ class TemplateRendererTest : public ::testing::Test {
                             nullptr, false);
   }
 
-  std::string output() const {
-    std::ifstream in(folder_.path() / "Block.pdf");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string output() const { return ::kamso::testing::readFileText(folder_.path() / "Block.pdf"); }
 
   FakeMetaModel model_;
   ModelValidator validator_{model_};

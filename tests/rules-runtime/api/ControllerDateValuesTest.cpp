@@ -9,7 +9,7 @@
 
 #include "rules-runtime/api/RuntimeController.hpp"
 #include "tests/rules-runtime/api/ControllerFixture.hpp"
-#include "tests/rules-runtime/values/ValuesTesting.hpp"
+#include "tests/support/ValuesTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

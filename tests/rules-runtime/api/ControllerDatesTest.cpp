@@ -7,8 +7,8 @@
 #include "rules-runtime/api/RuntimeController.hpp"
 #include "rules-runtime/values/DatumMitFormat.hpp"
 #include "tests/rules-runtime/api/ControllerTesting.hpp"
-#include "tests/rules-runtime/values/DatumTesting.hpp"
-#include "tests/rules-runtime/values/ValuesTesting.hpp"
+#include "tests/support/DatumTesting.hpp"
+#include "tests/support/ValuesTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -12,8 +12,8 @@
 #include "rules-runtime/api/RuntimeController.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
 #include "rules-runtime/core/ValidationLogger.hpp"
-#include "tests/rules-runtime/core/RecordingLogger.hpp"
 #include "tests/support/FakeValidierung.hpp"
+#include "tests/support/RecordingLogger.hpp"
 
 namespace kelbonrules_54_0::testing {
 

@@ -19,7 +19,7 @@
 #include "rules-runtime/meta/MetaDataValidierungIntern.hpp"
 #include "tests/rules-runtime/api/ControllerFixture.hpp"
 #include "tests/rules-runtime/api/RunModel.hpp"
-#include "tests/rules-runtime/core/RecordingLogger.hpp"
+#include "tests/support/RecordingLogger.hpp"
 
 namespace kelbonrules_54_0::testing {
 

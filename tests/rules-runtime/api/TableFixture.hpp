@@ -24,7 +24,7 @@
 #include "rules-runtime/values/ZYMRationalNumber.hpp"
 #include "rules-runtime/values/ZYMString.hpp"
 #include "tests/rules-runtime/api/ControllerFixture.hpp"
-#include "tests/rules-runtime/values/ValuesTesting.hpp"
+#include "tests/support/ValuesTesting.hpp"
 
 namespace kelbonrules_54_0::testing {
 

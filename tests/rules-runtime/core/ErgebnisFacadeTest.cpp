@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "rules-runtime/core/Severity.hpp"
 #include "rules-runtime/core/IndexMarkers.hpp"
-#include "tests/rules-runtime/core/CoreTesting.hpp"
+#include "rules-runtime/core/Severity.hpp"
+#include "tests/support/CoreTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "rules-runtime/core/IndexMarkers.hpp"
-#include "tests/rules-runtime/core/CoreTesting.hpp"
+#include "tests/support/CoreTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

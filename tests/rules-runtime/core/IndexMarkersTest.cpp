@@ -9,7 +9,7 @@
 #include "rules-runtime/core/IdentifierMatching.hpp"
 #include "rules-runtime/core/IdentifierOperations.hpp"
 #include "rules-runtime/core/LayerSpec.hpp"
-#include "tests/rules-runtime/core/CoreTesting.hpp"
+#include "tests/support/CoreTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -13,9 +13,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "rules-runtime/core/SemanticIndexSpec.hpp"
 #include "rules-runtime/core/IndexMarkers.hpp"
-#include "tests/rules-runtime/core/CoreTesting.hpp"
+#include "rules-runtime/core/SemanticIndexSpec.hpp"
+#include "tests/support/CoreTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

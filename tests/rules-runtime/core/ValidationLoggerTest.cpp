@@ -9,7 +9,7 @@
 
 #include "rules-runtime/core/IDaten.hpp"
 #include "rules-runtime/core/detail/MonotonicClock.hpp"
-#include "tests/rules-runtime/core/RecordingLogger.hpp"
+#include "tests/support/RecordingLogger.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -11,7 +11,7 @@
 #include "rules-runtime/engine/FieldSelectorBuilder.hpp"
 #include "rules-runtime/engine/IterationState.hpp"
 #include "rules-runtime/engine/RepetitionSpace.hpp"
-#include "tests/rules-runtime/core/CoreTesting.hpp"
+#include "tests/support/CoreTesting.hpp"
 
 namespace kelbonrules_54_0 {
 

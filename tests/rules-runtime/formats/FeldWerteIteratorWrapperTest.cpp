@@ -11,7 +11,7 @@
 
 #include "rules-runtime/core/DatenImpl.hpp"
 #include "rules-runtime/core/RtExternalIdentifier.hpp"
-#include "tests/rules-runtime/core/RecordingLogger.hpp"
+#include "tests/support/RecordingLogger.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -8,8 +8,8 @@
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "rules-runtime/values/DatumBereichText.hpp"
 #include "rules-runtime/values/UngueltigeDarstellungsInformationException.hpp"
-#include "tests/rules-runtime/formats/FormatsTesting.hpp"
 #include "tests/support/FormatCheckFakes.hpp"
+#include "tests/support/FormatsTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

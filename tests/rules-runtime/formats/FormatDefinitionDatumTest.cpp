@@ -10,10 +10,10 @@
 #include "rules-runtime/core/ValidationLogger.hpp"
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "rules-runtime/values/TeilbekanntesDatum.hpp"
-#include "tests/rules-runtime/core/RecordingLogger.hpp"
-#include "tests/rules-runtime/formats/FormatsTesting.hpp"
 #include "tests/rules-runtime/formats/TextRecords.hpp"
 #include "tests/support/FormatCheckFakes.hpp"
+#include "tests/support/FormatsTesting.hpp"
+#include "tests/support/RecordingLogger.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

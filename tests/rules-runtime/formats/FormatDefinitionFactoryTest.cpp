@@ -13,7 +13,7 @@
 #include "rules-runtime/formats/FormatDefinitionString.hpp"
 #include "rules-runtime/formats/FormatDefinitionVordefiniert.hpp"
 #include "rules-runtime/formats/FormatDefinitionZahl.hpp"
-#include "tests/rules-runtime/formats/FormatsTesting.hpp"
+#include "tests/support/FormatsTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "rules-runtime/formats/FormatDefinitionJa.hpp"
 #include "rules-runtime/formats/FormatDefinitionJaNein.hpp"
-#include "tests/rules-runtime/formats/FormatsTesting.hpp"
+#include "tests/support/FormatsTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
-#include "tests/rules-runtime/formats/FormatsTesting.hpp"
 #include "tests/rules-runtime/formats/TextRecords.hpp"
 #include "tests/support/FormatCheckFakes.hpp"
+#include "tests/support/FormatsTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

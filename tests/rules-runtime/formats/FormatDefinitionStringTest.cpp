@@ -10,9 +10,9 @@
 #include "rules-runtime/formats/FormatCheckContext.hpp"
 #include "rules-runtime/values/DarstellungsKonverter.hpp"
 #include "rules-runtime/values/StringHelpers.hpp"
-#include "tests/rules-runtime/formats/FormatsTesting.hpp"
 #include "tests/rules-runtime/formats/TextRecords.hpp"
 #include "tests/support/FormatCheckFakes.hpp"
+#include "tests/support/FormatsTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

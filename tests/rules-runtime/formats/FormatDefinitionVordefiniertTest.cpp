@@ -6,8 +6,8 @@
 #include <boost/any.hpp>
 #include <gtest/gtest.h>
 
-#include "tests/rules-runtime/formats/FormatsTesting.hpp"
 #include "tests/support/FakeDefdaten.hpp"
+#include "tests/support/FormatsTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

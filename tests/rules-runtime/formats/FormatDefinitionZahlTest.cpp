@@ -10,7 +10,7 @@
 #include "rules-runtime/values/Pattern.hpp"
 #include "rules-runtime/values/ZYMRationalNumber.hpp"
 #include "rules-runtime/values/ZYMString.hpp"
-#include "tests/rules-runtime/formats/FormatsTesting.hpp"
+#include "tests/support/FormatsTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -17,10 +17,10 @@
 #include "rules-runtime/formats/FormalErrorReport.hpp"
 #include "rules-runtime/meta/MetaDatenartVZApp.hpp"
 #include "tests/rules-runtime/meta/MetaTesting.hpp"
-#include "tests/rules-runtime/formats/FormatsTesting.hpp"
-#include "tests/support/FakeDefdaten.hpp"
 #include "tests/rules-runtime/meta/ProbeModel.hpp"
+#include "tests/support/FakeDefdaten.hpp"
 #include "tests/support/FieldRecords.hpp"
+#include "tests/support/FormatsTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/GregorianCalendar.hpp"
 #include "rules-runtime/values/RuntimeClock.hpp"
-#include "tests/rules-runtime/values/DatumTesting.hpp"
+#include "tests/support/DatumTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "rules-runtime/values/ZYMDateRange.hpp"
 #include "rules-runtime/values/ZYMRationalNumber.hpp"
-#include "tests/rules-runtime/values/ValuesTesting.hpp"
+#include "tests/support/ValuesTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/rules-runtime/values/DatumTesting.hpp"
-#include "tests/rules-runtime/values/ValuesTesting.hpp"
+#include "tests/support/DatumTesting.hpp"
+#include "tests/support/ValuesTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

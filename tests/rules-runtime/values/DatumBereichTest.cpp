@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "rules-runtime/core/ValidationLogger.hpp"
-#include "tests/rules-runtime/core/RecordingLogger.hpp"
-#include "tests/rules-runtime/values/DatumTesting.hpp"
+#include "tests/support/DatumTesting.hpp"
+#include "tests/support/RecordingLogger.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

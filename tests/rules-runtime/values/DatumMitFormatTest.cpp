@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/rules-runtime/values/DatumTesting.hpp"
+#include "tests/support/DatumTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "rules-runtime/values/DatumPattern.hpp"
 #include "rules-runtime/values/PatternMatcher.hpp"
-#include "tests/rules-runtime/values/DatumTesting.hpp"
+#include "tests/support/DatumTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "rules-runtime/values/DatumFehlerIds.hpp"
-#include "tests/rules-runtime/values/DatumTesting.hpp"
+#include "tests/support/DatumTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/rules-runtime/values/ValuesTesting.hpp"
+#include "tests/support/ValuesTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "rules-runtime/core/IFormatDefinition.hpp"
 #include "rules-runtime/values/ZYMString.hpp"
-#include "tests/rules-runtime/values/ValuesTesting.hpp"
+#include "tests/support/ValuesTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

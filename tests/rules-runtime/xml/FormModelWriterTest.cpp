@@ -15,7 +15,7 @@
 #include "rules-runtime/core/IXMLWriter.hpp"
 #include "rules-runtime/meta/MetaDatenartVZApp.hpp"
 #include "rules-runtime/xml/QXMLWriter.hpp"
-#include "tests/rules-runtime/xml/ReaderTesting.hpp"
+#include "tests/support/ReaderTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

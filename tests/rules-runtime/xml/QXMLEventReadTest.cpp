@@ -12,8 +12,8 @@
 #include <string>
 
 #include "rules-runtime/core/KelbonRulesException.hpp"
-#include "tests/rules-runtime/xml/ReaderTesting.hpp"
 #include "tests/support/PayloadDocument.hpp"
+#include "tests/support/ReaderTesting.hpp"
 #include "util/xml/XmlQueryReader.hpp"
 #include "util/xml/XmlSubtreeReceiver.hpp"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/rules-runtime/xml/PayloadFakes.hpp"
+#include "tests/support/PayloadFakes.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

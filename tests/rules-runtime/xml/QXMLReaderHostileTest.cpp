@@ -9,10 +9,10 @@
 #include "rules-runtime/core/KelbonRulesException.hpp"
 #include "rules-runtime/xml/QXMLReader.hpp"
 #include "tests/rules-runtime/xml/AllocationCounting.hpp"
-#include "tests/rules-runtime/xml/ReaderTesting.hpp"
 #include "tests/support/CountingMemoryManager.hpp"
 #include "tests/support/HostileDocuments.hpp"
 #include "tests/support/PayloadDocument.hpp"
+#include "tests/support/ReaderTesting.hpp"
 #include "tests/support/WatchedFile.hpp"
 #include "util/xml/DocumentTypeRefusal.hpp"
 

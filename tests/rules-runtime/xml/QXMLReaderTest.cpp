@@ -17,8 +17,8 @@
 
 #include "rules-runtime/core/KelbonRulesException.hpp"
 #include "rules-runtime/xml/ReadErrorDefinition.hpp"
-#include "tests/rules-runtime/xml/ReaderTesting.hpp"
 #include "tests/support/PayloadDocument.hpp"
+#include "tests/support/ReaderTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

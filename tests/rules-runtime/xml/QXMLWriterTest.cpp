@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/rules-runtime/xml/PayloadFakes.hpp"
-#include "tests/rules-runtime/xml/ReaderTesting.hpp"
 #include "tests/support/FakeMetaModel.hpp"
 #include "tests/support/PayloadDocument.hpp"
+#include "tests/support/PayloadFakes.hpp"
+#include "tests/support/ReaderTesting.hpp"
 
 namespace kelbonrules_54_0 {
 namespace {

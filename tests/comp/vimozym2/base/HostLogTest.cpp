@@ -14,7 +14,7 @@
 #include "comp/vimozym2/model/ZymLoggerAdapter.hpp"
 #include "host/HostContext.hpp"
 #include "host/HostSettings.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
+#include "tests/support/LoggingFixture.hpp"
 
 namespace vimo::zym2 {
 namespace {

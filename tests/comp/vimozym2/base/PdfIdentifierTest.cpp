@@ -10,7 +10,7 @@
 #include "comp/vimozym2/base/AnsiCodepage.hpp"
 #include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/base/PdfIdentifier.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
+#include "tests/support/LoggingFixture.hpp"
 
 namespace vimo::zym2 {
 namespace {

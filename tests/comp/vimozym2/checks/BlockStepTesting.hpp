@@ -9,8 +9,8 @@
 #include "comp/vimozym2/model/ZYMDaten.hpp"
 #include "comp/vimozym2/steps/ProcessingStep.hpp"
 #include "rules-runtime/core/IDatenIterator.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
 #include "tests/support/FieldValues.hpp"
+#include "tests/support/LoggingFixture.hpp"
 #include "tests/support/StepTesting.hpp"
 
 namespace vimo::zym2::testing {

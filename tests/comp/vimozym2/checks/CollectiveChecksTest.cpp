@@ -26,7 +26,7 @@
 #include "comp/vimozym2/model/RequestNutzdaten.hpp"
 #include "host/HostFactoryTable.hpp"
 #include "host/HostServices.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
+#include "tests/support/LoggingFixture.hpp"
 #include "tests/support/StepTesting.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 #include "util/ResultCodes.hpp"

@@ -15,8 +15,8 @@
 #include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/checks/ZymValidator.hpp"
 #include "host/HostRequest.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
 #include "tests/support/FakeMetaModel.hpp"
+#include "tests/support/LoggingFixture.hpp"
 
 namespace vimo::zym2 {
 namespace {

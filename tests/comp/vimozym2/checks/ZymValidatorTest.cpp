@@ -23,13 +23,13 @@
 #include "host/HostErgebnis.hpp"
 #include "host/HostRequest.hpp"
 #include "host/HostSettings.hpp"
-#include "rules-runtime/core/KelbonRulesException.hpp"
 #include "rules-runtime/core/IDefdatenSteuernummer.hpp"
+#include "rules-runtime/core/KelbonRulesException.hpp"
 #include "rules-runtime/core/Kontrolldaten.hpp"
 #include "rules-runtime/values/LegalTime.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
-#include "tests/comp/vimozym2/Zym2Testing.hpp"
 #include "tests/support/FakeMetaModel.hpp"
+#include "tests/support/LoggingFixture.hpp"
+#include "tests/support/Zym2Testing.hpp"
 #include "util/ResultCodes.hpp"
 
 namespace vimo::zym2 {

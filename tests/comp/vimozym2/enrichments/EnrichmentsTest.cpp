@@ -13,7 +13,7 @@
 #include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/enrichments/AnreichernEmpfaenger.hpp"
 #include "comp/vimozym2/enrichments/AnreichernKennzahl09.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
+#include "tests/support/LoggingFixture.hpp"
 #include "tests/support/StepTesting.hpp"
 #include "util/RandomCode.hpp"
 #include "util/ResultCodes.hpp"

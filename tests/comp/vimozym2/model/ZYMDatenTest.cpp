@@ -13,8 +13,8 @@
 
 #include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/model/ZYMDaten.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
-#include "tests/comp/vimozym2/Zym2Testing.hpp"
+#include "tests/support/LoggingFixture.hpp"
+#include "tests/support/Zym2Testing.hpp"
 #include "util/ResultCodes.hpp"
 #include "util/VimoException.hpp"
 

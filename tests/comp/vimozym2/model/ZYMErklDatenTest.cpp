@@ -14,8 +14,8 @@
 #include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/model/ZYMEErklDaten.hpp"
 #include "comp/vimozym2/model/ZYMErklDaten.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
-#include "tests/comp/vimozym2/Zym2Testing.hpp"
+#include "tests/support/LoggingFixture.hpp"
+#include "tests/support/Zym2Testing.hpp"
 
 namespace vimo::zym2 {
 namespace {

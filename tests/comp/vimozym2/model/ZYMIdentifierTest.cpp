@@ -14,8 +14,8 @@
 
 #include "comp/vimozym2/model/ZYMIdentifier.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
-#include "tests/comp/vimozym2/Zym2Testing.hpp"
 #include "tests/support/FakeMetaModel.hpp"
+#include "tests/support/Zym2Testing.hpp"
 
 namespace vimo::zym2 {
 namespace {

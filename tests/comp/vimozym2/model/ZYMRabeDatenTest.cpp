@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "comp/vimozym2/model/ZYMRabeDaten.hpp"
-#include "tests/comp/vimozym2/Zym2Testing.hpp"
+#include "tests/support/Zym2Testing.hpp"
 
 namespace vimo::zym2 {
 namespace {

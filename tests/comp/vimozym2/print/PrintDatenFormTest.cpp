@@ -6,8 +6,8 @@
 
 #include "comp/vimozym2/print/PrintDaten.hpp"
 #include "generated-rules/TQValidator_vimo_kamso_2026.hpp"
-#include "tests/comp/vimozym2/print/PrintDatenTesting.hpp"
 #include "tests/support/KamsoBlocks.hpp"
+#include "tests/support/PrintDatenTesting.hpp"
 
 namespace vimo::zym2 {
 namespace {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "comp/vimozym2/print/AbortPrintException.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
-#include "tests/comp/vimozym2/print/PrintDatenTesting.hpp"
+#include "tests/support/LoggingFixture.hpp"
+#include "tests/support/PrintDatenTesting.hpp"
 
 namespace vimo::zym2 {
 namespace {

@@ -15,8 +15,8 @@
 #include "host/print/DataSetServiceViMoDataImpl.hpp"
 #include "rules-runtime/core/IMetaFeld.hpp"
 #include "rules-runtime/core/MetaKeys.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
-#include "tests/comp/vimozym2/print/PrintDatenTesting.hpp"
+#include "tests/support/LoggingFixture.hpp"
+#include "tests/support/PrintDatenTesting.hpp"
 
 namespace vimo::zym2 {
 namespace {

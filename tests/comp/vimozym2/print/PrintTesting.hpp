@@ -11,8 +11,8 @@
 #include "host/print/DataField.hpp"
 #include "host/print/DataSetServiceViMoDataImpl.hpp"
 #include "host/print/FormatState.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
-#include "tests/comp/vimozym2/print/EmptyPrintStandIns.hpp"
+#include "tests/support/EmptyPrintStandIns.hpp"
+#include "tests/support/LoggingFixture.hpp"
 
 namespace vimo::print2::testing {
 

@@ -16,7 +16,7 @@
 
 #include "comp/vimozym2/base/HostLog.hpp"
 #include "host/HostContext.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
+#include "tests/support/LoggingFixture.hpp"
 
 namespace vimo::zym2 {
 namespace {

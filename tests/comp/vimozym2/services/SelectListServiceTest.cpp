@@ -17,14 +17,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "comp/vimozym2/services/SelectListDocument.hpp"
 #include "comp/vimozym2/base/HostLog.hpp"
+#include "comp/vimozym2/services/SelectListDocument.hpp"
 #include "host/HostContext.hpp"
 #include "rules-runtime/core/ITQValidator.hpp"
 #include "rules-runtime/core/MetaKeys.hpp"
 #include "rules-runtime/formats/FeldtypNamen.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
 #include "tests/support/FakeMetaModel.hpp"
+#include "tests/support/LoggingFixture.hpp"
+#include "tests/support/ModelValidator.hpp"
 #include "util/ResultCodes.hpp"
 
 namespace vimo::zym2 {
@@ -36,6 +37,7 @@ using kamso::host::HostLogger;
 using kelbonrules_54_0::testing::FakeMetaModel;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using vimo::zym2::testing::ModelValidator;
 using FieldKeys = kelbonrules_54_0::MetaFeldKeys;
 using ModelKeys = kelbonrules_54_0::MetaDatenartVZAppKeys;
 using Values = std::vector<std::string>;
@@ -43,26 +45,6 @@ using Values = std::vector<std::string>;
 constexpr int kOk = vimo::util::VIMO_OK;
 constexpr int kNoData = vimo::util::VIMO_GLOBAL_KEINE_DATEN_VORHANDEN;
 constexpr int kInternal = vimo::util::VIMO_GLOBAL_INTERNER_FEHLER;
-
-// A validator that only hands out its model, and counts how often.
-class ModelValidator : public kelbonrules_54_0::ITQValidator {
- public:
-  explicit ModelValidator(const kelbonrules_54_0::IMetaDatenartVZApp& model) : model_(model) {}
-
-  void checkAll(kelbonrules_54_0::IDaten*, const std::map<std::string, kelbonrules_54_0::IApplikationsBed*>&,
-                kelbonrules_54_0::IErgebnis*, const kelbonrules_54_0::Kontrolldaten&,
-                kelbonrules_54_0::ILogger*) const override {}
-  const kelbonrules_54_0::IMetaDatenartVZApp* getMeta() const override {
-    ++metaRequests;
-    return &model_;
-  }
-  boost::any getProperty(const std::string&) const override { return {}; }
-
-  mutable int metaRequests = 0;
-
- private:
-  const kelbonrules_54_0::IMetaDatenartVZApp& model_;
-};
 
 const std::string kRoot = "/Anmeldungssteuern";
 const std::string kZeit = kRoot + "/B/Zeit";

@@ -16,7 +16,7 @@
 #include "comp/vimozym2/model/RequestNutzdaten.hpp"
 #include "comp/vimozym2/steps/LoopNutzdaten.hpp"
 #include "comp/vimozym2/steps/ProcessingSteps.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
+#include "tests/support/LoggingFixture.hpp"
 #include "tests/support/StepTesting.hpp"
 #include "util/ResultCodes.hpp"
 

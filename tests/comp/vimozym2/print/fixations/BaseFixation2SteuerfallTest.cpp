@@ -6,7 +6,7 @@
 
 #include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/print/fixations/BaseFixation2.hpp"
-#include "tests/comp/vimozym2/print/FixationTesting.hpp"
+#include "tests/support/FixationTesting.hpp"
 
 namespace vimo::print2::businesslogic {
 namespace {

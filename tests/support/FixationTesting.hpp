@@ -16,8 +16,8 @@
 #include "host/print/FormatState.hpp"
 #include "host/print/FormatStateVariables.hpp"
 #include "host/print/SimplyTypedMap.hpp"
-#include "tests/comp/vimozym2/LoggingFixture.hpp"
-#include "tests/comp/vimozym2/print/EmptyPrintStandIns.hpp"
+#include "tests/support/EmptyPrintStandIns.hpp"
+#include "tests/support/LoggingFixture.hpp"
 
 namespace vimo::print2::testing {
 

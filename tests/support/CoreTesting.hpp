@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "rules-runtime/core/IndexMarkers.hpp"
 #include "rules-runtime/core/LayerSpec.hpp"
 #include "rules-runtime/core/RtExternalIdentifier.hpp"
 #include "rules-runtime/core/RtInternalIdentifier.hpp"
 #include "rules-runtime/core/SemanticIndexSpec.hpp"
-#include "rules-runtime/core/IndexMarkers.hpp"
 
 namespace kelbonrules_54_0 {
 

@@ -9,9 +9,9 @@
 
 #include "rules-runtime/core/IXMLReader.hpp"
 #include "rules-runtime/xml/QXMLReader.hpp"
-#include "tests/rules-runtime/core/RecordingLogger.hpp"
-#include "tests/rules-runtime/xml/PayloadFakes.hpp"
+#include "tests/support/PayloadFakes.hpp"
 #include "tests/support/PayloadSinks.hpp"
+#include "tests/support/RecordingLogger.hpp"
 
 namespace kelbonrules_54_0::testing {
 

@@ -1,35 +1,18 @@
-// Building blocks of the print tests: a validator over a fake model and a
-// payload block filled from a list of occurrences.
+// Building blocks of the print tests: the validator over a fake model
+// (ModelValidator.hpp) and a payload block filled from a list of occurrences.
 #pragma once
 
-#include <map>
-#include <stdexcept>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include <boost/any.hpp>
-
 #include "comp/vimozym2/model/ZYMDaten.hpp"
 #include "comp/vimozym2/model/ZYMIdentifier.hpp"
-#include "rules-runtime/core/ITQValidator.hpp"
 #include "tests/support/FakeMetaModel.hpp"
+#include "tests/support/ModelValidator.hpp"
 
 namespace vimo::zym2::testing {
-
-// A validator that only offers its model.
-class ModelValidator : public kelbonrules_54_0::ITQValidator {
- public:
-  explicit ModelValidator(const kelbonrules_54_0::IMetaDatenartVZApp& model) : model_(model) {}
-
-  void checkAll(kelbonrules_54_0::IDaten*, const std::map<std::string, kelbonrules_54_0::IApplikationsBed*>&,
-                kelbonrules_54_0::IErgebnis*, const kelbonrules_54_0::Kontrolldaten&,
-                kelbonrules_54_0::ILogger*) const override {}
-  const kelbonrules_54_0::IMetaDatenartVZApp* getMeta() const override { return &model_; }
-  boost::any getProperty(const std::string&) const override { throw std::runtime_error("no property"); }
-
- private:
-  const kelbonrules_54_0::IMetaDatenartVZApp& model_;
-};
 
 // One value of a block.
 struct Occurrence {
