@@ -27,6 +27,20 @@ struct DataFieldInfo {
   bool rabeMarkierung = false;        // the field carries a RABE reference
 };
 
+// The kinds of a data item's property.
+inline constexpr int kPropertyString = 1;
+inline constexpr int kPropertyInt = 2;
+inline constexpr int kPropertyUnsigned = 3;
+
+// One property of a data item; only the value of its kind is meaningful.
+struct DataItemProperty {
+  std::string name{};
+  int type = kPropertyString;
+  std::string stringValue{};
+  int intValue = 0;
+  unsigned unsignedValue = 0;
+};
+
 // A plain data field: answers what its info holds.
 class DataField : public BaseObject {
  public:
@@ -48,6 +62,11 @@ class DataField : public BaseObject {
   virtual bool hasUntersachbereich() const { return info_.untersachbereich >= 0; }
   virtual const std::string& getFeldtypVordefiniert() const { return info_.feldtypVordefiniert; }
   virtual const std::string& getFeldformat() const { return info_.feldformat; }
+  // The properties its data item yields, in their order, when the field
+  // holds them itself: they are read without an item and an iterator made
+  // for the ask. Valid until the field is read anew; null for a field that
+  // does not hold them (its item, if any, is asked then).
+  virtual const std::vector<DataItemProperty>* getHeldProperties() const { return nullptr; }
 
   const DataFieldInfo& getInfo() const { return info_; }
 
@@ -57,20 +76,6 @@ class DataField : public BaseObject {
 
  private:
   DataFieldInfo info_;
-};
-
-// The kinds of a data item's property.
-inline constexpr int kPropertyString = 1;
-inline constexpr int kPropertyInt = 2;
-inline constexpr int kPropertyUnsigned = 3;
-
-// One property of a data item; only the value of its kind is meaningful.
-struct DataItemProperty {
-  std::string name{};
-  int type = kPropertyString;
-  std::string stringValue{};
-  int intValue = 0;
-  unsigned unsignedValue = 0;
 };
 
 // Runs over the properties of a data item in their order. Made by

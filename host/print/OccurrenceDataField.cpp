@@ -38,7 +38,7 @@ std::size_t referenzIdPlace(std::size_t indices) { return kLeading + indices + 1
 class OccurrencePropertyIterator final : public DataItemPropertyIterator {
  public:
   explicit OccurrencePropertyIterator(BaseIntrusivePtr<const OccurrenceDataField> field)
-      : field_(std::move(field)), records_(field_->getPropertyRecords()) {}
+      : field_(std::move(field)), records_(*field_->getHeldProperties()) {}
 
   bool hasNext() const override { return position_ < records_.size(); }
   const DataItemProperty& next() override { return records_[position_++]; }
@@ -56,7 +56,7 @@ class OccurrenceDataItem final : public DataItem {
 
   DataItemPropertyIterator* getPropertyIterator() const override { return new OccurrencePropertyIterator(field_); }
   bool findProperty(const std::string& name, DataItemProperty& property) const override {
-    for (const DataItemProperty& candidate : field_->getPropertyRecords()) {
+    for (const DataItemProperty& candidate : *field_->getHeldProperties()) {
       if (candidate.name == name) {
         property = candidate;
         return true;

@@ -55,9 +55,8 @@ class OccurrenceDataField final : public DataItemDataField {
   const std::string& getSonderdruck() const;
 
   BaseIntrusivePtr<DataItem> getDataItem() const override;
-
-  // The item's side: the properties' records in their order.
-  const std::vector<DataItemProperty>& getPropertyRecords() const { return records_; }
+  // The records its item yields.
+  const std::vector<DataItemProperty>* getHeldProperties() const override { return &records_; }
 
  private:
   // Names the records for `indices` indices when they are named for another

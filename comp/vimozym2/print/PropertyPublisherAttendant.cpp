@@ -96,6 +96,7 @@ const std::unordered_map<std::string, PrintVariableName>& publishVariables() {
 
 void PropertyPublisherAttendant::initialize() {
   published_.clear();
+  publishedByCount_.clear();
   std::string modus;
   exportModus_ = getConfigVariables()->getStringVariable(kVarExportModus, modus) &&
                          vimo::util::utf8str::toUpper(modus) == kExportModusMapping
@@ -142,6 +143,16 @@ void PropertyPublisherAttendant::handleDataField(FormatState* state, int /*line*
   if (!detail::findLocalStoreOrAbort(*state, store)) {
     return;
   }
+  if (const std::vector<DataItemProperty>* held = field != nullptr ? field->getHeldProperties() : nullptr) {
+    // Items of another number of properties hold other names at the same
+    // places (the index properties): each number keeps its own entries.
+    if (held->size() >= publishedByCount_.size()) publishedByCount_.resize(held->size() + 1);
+    std::vector<Published>& entries = publishedByCount_[held->size()];
+    for (std::size_t position = 0; position < held->size(); ++position) {
+      publishProperty(*store, entries, position, (*held)[position]);
+    }
+    return;
+  }
   const auto* itemField = dynamic_cast<const DataItemDataField*>(field);
   const BaseIntrusivePtr<DataItem> item = itemField != nullptr ? itemField->getDataItem() : nullptr;
   if (!item) {
@@ -152,26 +163,31 @@ void PropertyPublisherAttendant::handleDataField(FormatState* state, int /*line*
   }
   const std::unique_ptr<DataItemPropertyIterator> properties(item->getPropertyIterator());
   for (std::size_t position = 0; properties->hasNext(); ++position) {
-    const DataItemProperty& property = properties->next();
-    // The property at this place is the last item's as a rule.
-    const Published& published = position < published_.size() && sameName(published_[position].property, property.name)
-                                     ? published_[position]
-                                     : publishedAt(position, property.name);
-    if (published.name == nullptr) {
-      hostLog(vimo::zym2::kLogError, classicText("Fehlende Information, worunter die Property [", property.name,
-                                                 "] veroeffentlicht werden soll - wird ignoriert"));
-      continue;
-    }
-    if (published.exported) {
-      publish(*store, *published.name, property);
-    }
+    publishProperty(*store, published_, position, properties->next());
   }
 }
 
-const PropertyPublisherAttendant::Published& PropertyPublisherAttendant::publishedAt(std::size_t position,
+void PropertyPublisherAttendant::publishProperty(FormatStateVariables& store, std::vector<Published>& entries,
+                                                 std::size_t position, const DataItemProperty& property) {
+  // The property at this place is the last item's as a rule.
+  const Published& published = position < entries.size() && sameName(entries[position].property, property.name)
+                                   ? entries[position]
+                                   : publishedAt(entries, position, property.name);
+  if (published.name == nullptr) {
+    hostLog(vimo::zym2::kLogError, classicText("Fehlende Information, worunter die Property [", property.name,
+                                               "] veroeffentlicht werden soll - wird ignoriert"));
+    return;
+  }
+  if (published.exported) {
+    publish(store, *published.name, property);
+  }
+}
+
+const PropertyPublisherAttendant::Published& PropertyPublisherAttendant::publishedAt(std::vector<Published>& entries,
+                                                                                     std::size_t position,
                                                                                      const std::string& property) {
-  if (position >= published_.size()) published_.resize(position + 1);
-  Published& entry = published_[position];
+  if (position >= entries.size()) entries.resize(position + 1);
+  Published& entry = entries[position];
   entry.property = property;
   std::string scratch;
   const std::string* text = publishName(property, scratch);

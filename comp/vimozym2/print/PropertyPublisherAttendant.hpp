@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/print/DataField.hpp"
+#include "host/print/FormatStateVariables.hpp"
 #include "host/print/IteratorAttendant.hpp"
 #include "host/print/PrintVariableName.hpp"
 
@@ -53,11 +55,18 @@ class PropertyPublisherAttendant : public IteratorAttendant {
     const PrintVariableName* name = nullptr;  // null: the mode gives none
     bool exported = false;
   };
+  // Publishes the property at `position` in `store`, its name taken from
+  // `entries` or looked up into them.
+  void publishProperty(FormatStateVariables& store, std::vector<Published>& entries, std::size_t position,
+                       const DataItemProperty& property);
   // The entry of the position made anew for the property.
-  const Published& publishedAt(std::size_t position, const std::string& property);
+  const Published& publishedAt(std::vector<Published>& entries, std::size_t position, const std::string& property);
 
   std::int32_t exportModus_ = kExportDurchreichen;
+  // The entries for items asked through their iterator, and for fields that
+  // hold their properties by the number of properties.
   std::vector<Published> published_;
+  std::vector<std::vector<Published>> publishedByCount_;
   // The published names not in the mapping table (pass-through, indices).
   std::map<std::string, PrintVariableName, std::less<>> ownNames_;
 };
