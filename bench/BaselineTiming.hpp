@@ -87,8 +87,9 @@ Times timed(Op op) {
   return {wall, threadCpuNanos() - cpu};
 }
 
-// The middle value (the upper one of an even count); values not empty.
+// The middle value (the upper one of an even count); 0 for no values.
 inline double median(std::vector<double> values) {
+  if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }

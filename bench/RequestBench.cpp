@@ -13,8 +13,11 @@
 //                                 its PDF in a folder of the build tree
 //   print_wall_over_cpu
 //   plugin_print_us               CPU time of print through the renderer's
-//                                 walk of the page description with no file
-//                                 written: the print classes' share
+//                                 walk of the page description with nothing
+//                                 kept, rendered or written
+//                                 (RenderOutput::none): the print classes'
+//                                 share
+//   plugin_print_ratio            plugin_print_us over schema_us
 //   renderer_us, pdf_pages        print_cpu_us less plugin_print_us: the
 //                                 PDF renderer's own time, and the pages
 //                                 of a block's PDF
@@ -379,8 +382,11 @@ void BM_Request(benchmark::State& state) {
     state.SkipWithError(("the baseline finds the document invalid: " + schema.firstError()).c_str());
     return;
   }
-  // REQUEST_BENCH_ROUNDS sets the rounds, for a run under a profiler.
+  // REQUEST_BENCH_ROUNDS sets the rounds, for a run under a profiler;
+  // REQUEST_BENCH_WALK_ONLY leaves out the PDF print, so that a profile of
+  // print is the plug-in's share alone (the PDF counters are left out).
   const char* roundsSetting = std::getenv("REQUEST_BENCH_ROUNDS");
+  const bool walkOnly = std::getenv("REQUEST_BENCH_WALK_ONLY") != nullptr;
   const int rounds = roundsSetting != nullptr ? std::max(1, std::atoi(roundsSetting))
                                               : static_cast<int>(std::clamp<std::size_t>(3000 / blocks, 1, 30));
   std::vector<double> schemaNs, bareNs, readNs, processNs, printNs, printCpuNs, walkCpuNs;
@@ -392,8 +398,9 @@ void BM_Request(benchmark::State& state) {
       Request request(document);
       readNs.push_back(timed([&] { request.read(); }).wall);
       processNs.push_back(timed([&] { request.process(); }).wall);
-      vimo::print2::TemplateRenderer walk = printRenderer(vimo::print2::RenderOutput::walkOnly);
+      vimo::print2::TemplateRenderer walk = printRenderer(vimo::print2::RenderOutput::none);
       walkCpuNs.push_back(timed([&] { request.print(walk); }).cpu);
+      if (walkOnly) continue;
       vimo::print2::TemplateRenderer renderer = printRenderer(vimo::print2::RenderOutput::pdf);
       const Times print = timed([&] { request.print(renderer); });
       printNs.push_back(print.wall);
@@ -413,20 +420,23 @@ void BM_Request(benchmark::State& state) {
   state.counters["process_us"] = processUs;
   state.counters["read_ratio"] = readUs / schemaUs;
   state.counters["read_process_ratio"] = (readUs + processUs) / schemaUs;
-  state.counters["print_us"] = median(printNs) / perBlock;
-  state.counters["print_cpu_us"] = printCpuUs;
-  state.counters["print_wall_over_cpu"] = median(printNs) / median(printCpuNs);
   state.counters["plugin_print_us"] = walkCpuUs;
-  state.counters["renderer_us"] = printCpuUs - walkCpuUs;
-  state.counters["pdf_pages"] = pages;
-  state.counters["renderer_us_per_page"] = pages > 0 ? (printCpuUs - walkCpuUs) / pages : 0.0;
-  state.counters["renderer_page_ratio"] = pages > 0 ? (printCpuUs - walkCpuUs) / pages / schemaUs : 0.0;
-  const Peaks peaks = requestPeaks(document);
-  const auto perByte = [&](double bytes) { return bytes / static_cast<double>(document.size()); };
-  state.counters["peak_per_byte"] = perByte(peaks.print);
-  state.counters["peak_read_per_byte"] = perByte(peaks.read);
-  state.counters["peak_process_per_byte"] = perByte(peaks.process);
-  state.counters["held_after_read_per_byte"] = perByte(peaks.heldAfterRead);
+  state.counters["plugin_print_ratio"] = walkCpuUs / schemaUs;
+  if (!walkOnly) {
+    state.counters["print_us"] = median(printNs) / perBlock;
+    state.counters["print_cpu_us"] = printCpuUs;
+    state.counters["print_wall_over_cpu"] = median(printNs) / median(printCpuNs);
+    state.counters["renderer_us"] = printCpuUs - walkCpuUs;
+    state.counters["pdf_pages"] = pages;
+    state.counters["renderer_us_per_page"] = pages > 0 ? (printCpuUs - walkCpuUs) / pages : 0.0;
+    state.counters["renderer_page_ratio"] = pages > 0 ? (printCpuUs - walkCpuUs) / pages / schemaUs : 0.0;
+    const Peaks peaks = requestPeaks(document);
+    const auto perByte = [&](double bytes) { return bytes / static_cast<double>(document.size()); };
+    state.counters["peak_per_byte"] = perByte(peaks.print);
+    state.counters["peak_read_per_byte"] = perByte(peaks.read);
+    state.counters["peak_process_per_byte"] = perByte(peaks.process);
+    state.counters["held_after_read_per_byte"] = perByte(peaks.heldAfterRead);
+  }
   state.counters["doc_bytes_per_block"] = static_cast<double>(document.size()) / static_cast<double>(blocks);
   state.counters["rounds"] = rounds;
 }

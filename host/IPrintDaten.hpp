@@ -99,6 +99,15 @@ class IPrintDaten {
   // The value of the field's first occurrence; throws when the field has no
   // path (see the implementation).
   virtual std::string getEindeutigenWert(const std::string& fieldName) const = 0;
+  // True when the property getters (getFormat, getSachbereich, getKennzahl,
+  // getFeldtyp, getNachkommastellen, getReferenzId, getSonderdruck) answer for
+  // every occurrence of the field without logging and without throwing, so
+  // that a host that only wants a value need not ask them; false when they
+  // might, or when the print data cannot tell (the default).
+  virtual bool isFieldKnown(const std::string& fieldName) const {
+    static_cast<void>(fieldName);
+    return false;
+  }
 };
 
 }  // namespace vimo::plugin2::iface

@@ -27,6 +27,20 @@ struct DataFieldInfo {
   bool rabeMarkierung = false;        // the field carries a RABE reference
 };
 
+// The kinds of a data item's property.
+inline constexpr int kPropertyString = 1;
+inline constexpr int kPropertyInt = 2;
+inline constexpr int kPropertyUnsigned = 3;
+
+// One property of a data item; only the value of its kind is meaningful.
+struct DataItemProperty {
+  std::string name{};
+  int type = kPropertyString;
+  std::string stringValue{};
+  int intValue = 0;
+  unsigned unsignedValue = 0;
+};
+
 // A plain data field: answers what its info holds.
 class DataField : public BaseObject {
  public:
@@ -48,25 +62,20 @@ class DataField : public BaseObject {
   virtual bool hasUntersachbereich() const { return info_.untersachbereich >= 0; }
   virtual const std::string& getFeldtypVordefiniert() const { return info_.feldtypVordefiniert; }
   virtual const std::string& getFeldformat() const { return info_.feldformat; }
+  // The properties its data item yields, in their order, when the field
+  // holds them itself: they are read without an item and an iterator made
+  // for the ask. Valid until the field is read anew; null for a field that
+  // does not hold them (its item, if any, is asked then).
+  virtual const std::vector<DataItemProperty>* getHeldProperties() const { return nullptr; }
 
   const DataFieldInfo& getInfo() const { return info_; }
 
+ protected:
+  // A derived field that is given new facts.
+  DataFieldInfo& info() { return info_; }
+
  private:
   DataFieldInfo info_;
-};
-
-// The kinds of a data item's property.
-inline constexpr int kPropertyString = 1;
-inline constexpr int kPropertyInt = 2;
-inline constexpr int kPropertyUnsigned = 3;
-
-// One property of a data item; only the value of its kind is meaningful.
-struct DataItemProperty {
-  std::string name{};
-  int type = kPropertyString;
-  std::string stringValue{};
-  int intValue = 0;
-  unsigned unsignedValue = 0;
 };
 
 // Runs over the properties of a data item in their order. Made by
@@ -74,32 +83,28 @@ struct DataItemProperty {
 // item. Loop form: while hasNext(): next().
 class DataItemPropertyIterator {
  public:
-  explicit DataItemPropertyIterator(const std::vector<DataItemProperty>& properties) : properties_(properties) {}
+  virtual ~DataItemPropertyIterator() = default;
 
-  bool hasNext() const { return position_ < properties_.size(); }
-  // The next property; only after hasNext() answered true.
-  const DataItemProperty& next() { return properties_[position_++]; }
-
- private:
-  const std::vector<DataItemProperty>& properties_;
-  std::size_t position_ = 0;
+  virtual bool hasNext() const = 0;
+  // The next property; only after hasNext() answered true. The record is
+  // valid until the next call of next() on this or another iterator over the
+  // same data field.
+  virtual const DataItemProperty& next() = 0;
 };
 
-// The named properties of a data field, in the order they were added.
+// The named properties of a data field, in their order: those added, or those
+// a derived item yields.
 class DataItem : public BaseObject {
  public:
   explicit DataItem(std::string propertySetName) : propertySetName_(std::move(propertySetName)) {}
 
   void addProperty(DataItemProperty property) { properties_.push_back(std::move(property)); }
-  // Room for `count` properties without reallocation.
-  void reserveProperties(std::size_t count) { properties_.reserve(count); }
   // True and `property` set to the first property of that name.
-  bool findProperty(const std::string& name, DataItemProperty& property) const;
+  virtual bool findProperty(const std::string& name, DataItemProperty& property) const;
   // A new iterator, owned by the caller.
-  DataItemPropertyIterator* getPropertyIterator() const { return new DataItemPropertyIterator(properties_); }
+  virtual DataItemPropertyIterator* getPropertyIterator() const;
   // The name of the set of properties the item belongs to.
   const std::string& getPropertySetName() const { return propertySetName_; }
-  const std::vector<DataItemProperty>& getProperties() const { return properties_; }
 
  private:
   std::string propertySetName_;
@@ -112,7 +117,9 @@ class DataItemDataField : public DataField {
   DataItemDataField(DataFieldInfo info, BaseIntrusivePtr<DataItem> item)
       : DataField(std::move(info)), item_(std::move(item)) {}
 
-  BaseIntrusivePtr<DataItem> getDataItem() const { return item_; }
+  // The item given at construction; a derived field may make its item when
+  // asked.
+  virtual BaseIntrusivePtr<DataItem> getDataItem() const { return item_; }
 
  private:
   BaseIntrusivePtr<DataItem> item_;

@@ -1,6 +1,7 @@
 #include "host/print/PageDescription.hpp"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "util/xml/XmlElementTree.hpp"
@@ -141,14 +142,34 @@ PageDescription::Block readBlock(const Element& element, std::vector<std::string
   return block;
 }
 
+// Numbers every field path, so that a walk can keep what it finds of a path
+// by its number.
+void numberFieldPaths(PageDescription& page) {
+  std::map<std::string, std::size_t> numbers;
+  for (PageDescription::Vordruck& vordruck : page.vordrucke) {
+    for (PageDescription::Block& block : vordruck.blocks) {
+      for (PageDescription::Item& item : block.items) {
+        if (item.kind != PageDescription::Item::Kind::field) continue;
+        const auto [number, added] = numbers.try_emplace(item.path, page.fieldPaths.size());
+        if (added) page.fieldPaths.push_back(item.path);
+        item.pathNumber = number->second;
+      }
+    }
+    for (const std::string& path : vordruck.paths) vordruck.pathNumbers.push_back(numbers.at(path));
+  }
+}
+
 void readRunData(const Element& run, PageDescription& page) {
   for (const Element* element : run.childrenNamed("vordruck")) {
-    PageDescription::Vordruck vordruck{element->attribute("name"), element->attribute("bezeichnung"), {}, {}};
+    PageDescription::Vordruck vordruck;
+    vordruck.name = element->attribute("name");
+    vordruck.label = element->attribute("bezeichnung");
     for (const Element* block : element->childrenNamed("block")) {
       vordruck.blocks.push_back(readBlock(*block, vordruck.paths));
     }
     page.vordrucke.push_back(std::move(vordruck));
   }
+  numberFieldPaths(page);
 }
 
 void readConfiguration(const Element& root, PageDescription& page) {

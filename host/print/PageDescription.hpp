@@ -83,6 +83,7 @@ struct PageDescription {
     std::string path;  // a field's path
     int line = 0;      // a field's form line, 0 for none
     std::string label;
+    std::size_t pathNumber = 0;  // a field's path's place in fieldPaths
   };
   struct Block {
     std::vector<Item> items;
@@ -92,7 +93,8 @@ struct PageDescription {
     std::string name;
     std::string label;
     std::vector<Block> blocks;
-    std::vector<std::string> paths;  // of its fields, in their order
+    std::vector<std::string> paths;        // of its fields, in their order
+    std::vector<std::size_t> pathNumbers;  // of those paths, in fieldPaths
   };
   struct Fixation {
     std::string klasse;
@@ -112,6 +114,8 @@ struct PageDescription {
   std::vector<Layout> layouts;  // in document order
   std::vector<Output> outputs;  // in list order
   std::vector<Vordruck> vordrucke;
+  // Every field path of the run data once, in the order it first appears.
+  std::vector<std::string> fieldPaths;
 
   bool hasOutputsIn(Area area) const;
 };

@@ -18,4 +18,9 @@ VIMO_PRINT2_STATIC_NAME(getPrintOutput_VAR_PAGES, "ausgabe.seiten")
 VIMO_PRINT2_STATIC_NAME(getVIMOPRINT2_CONTEXT_PRINT_MODE, "vimoprint2.kontext.druckmodus")
 VIMO_PRINT2_STATIC_NAME(getContext_KEY_LETZTER_SB, "kontext.letzterSachbereich")
 
+const PrintOutputFieldNames& getPrintOutputFieldNames() {
+  static const PrintOutputFieldNames names;
+  return names;
+}
+
 }  // namespace vimo::print2

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "host/print/PrintVariableName.hpp"
+
 namespace vimo::print2 {
 
 // Output variables of the data field being printed (local store).
@@ -24,6 +26,20 @@ const std::string& getPrintOutput_VAR_FIELD_LABEL();
 const std::string& getPrintOutput_VAR_VORDRUCK_LABEL();
 const std::string& getPrintOutput_VAR_PAGE();
 const std::string& getPrintOutput_VAR_PAGES();
+
+// The output variables of a data field and the field's form line and label,
+// as the variable stores take them at their fastest; made on first use.
+struct PrintOutputFieldNames {
+  PrintVariableName value{getPrintOutput_VAR_FIELD_VALUE()};
+  PrintVariableName sb{getPrintOutput_VAR_FIELD_SB()};
+  PrintVariableName sbKey{getPrintOutput_VAR_FIELD_SBKEY()};
+  PrintVariableName kz{getPrintOutput_VAR_FIELD_KZ()};
+  PrintVariableName kzValue{getPrintOutput_VAR_FIELD_KZVALUE()};
+  PrintVariableName rabeMarkierung{getPrintOutput_VAR_FIELD_RABEMARKIERUNG()};
+  PrintVariableName line{getPrintOutput_VAR_FIELD_LINE()};
+  PrintVariableName label{getPrintOutput_VAR_FIELD_LABEL()};
+};
+const PrintOutputFieldNames& getPrintOutputFieldNames();
 
 // The int print-mode variable of the global store, one of kPrintMode*.
 const std::string& getVIMOPRINT2_CONTEXT_PRINT_MODE();

@@ -1,9 +1,15 @@
 #include "host/print/TemplateRenderer.hpp"
 
+#include <charconv>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 
 #include "host/print/DataSetServiceViMoDataImpl.hpp"
 #include "host/print/FormatConditionalAssignmentPredicate.hpp"
@@ -11,11 +17,13 @@
 #include "host/print/FormatState.hpp"
 #include "host/print/FormatTemplateInstanceAbstract.hpp"
 #include "host/print/IteratorAttendant.hpp"
+#include "host/print/OccurrenceDataField.hpp"
 #include "host/print/OutputFile.hpp"
 #include "host/print/PdfDocumentWriter.hpp"
 #include "host/print/PrintUtil_splitStringX.hpp"
 #include "host/print/detail/HostConditions.hpp"
 #include "host/print/detail/LayoutText.hpp"
+#include "host/print/detail/VariableNameTable.hpp"
 
 namespace vimo::print2 {
 
@@ -51,10 +59,16 @@ std::string outputPath(const std::string& directory, const std::string& pdfName)
   return directory + "/" + (file.empty() ? std::string("ausgabe.pdf") : file);
 }
 
-std::string localText(const FormatStateVariables& local, const std::string& name) {
-  std::string value;
-  local.getStringVariable(name, value);
-  return value;
+// The string variable's text, "" when it has none.
+std::string_view localText(const FormatStateVariables& local, const PrintVariableName& name) {
+  const std::string* text = local.findStringVariable(name);
+  return text == nullptr ? std::string_view() : std::string_view(*text);
+}
+
+// The global variable of the Sachbereich printed last, set for every field.
+const PrintVariableName& letzterSachbereich() {
+  static const PrintVariableName name(getContext_KEY_LETZTER_SB());
+  return name;
 }
 
 PrintedLine::Style printedStyle(PageDescription::Style style) {
@@ -71,15 +85,31 @@ PrintedLine::Style printedStyle(PageDescription::Style style) {
   return PrintedLine::Style::normal;
 }
 
+// Hashed as the variable stores hash names: eight bytes a step.
+struct PathHash {
+  std::size_t operator()(std::string_view path) const { return detail::variableNameHash(path); }
+};
+// The number of every field path of a page description, by the path.
+using PathNumbers = std::unordered_map<std::string, std::size_t, PathHash>;
+
+// What the walks take of a page description besides the description: the
+// field paths' numbers and the global variables' names made once.
+struct PreparedWalk {
+  PathNumbers pathNumbers;
+  std::vector<std::pair<PrintVariableName, std::string>> globals;
+};
+
 // One rendering of one block; the members live for that call.
 class Rendering {
  public:
   Rendering(const TemplateRendererSettings& settings, vimo::plugin2::iface::IPrintDaten* printDaten,
-            ObjectFactory& factory)
+            ObjectFactory& factory, const PreparedWalk& prepared)
       : settings_(settings),
         printDaten_(printDaten),
         factory_(factory),
-        paging_(settings.output == RenderOutput::pdf) {}
+        prepared_(prepared),
+        paging_(settings.output == RenderOutput::pdf),
+        tracing_(settings.output == RenderOutput::textTrace || settings.output == RenderOutput::walkOnly) {}
 
   int run(const PageDescription& page) {
     page_ = &page;
@@ -100,7 +130,7 @@ class Rendering {
     globals_->setStringVariable(kPrintVersionVariable, kPrintVersion);
     for (const auto& [name, value] : settings_.globals) globals_->setStringVariable(name, value);
     globals_->setIntVariable(getVIMOPRINT2_CONTEXT_PRINT_MODE(), settings_.printMode);
-    for (const auto& [name, value] : page_->globals) globals_->setStringVariable(name, value);
+    for (const auto& [name, value] : prepared_.globals) globals_->setStringVariable(name, value);
     locals_ = makeIntrusive<FormatStateVariables>(kLocalContextId, globals_);
     state_.setVariables(kScopeGlobal, globals_);
     state_.setVariables(kScopeLocal, locals_);
@@ -117,7 +147,7 @@ class Rendering {
       fixation->fixate(&state_, BaseIntrusivePtr<BaseObject>(), &configuration, &exports_);
       PrintUtil_splitStringX(prepared.exportNames, ",", headerExports_);
     }
-    if (!paging_) {
+    if (tracing_) {
       for (const auto& [name, value] : exports_.getEntries()) output_ += "export " + name + "=" + value + "\n";
     }
     return true;
@@ -175,7 +205,7 @@ class Rendering {
         predicates_[index].push_back(predicate);
         const std::optional<bool> holds = evaluate(condition, predicate);
         if (!holds || !*holds) verdicts_[index] = false;
-        if (holds && !paging_) {
+        if (holds && tracing_) {
           output_ += "bedingung " + layout.name + " " + condition.klasse + "=" + (*holds ? "ja" : "nein") + "\n";
         }
       }
@@ -199,14 +229,16 @@ class Rendering {
     return true;
   }
 
-  // The lines of the outputs of the area, the trace's among them.
+  // The lines of the outputs of the area, the trace's among them; nothing
+  // when neither a page nor a trace takes them.
   void renderOutputs(Area area, std::vector<PrintedLine>* printed) {
+    if (printed == nullptr && !tracing_) return;
     for (const PageDescription::Output& output : page_->outputs) {
       if (output.area != area || !verdicts_[output.layout]) continue;
       const Layout& layout = page_->layouts[output.layout];
       for (std::string& line : detail::renderLayout(
                layout, [this](const std::string&name, std::string&value) { return lookup(name, value); })) {
-        if (!paging_) output_ += "ausgabe " + layout.name + "=" + line + "\n";
+        if (tracing_) output_ += "ausgabe " + layout.name + "=" + line + "\n";
         if (printed != nullptr) {
           printed->push_back({printedStyle(output.style), output.column == Column::right, std::move(line)});
         }
@@ -255,76 +287,49 @@ class Rendering {
   // True when the Vordruck names no field or the block holds a value of one
   // of its fields: a block of one section prints that section's Vordruck.
   bool holdsAFieldOf(const PageDescription::Vordruck& vordruck) {
-    for (const std::string& path : vordruck.paths) {
-      if (occurrencesOf(path) != 0) return true;
+    for (const std::size_t number : vordruck.pathNumbers) {
+      if (!valuesOf(number).empty()) return true;
     }
     return vordruck.paths.empty() || printDaten_ == nullptr;
   }
 
-  // What one walk over the block tells of a path the page description names:
-  // how many values it has, whether they follow each other without a value
-  // of another path between them, and the first one's indices and Usb.
-  struct PathRun {
-    std::size_t count = 0;
-    bool contiguous = true;
-    std::vector<int> firstIndices;
-    int firstUsb = 0;
+  // One value of the block and its occurrence.
+  struct FoundValue {
+    const vimo::plugin2::iface::IPrintIdentifier* occurrence;
+    std::string value;
   };
 
-  // The walk of the block for every path the page description names, made on
-  // the first ask; null for a path it does not name.
-  const PathRun* runOf(const std::string& path) {
-    if (!counted_) {
-      counted_ = true;
-      countOccurrences();
+  // The block's values of the field path of that number, in the block's
+  // order; the block is walked once, on the first ask.
+  std::span<const FoundValue> valuesOf(std::size_t pathNumber) {
+    if (!collected_) {
+      collected_ = true;
+      collectValues();
     }
-    const auto found = runs_.find(path);
-    return found == runs_.end() ? nullptr : &found->second;
+    if (pathNumber + 1 >= starts_.size()) return {};
+    return std::span<const FoundValue>(values_).subspan(starts_[pathNumber],
+                                                        starts_[pathNumber + 1] - starts_[pathNumber]);
   }
 
-  std::size_t occurrencesOf(const std::string& path) {
-    const PathRun* run = runOf(path);
-    return run == nullptr ? 0 : run->count;
-  }
-
-  void countOccurrences() {
+  // One walk over the block: the values of every path the page names,
+  // grouped by path in the block's order.
+  void collectValues() {
     if (printDaten_ == nullptr) return;
-    for (const PageDescription::Vordruck& vordruck : page_->vordrucke) {
-      for (const std::string& path : vordruck.paths) runs_.try_emplace(path);
-    }
-    PathRun* previous = nullptr;
+    std::vector<std::pair<std::size_t, FoundValue>> found;
+    std::vector<std::size_t> counts(page_->fieldPaths.size(), 0);
     std::unique_ptr<vimo::plugin2::iface::IPrintDatenIterator> values(printDaten_->createIterator());
     for (; values->hasNext(); values->next()) {
-      const vimo::plugin2::iface::IPrintIdentifier* identifier = values->getIdentifier();
-      const auto found = runs_.find(identifier->getName());
-      PathRun* current = found == runs_.end() ? nullptr : &found->second;
-      if (current != nullptr) {
-        if (current->count == 0) {
-          current->firstIndices = identifier->getIndices();
-          current->firstUsb = identifier->getUsb();
-        } else if (current != previous) {
-          current->contiguous = false;
-        }
-        ++current->count;
-      }
-      previous = current;
+      const vimo::plugin2::iface::IPrintIdentifier* occurrence = values->getIdentifier();
+      const auto number = prepared_.pathNumbers.find(occurrence->getName());
+      if (number == prepared_.pathNumbers.end()) continue;
+      ++counts[number->second];
+      found.push_back({number->second, {occurrence, values->getWert()}});
     }
-  }
-
-  // The values of the path in the block's order: from its first occurrence
-  // on when the walk found them one after the other from there (`onlyPath`
-  // set: the caller stops at the first value of another path), else every
-  // value of the block.
-  std::shared_ptr<vimo::plugin2::iface::IPrintDatenIterator> valuesOf(const std::string& path, const PathRun& run,
-                                                                      bool& onlyPath) {
-    std::shared_ptr<vimo::plugin2::iface::IPrintDatenIterator> values;
-    onlyPath = false;
-    if (run.contiguous && printDaten_->findField(path, values) && values && values->hasNext()) {
-      const vimo::plugin2::iface::IPrintIdentifier* first = values->getIdentifier();
-      onlyPath = first->getName() == path && first->getIndices() == run.firstIndices && first->getUsb() == run.firstUsb;
-    }
-    if (!onlyPath) values.reset(printDaten_->createIterator());
-    return values;
+    starts_.assign(counts.size() + 1, 0);
+    for (std::size_t n = 0; n < counts.size(); ++n) starts_[n + 1] = starts_[n] + counts[n];
+    values_.resize(found.size());
+    std::vector<std::size_t> next(starts_.begin(), starts_.end() - 1);
+    for (auto& [number, value] : found) values_[next[number]++] = std::move(value);
   }
 
   void walkBlock(const PageDescription::Block& block) {
@@ -336,7 +341,7 @@ class Rendering {
     for (const Item& item : block.items) {
       if (item.kind == Item::Kind::staticText) {
         for (auto& attendant : attendants_) attendant->handleStaticContent(&state_, item.text);
-        if (!paging_) output_ += "text " + item.text + "\n";
+        if (tracing_) output_ += "text " + item.text + "\n";
         if (paging_) printed().push_back({PrintedItem::Kind::heading, item.text, "", "", ""});
       } else if (printField(item, usb, mzi)) {
         printedAField = true;
@@ -353,24 +358,15 @@ class Rendering {
   // True when the block holds a value of the field's path.
   bool printField(const Item& item, int& usb, int& mzi) {
     const std::string& path = item.path;
-    bool found = false;
-    const PathRun* run = printDaten_ != nullptr ? runOf(path) : nullptr;
-    if (run != nullptr && run->count != 0) {
-      bool onlyPath = false;
-      const auto values = valuesOf(path, *run, onlyPath);
-      for (; values->hasNext(); values->next()) {
-        if (values->getIdentifier()->getName() != path) {
-          if (onlyPath) break;
-          continue;
-        }
-        found = true;
-        BaseIntrusivePtr<DataField> field = makeDataField(*printDaten_, *values->getIdentifier(), values->getWert());
-        announceChanges(*field, usb, mzi);
-        service_->setCurrentDataField(field);
-        handleField(item, *field);
-        globals_->setStringVariable(getContext_KEY_LETZTER_SB(), field->getSachbereich());
-      }
+    const std::span<const FoundValue> values = valuesOf(item.pathNumber);
+    for (const FoundValue& value : values) {
+      OccurrenceDataField& field = fieldOf(value);
+      announceChanges(field, usb, mzi);
+      service_->setCurrentDataField(field_);
+      handleField(item, field);
+      globals_->setStringVariable(letzterSachbereich(), field.getSachbereich());
     }
+    const bool found = !values.empty();
     service_->setCurrentDataField({});
     if (!found) {
       for (auto& attendant : attendants_) attendant->handleMissingField(&state_, path);
@@ -378,29 +374,63 @@ class Rendering {
     return found;
   }
 
+  // The field of the occurrence the values stand on: the last one's made
+  // anew in its room when nobody else holds it.
+  OccurrenceDataField& fieldOf(const FoundValue& found) {
+    service_->setCurrentDataField({});
+    if (field_ && field_->getRefCount() == 1) {
+      field_->readOccurrence(*printDaten_, *found.occurrence, found.value);
+    } else {
+      field_ = makeIntrusive<OccurrenceDataField>(*printDaten_, *found.occurrence, found.value);
+    }
+    return *field_;
+  }
+
   // The variables the previous field's handling set are gone before the
   // next field's, so that a field without Kennzahl never shows the one
   // before it.
   void handleField(const Item& item, DataField& field) {
-    for (const std::string& name : fieldVariables_) locals_->removeVariable(name);
-    fieldVariables_.clear();
-    locals_->keepJournal(&fieldVariables_);
-    if (item.line > 0) locals_->setStringVariable(getPrintOutput_VAR_FIELD_LINE(), std::to_string(item.line));
-    locals_->setStringVariable(getPrintOutput_VAR_FIELD_LABEL(), fieldLabel(item));
+    const PrintOutputFieldNames& names = getPrintOutputFieldNames();
+    locals_->removeNoted();
+    locals_->setNoting(true);
+    char line[16];
+    const std::string_view lineText = formLine(item, line);
+    if (!lineText.empty()) locals_->setStringVariable(names.line, lineText);
+    locals_->setStringVariable(names.label, fieldLabel(item));
     for (auto& attendant : attendants_) attendant->handleDataField(&state_, item.line, &field);
-    locals_->keepJournal(nullptr);
-    const std::string value = localText(*locals_, getPrintOutput_VAR_FIELD_VALUE());
-    const std::string kennzahl = localText(*locals_, getPrintOutput_VAR_FIELD_KZ());
-    if (!paging_) {
-      output_ += "feld " + field.getFeldkennung() + "=" + value + "|" +
-                 localText(*locals_, getPrintOutput_VAR_FIELD_SB()) + "|" + kennzahl + "|" +
-                 localText(*locals_, getPrintOutput_VAR_FIELD_KZVALUE()) + "\n";
-      return;
+    locals_->setNoting(false);
+    if (tracing_) {
+      output_.append("feld ").append(field.getFeldkennung()).append("=");
+      output_.append(localText(*locals_, names.value)).append("|");
+      output_.append(localText(*locals_, names.sb)).append("|");
+      output_.append(localText(*locals_, names.kz)).append("|");
+      output_.append(localText(*locals_, names.kzValue)).append("\n");
+      if (settings_.traceLocalStore) traceLocalStore();
     }
-    PrintedItem row{PrintedItem::Kind::field, fieldLabel(item), item.line > 0 ? std::to_string(item.line) : "",
-                    kennzahl, value};
+    if (!paging_) return;
+    PrintedItem row{PrintedItem::Kind::field, std::string(fieldLabel(item)), std::string(lineText),
+                    std::string(localText(*locals_, names.kz)), std::string(localText(*locals_, names.value))};
     if (page_->hasOutputsIn(Area::field)) fillColumns(row);
     printed().push_back(std::move(row));
+  }
+
+  void traceLocalStore() {
+    output_ += "lokal";
+    char separator = ' ';
+    for (const auto& [name, value] : locals_->getOwnVariables()) {
+      output_ += separator + name + "=";
+      output_ += std::visit(
+          [](const auto& held) -> std::string {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>) {
+              return held;
+            } else {
+              return std::to_string(held);
+            }
+          },
+          value);
+      separator = ';';
+    }
+    output_ += "\n";
   }
 
   // The row's columns from the field layouts, each replacing its default.
@@ -424,10 +454,18 @@ class Rendering {
 
   std::vector<PrintedItem>& printed() { return pages_.vordrucke.back().blocks.back(); }
 
-  static std::string fieldLabel(const Item& item) {
+  static std::string_view fieldLabel(const Item& item) {
     if (!item.label.empty()) return item.label;
-    const auto step = item.path.find_last_of('/');
-    return step == std::string::npos ? item.path : item.path.substr(step + 1);
+    const std::string_view path = item.path;
+    const auto step = path.find_last_of('/');
+    return step == std::string_view::npos ? path : path.substr(step + 1);
+  }
+
+  // The field's form line as text in `room`; empty for none.
+  static std::string_view formLine(const Item& item, char (&room)[16]) {
+    if (item.line <= 0) return {};
+    const auto written = std::to_chars(room, room + sizeof room, item.line);
+    return {room, static_cast<std::size_t>(written.ptr - room)};
   }
 
   void announceChanges(const DataField& field, int& usb, int& mzi) {
@@ -444,6 +482,7 @@ class Rendering {
   const TemplateRendererSettings& settings_;
   vimo::plugin2::iface::IPrintDaten* printDaten_;
   ObjectFactory& factory_;
+  const PreparedWalk& prepared_;
   FormatState state_;
   BaseIntrusivePtr<FormatStateVariables> globals_;
   BaseIntrusivePtr<FormatStateVariables> locals_;
@@ -454,19 +493,29 @@ class Rendering {
   // and whether they all held at the start.
   std::vector<std::vector<BaseIntrusivePtr<FormatConditionalAssignmentPredicate>>> predicates_;
   std::vector<bool> verdicts_;
-  std::vector<std::string> fieldVariables_;
   // The walk's lines, kept for a text trace or in memory only.
   std::string output_;
   // Only for a PDF: what goes on its pages.
   bool paging_;
+  // For a text trace or the walk in memory: the walk's lines.
+  bool tracing_;
   PrintedPages pages_;
   std::vector<std::string> headerExports_;
   const PageDescription* page_ = nullptr;
-  bool counted_ = false;
-  std::unordered_map<std::string, PathRun> runs_;
+  bool collected_ = false;
+  std::vector<FoundValue> values_;
+  std::vector<std::size_t> starts_;
+  BaseIntrusivePtr<OccurrenceDataField> field_;
 };
 
 }  // namespace
+
+// The page description as the walks read it: with every field path's number
+// by the path's text.
+struct TemplateRenderer::PreparedPage {
+  PageDescription page;
+  PreparedWalk walk;
+};
 
 TemplateRenderer::TemplateRenderer(TemplateRendererSettings settings) : settings_(std::move(settings)) {}
 TemplateRenderer::~TemplateRenderer() = default;
@@ -481,15 +530,19 @@ int TemplateRenderer::render(vimo::plugin2::iface::IProcessingRequest& /*request
   lastError_.clear();
   if (!parsedPage_ || parsedText_ != pageDescription) {
     parsedPage_.reset();
-    auto page = std::make_shared<PageDescription>();
+    auto page = std::make_shared<PreparedPage>();
     ++parseCount_;
-    if (!readPageDescription(pageDescription, *page, lastError_)) return kRenderPageDescriptionInvalid;
+    if (!readPageDescription(pageDescription, page->page, lastError_)) return kRenderPageDescriptionInvalid;
+    for (std::size_t number = 0; number < page->page.fieldPaths.size(); ++number) {
+      page->walk.pathNumbers.emplace(page->page.fieldPaths[number], number);
+    }
+    for (const auto& [name, value] : page->page.globals) page->walk.globals.emplace_back(name, value);
     parsedText_ = pageDescription;
     parsedPage_ = std::move(page);
   }
 
-  Rendering rendering(settings_, printDaten, factory);
-  const int code = rendering.run(*parsedPage_);
+  Rendering rendering(settings_, printDaten, factory, parsedPage_->walk);
+  const int code = rendering.run(parsedPage_->page);
   if (code != 0) return code;
 
   const std::string path = outputPath(settings_.outputDirectory, printDaten == nullptr ? "" : printDaten->getPdfName());
@@ -497,6 +550,7 @@ int TemplateRenderer::render(vimo::plugin2::iface::IProcessingRequest& /*request
     records_.push_back({path, rendering.output()});
     return 0;
   }
+  if (settings_.output == RenderOutput::none) return 0;
   std::string bytes;
   std::string error;
   if (settings_.output == RenderOutput::pdf) {

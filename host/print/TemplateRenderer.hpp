@@ -29,6 +29,10 @@ enum class RenderOutput {
   // The walk's lines kept in memory (getRecords), no file written: the print
   // classes' work without the engine's output.
   walkOnly,
+  // The walk alone: no line made or kept, no file written, no layout
+  // rendered; what the print classes cost with as little of the renderer's
+  // own work as a walk takes.
+  none,
 };
 
 struct TemplateRendererSettings {
@@ -43,6 +47,11 @@ struct TemplateRendererSettings {
   // template's "globalevariablen" replace them.
   std::map<std::string, std::string> globals;
   RenderOutput output = RenderOutput::pdf;
+  // For a text trace or the walk in memory: after every printed field's line
+  // one more of the local store's own variables ("lokal name=value;…", in
+  // name order, numbers in decimal), so that a test sees every variable the
+  // attendants set.
+  bool traceLocalStore = false;
 };
 
 // One render call's walk in memory (RenderOutput::walkOnly).
@@ -144,7 +153,8 @@ class TemplateRenderer : public IPdfRenderer {
   std::string lastError_;
   // The page description parsed last, and its text.
   std::string parsedText_;
-  std::shared_ptr<const PageDescription> parsedPage_;
+  struct PreparedPage;
+  std::shared_ptr<const PreparedPage> parsedPage_;
   // The PDF engine, made with the first PDF.
   std::unique_ptr<PdfEngine> engine_;
 };

@@ -69,8 +69,9 @@ vimo::plugin2::iface::IPrintDatenIterator* ZYMDaten::createPrintIterator() const
   return new ZYMDatenIterator(werte_);
 }
 
-vimo::plugin2::iface::IPrintDatenIterator* ZYMDaten::createPrintIteratorAt(const ZYMIdentifier& identifier) const {
-  return new ZYMDatenIterator(werte_, werte_.find(identifier));
+std::shared_ptr<vimo::plugin2::iface::IPrintDatenIterator> ZYMDaten::sharedPrintIteratorAt(
+    const kelbonrules_54_0::IIdentifier& identifier) const {
+  return std::make_shared<ZYMDatenIterator>(werte_, werte_.find(identifier));
 }
 
 void ZYMDaten::dump() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,9 @@ class ZYMDaten : public kelbonrules_54_0::IDaten, public vimo::plugin2::iface::I
   // The same iterator for the print engine, owned by the caller.
   virtual vimo::plugin2::iface::IPrintDatenIterator* createPrintIterator() const;
   // That iterator at the value of `identifier`, at the end when there is
-  // none: a lookup instead of a walk.
-  vimo::plugin2::iface::IPrintDatenIterator* createPrintIteratorAt(const ZYMIdentifier& identifier) const;
+  // none: a lookup instead of a walk; shared, made in one allocation.
+  std::shared_ptr<vimo::plugin2::iface::IPrintDatenIterator> sharedPrintIteratorAt(
+      const kelbonrules_54_0::IIdentifier& identifier) const;
   // Logs, at level 1 and only when the host wants that level, the number of
   // values and one line per occurrence (never the values themselves).
   virtual void dump() const;

@@ -5,7 +5,8 @@ namespace vimo::zym2 {
 ZYMRabeDaten::~ZYMRabeDaten() = default;
 
 std::string ZYMRabeDaten::getReferenzId(const kelbonrules_54_0::IIdentifier* identifier) const {
-  if (identifier == nullptr) {
+  // Most blocks carry no RABE data: no key is made for them.
+  if (identifier == nullptr || referenzIds_.empty()) {
     return "";
   }
   const auto found = referenzIds_.find(ZYMIdentifier(*identifier));

@@ -5,6 +5,7 @@
 #include "comp/vimozym2/print/FormatterRegistry.hpp"
 #include "comp/vimozym2/print/detail/KeyTexts.hpp"
 #include "comp/vimozym2/print/detail/StateLookups.hpp"
+#include "host/print/PrintVariableName.hpp"
 #include "host/print/PrintVariableNames.hpp"
 #include "util/TextConversion.hpp"
 
@@ -21,17 +22,33 @@ using vimo::zym2::kLogError;
 constexpr int kErstesFeld = 1;
 constexpr int kNichtErstesFeld = 0;
 
+// The names of every field's variables, made once: each field sets or reads
+// them all.
+struct FieldVariables {
+  PrintVariableName setzeAbstand{kVarSetzeAbstandVorErstemFeld};
+  PrintVariableName abstandErstesFeld{kVarAbstandErstesFeld};
+  PrintVariableName platzDavor{kVarPlatzDavor};
+  PrintVariableName rabeMarkierungDefinition{kVarRabeMarkierung};
+  PrintVariableName veranlagungszeitraum{kVarVeranlagungszeitraum};
+};
+
+const FieldVariables& fieldVariables() {
+  static const FieldVariables names;
+  return names;
+}
+
 void writeSpacing(FormatState& state, FormatStateVariables& store) {
+  const FieldVariables& names = fieldVariables();
   std::string abstand = kAbstandErstesFeldDefault;
-  if (!store.getStringVariable(kVarAbstandErstesFeld, abstand)) {
+  if (!store.getStringVariable(names.abstandErstesFeld, abstand)) {
     hostLogText(kLogDetail, "Abstandswert nicht als Variable '", kVarAbstandErstesFeld,
                 "' in der Seitenbeschreibung definiert - ignoriere und benutze Default: ", kAbstandErstesFeldDefault);
   }
-  store.setStringVariable(kVarPlatzDavor, abstand);
+  store.setStringVariable(names.platzDavor, abstand);
   BaseIntrusivePtr<FormatStateVariables> again;
   state.getVariablesOfScope(kScopeLocal, again);
   if (again) {
-    again->setIntVariable(kVarSetzeAbstandVorErstemFeld, kNichtErstesFeld);
+    again->setIntVariable(names.setzeAbstand, kNichtErstesFeld);
   }
 }
 
@@ -40,7 +57,7 @@ void writeSpacing(FormatState& state, FormatStateVariables& store) {
 void BasicIteratorAttendant::beginBlock(FormatState* state) {
   BaseIntrusivePtr<FormatStateVariables> store;
   if (detail::findLocalStoreOrAbort(*state, store)) {
-    store->setIntVariable(kVarSetzeAbstandVorErstemFeld, kErstesFeld);
+    store->setIntVariable(fieldVariables().setzeAbstand, kErstesFeld);
   }
 }
 
@@ -49,38 +66,40 @@ void BasicIteratorAttendant::handleDataField(FormatState* state, int /*line*/, D
   if (!detail::findLocalStoreOrAbort(*state, store)) {
     return;
   }
+  const FieldVariables& names = fieldVariables();
+  const PrintOutputFieldNames& output = getPrintOutputFieldNames();
   const std::string& kennung = field->getFeldkennung();
   hostLogText(kLogDetail, "Befuellung des Contexts mit Context-ID=", store->getContextId(),
               "mit Werten aus Feld mit Kennung = ", kennung);
 
   int erstesFeld = kNichtErstesFeld;
-  if (store->getIntVariable(kVarSetzeAbstandVorErstemFeld, erstesFeld) && erstesFeld == kErstesFeld) {
+  if (store->getIntVariable(names.setzeAbstand, erstesFeld) && erstesFeld == kErstesFeld) {
     writeSpacing(*state, *store);
   }
 
-  store->setStringVariable(getPrintOutput_VAR_FIELD_SBKEY(), kSbKey);
+  store->setStringVariable(output.sbKey, kSbKey);
   if (field->hasSachbereich()) {
-    store->setStringVariable(getPrintOutput_VAR_FIELD_SB(), field->getSachbereich());
-    hostLogText(kLogDetail, "\t", getPrintOutput_VAR_FIELD_SB(), "\t:\t", field->getSachbereich());
+    store->setStringVariable(output.sb, field->getSachbereich());
+    hostLogText(kLogDetail, "\t", output.sb.text(), "\t:\t", field->getSachbereich());
   } else {
     hostLogText(kLogDetail, "Kein Sachbereich fuer Feld mit ID=", kennung, " gesetzt");
   }
 
   std::string markierung;
-  if (field->hasRabeMarkierung() && !store->getStringVariable(kVarRabeMarkierung, markierung)) {
+  if (field->hasRabeMarkierung() && !store->getStringVariable(names.rabeMarkierungDefinition, markierung)) {
     hostLog(kLogError, classicText("Keine Definition fuer \"", kVarRabeMarkierung, "\" gefunden"));
   }
-  store->setStringVariable(getPrintOutput_VAR_FIELD_RABEMARKIERUNG(), markierung);
+  store->setStringVariable(output.rabeMarkierung, markierung);
 
   std::string value;
   std::string kennzahlText;
   formatValue(state, BaseIntrusivePtr<DataField>(field), value, kennzahlText);
-  store->setStringVariable(getPrintOutput_VAR_FIELD_VALUE(), value);
+  store->setStringVariable(output.value, value);
 
   if (field->hasKennzahl()) {
-    store->setStringVariable(getPrintOutput_VAR_FIELD_KZ(), field->getKennzahl());
-    hostLogText(kLogDetail, "\t", getPrintOutput_VAR_FIELD_KZ(), "\t:\t", field->getKennzahl());
-    store->setStringVariable(getPrintOutput_VAR_FIELD_KZVALUE(), kennzahlText);
+    store->setStringVariable(output.kz, field->getKennzahl());
+    hostLogText(kLogDetail, "\t", output.kz.text(), "\t:\t", field->getKennzahl());
+    store->setStringVariable(output.kzValue, kennzahlText);
   } else {
     hostLogText(kLogDetail, "Keine Kennzahl fuer Feld mit ID=", kennung, " gesetzt");
   }
@@ -120,7 +139,7 @@ void BasicIteratorAttendant::formatValue(FormatState* state, BaseIntrusivePtr<Da
   std::string zeitraum;
   BaseIntrusivePtr<FormatStateVariables> store;
   if (detail::findLocalStore(*state, store)) {
-    store->getStringVariable(kVarVeranlagungszeitraum, zeitraum);
+    store->getStringVariable(fieldVariables().veranlagungszeitraum, zeitraum);
   }
   FieldContext context(field.get(), state, std::move(zeitraum), /*printDaten=*/nullptr);
 

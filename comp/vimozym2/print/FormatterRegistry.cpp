@@ -27,6 +27,7 @@ FormatterRegistry::FormatterRegistry() : default_(makeIntrusive<StringFormatter>
   add({"NichtAbgeschlosseneEnumeration", "Bundessteuernummer", "WirtschaftsIdentifikationsnummer",
        "WirtschaftsIdentifikationsnummerU", "EORINummer", "StrafAktenzeichen"},
       default_);
+  for (const auto& [name, formatter] : table_) byName_.emplace(name, formatter.get());
 }
 
 const FormatterRegistry& FormatterRegistry::instance() {
@@ -35,8 +36,8 @@ const FormatterRegistry& FormatterRegistry::instance() {
 }
 
 const Formatter& FormatterRegistry::getFormatter(const std::string& feldformat) const {
-  const auto found = table_.find(feldformat);
-  if (found != table_.end()) {
+  const auto found = byName_.find(feldformat);
+  if (found != byName_.end()) {
     return *found->second;
   }
   vimo::zym2::hostLog(vimo::zym2::kLogError,

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "comp/vimozym2/print/Formatters.hpp"
 #include "host/print/BaseObject.hpp"
@@ -33,6 +35,9 @@ class FormatterRegistry {
 
   BaseIntrusivePtr<Formatter> default_;
   std::map<std::string, BaseIntrusivePtr<Formatter>> table_;
+  // The same formatters hashed by the table's names: every printed field
+  // asks for its formatter.
+  std::unordered_map<std::string_view, const Formatter*> byName_;
 };
 
 }  // namespace vimo::print2::businesslogic::formatter

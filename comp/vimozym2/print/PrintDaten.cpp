@@ -1,5 +1,6 @@
 #include "comp/vimozym2/print/PrintDaten.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -32,7 +33,26 @@ std::string factText(const FieldPrintFacts& facts, const std::optional<std::stri
   return read ? value.value_or("") : detail::textProperty(*facts.field, key).value_or("");
 }
 
+// The index count of a first occurrence when the model does not count every
+// level, as a ZYMIdentifier of the path without IndexPerLevel holds it.
+constexpr std::size_t kIndicesWithoutQ77DV = 2;
+
 }  // namespace
+
+// The path and the indices are borrowed: a lookup needs no copy of them.
+class PrintDaten::FirstOccurrence final : public kelbonrules_54_0::IIdentifier {
+ public:
+  FirstOccurrence(const std::string& path, const std::vector<int>& indices) : path_(&path), indices_(&indices) {}
+
+  const std::string& getName() const override { return *path_; }
+  const std::vector<int>& getIndices() const override { return *indices_; }
+  int getUsb() const override { return kNoUsb; }
+  kelbonrules_54_0::IIdentifier* clone() const override { return new ZYMIdentifier(*this); }
+
+ private:
+  const std::string* path_;
+  const std::vector<int>* indices_;
+};
 
 PrintDaten::PrintDaten(ZYMDaten& block, int index, int count, const kelbonrules_54_0::ITQValidator* validator,
                        vimo::plugin2::iface::IProcessingParameters* parameters, std::string pdfName,
@@ -46,7 +66,10 @@ PrintDaten::PrintDaten(ZYMDaten& block, int index, int count, const kelbonrules_
       pdfName_(std::move(pdfName)),
       facts_(facts != nullptr && validator != nullptr && &facts->getMeta() == validator->getMeta() ? facts : nullptr) {
   darstellung_.setWert("KonvertiereEnumerationen", "j");
-  if (validator_ != nullptr) detail::renumberRepetitions(*block_, *validator_->getMeta());
+  if (validator_ != nullptr) {
+    detail::renumberRepetitions(*block_, *validator_->getMeta(),
+                                facts_ != nullptr ? facts_->getRepetitionPlan() : nullptr);
+  }
 }
 
 PrintDaten::~PrintDaten() = default;
@@ -131,9 +154,9 @@ std::string PrintDaten::sbKz(const IPrintIdentifier* occurrence, bool kennzahl) 
 
   // The facts leave the index field unread only when the model throws for
   // it: reading it again brings that exception here.
-  FieldPrintFacts reread;
-  if (!facts->indexRead) readIndexField(*field, reread);
-  const FieldPrintFacts& index = facts->indexRead ? *facts : reread;
+  std::optional<FieldPrintFacts> reread;
+  if (!facts->indexRead) readIndexField(*field, reread.emplace());
+  const FieldPrintFacts& index = facts->indexRead ? *facts : *reread;
   std::string referenzWert;
   if (index.indexField != nullptr) {
     std::vector<int> fieldIndices(
@@ -143,7 +166,18 @@ std::string PrintDaten::sbKz(const IPrintIdentifier* occurrence, bool kennzahl) 
     referenzWert = block_->getWert(&identifier);
   }
   if (facts->sbKz) {
-    const std::pair<std::string, std::string>* sbKz = sbKzOf(*facts->sbKz, indices, referenzWert);
+    // Kennzahl and Sachbereich of one occurrence are asked one after the
+    // other: the answer of the last occurrence without reference value is
+    // kept for the next ask.
+    const std::pair<std::string, std::string>* sbKz = nullptr;
+    if (index.indexField == nullptr && sbKzFacts_ == facts && sbKzIndices_ == indices) {
+      sbKz = sbKzAnswer_;
+    } else {
+      sbKz = sbKzOf(*facts->sbKz, indices, referenzWert, sbKzKey_);
+      sbKzFacts_ = index.indexField == nullptr ? facts : nullptr;
+      sbKzIndices_.assign(indices.begin(), indices.end());
+      sbKzAnswer_ = sbKz;
+    }
     if (sbKz == nullptr) return "";
     return kennzahl ? sbKz->second : sbKz->first;
   }
@@ -173,7 +207,10 @@ std::string PrintDaten::getOberflaechenwert(const std::string& fieldName, const 
 }
 
 std::string PrintDaten::getReferenzId(const IPrintIdentifier* occurrence) const {
-  return block_->getRabeDaten().getReferenzId(asIdentifier(occurrence));
+  // Most blocks carry no RABE data: the occurrence need not be cast then.
+  const ZYMRabeDaten& rabeDaten = block_->getRabeDaten();
+  if (rabeDaten.getReferenzIdCount() == 0) return "";
+  return rabeDaten.getReferenzId(asIdentifier(occurrence));
 }
 
 bool PrintDaten::isQ77DV() const {
@@ -189,22 +226,25 @@ bool PrintDaten::hasRabeDaten() const { return block_->getRabeDaten().getReferen
 
 // An id without '/' (a debug variable's, a bare religion partner's) names
 // no field of the block: it has no occurrence rather than no index.
-std::optional<ZYMIdentifier> PrintDaten::firstIdentifier(const std::string& path) const {
+std::optional<PrintDaten::FirstOccurrence> PrintDaten::firstIdentifier(const std::string& path) const {
   if (path.find('/') == std::string::npos) return std::nullopt;
-  return ZYMIdentifier(path, isQ77DV() ? IndexPerLevel::yes : IndexPerLevel::no);
+  const std::size_t levels =
+      isQ77DV() ? static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')) : kIndicesWithoutQ77DV;
+  if (firstIndices_.size() != levels) firstIndices_.assign(levels, 1);
+  return FirstOccurrence(path, firstIndices_);
 }
 
 bool PrintDaten::hasField(const std::string& path) const {
-  const std::optional<ZYMIdentifier> first = firstIdentifier(path);
+  const std::optional<FirstOccurrence> first = firstIdentifier(path);
   return first && block_->hasWert(*first);
 }
 
 bool PrintDaten::findField(const std::string& path, std::shared_ptr<IPrintDatenIterator>& iterator) const {
-  const std::optional<ZYMIdentifier> first = firstIdentifier(path);
+  const std::optional<FirstOccurrence> first = firstIdentifier(path);
   if (!first) return false;
   // The iterator at the first occurrence is at the end when the block holds
   // none: one lookup answers both.
-  std::shared_ptr<IPrintDatenIterator> at(block_->createPrintIteratorAt(*first));
+  std::shared_ptr<IPrintDatenIterator> at = block_->sharedPrintIteratorAt(*first);
   if (!at->hasNext()) return false;
   iterator = std::move(at);
   return true;
@@ -218,6 +258,12 @@ bool PrintDaten::getPfadName(const std::string& fieldName, std::string& path) co
   } catch (const std::runtime_error&) {
     return false;
   }
+}
+
+bool PrintDaten::isFieldKnown(const std::string& fieldName) const {
+  const FieldPrintFacts* facts = factsOf(fieldName, /*logMissing=*/false);
+  return facts != nullptr && facts->formatRead && facts->feldtypRead && facts->sonderdruckRead &&
+         facts->nachkommastellenRead && facts->indexRead && facts->sbKz.has_value();
 }
 
 std::string PrintDaten::getEindeutigenWert(const std::string& fieldName) const {

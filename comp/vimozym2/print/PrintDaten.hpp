@@ -47,8 +47,9 @@ namespace vimo::zym2 {
 // as for a field the model does not know (without the log line).
 //
 // `facts`, when given, holds the print facts of the validator's model read
-// once for the process (it must be that model's table); the fields it lacks
-// are read from the model once per block.
+// once for the process (it must be that model's table), and what the
+// renumbering reads of the model; the fields it lacks are read from the
+// model once per block.
 class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
  public:
   PrintDaten(ZYMDaten& block, int index, int count, const kelbonrules_54_0::ITQValidator* validator,
@@ -100,6 +101,10 @@ class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
   // Daten vorhanden oder ist nicht eindeutig." when the name has no path;
   // "" for a known field without value.
   std::string getEindeutigenWert(const std::string& fieldName) const override;
+  // True for a field whose facts the model gave whole: every property read
+  // and its Sachbereich and Kennzahl by its own rules (no reference index
+  // field); such a field's getters neither log nor throw.
+  bool isFieldKnown(const std::string& fieldName) const override;
 
   // The occurrence's path.
   virtual std::string getName(const IPrintIdentifier* occurrence) const;
@@ -111,9 +116,10 @@ class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
   std::string sbKz(const IPrintIdentifier* occurrence, bool kennzahl) const;
   // The facts of the occurrence's field, as factsOf with the log line.
   const FieldPrintFacts* factsOf(const IPrintIdentifier* occurrence) const;
-  // The identifier the path's first occurrence has; none for a path
-  // without '/'.
-  std::optional<ZYMIdentifier> firstIdentifier(const std::string& path) const;
+  class FirstOccurrence;
+  // The identifier the path's first occurrence has, borrowing the path; none
+  // for a path without '/'.
+  std::optional<FirstOccurrence> firstIdentifier(const std::string& path) const;
 
   ZYMDaten* block_;
   int index_;
@@ -134,6 +140,15 @@ class PrintDaten : public vimo::plugin2::iface::IPrintDaten {
   mutable const FieldPrintFacts* lastFacts_ = nullptr;
   // The model's Q77DV switch, read on the first ask.
   mutable std::optional<bool> q77dv_;
+  // Room for the key of a Sachbereich and Kennzahl lookup, and the indices
+  // of a first occurrence (all 1).
+  mutable std::vector<long> sbKzKey_;
+  mutable std::vector<int> firstIndices_;
+  // The last Sachbereich and Kennzahl looked up by a field's own rules: the
+  // field's facts (null for none), the occurrence's indices and the answer.
+  mutable const FieldPrintFacts* sbKzFacts_ = nullptr;
+  mutable std::vector<int> sbKzIndices_;
+  mutable const std::pair<std::string, std::string>* sbKzAnswer_ = nullptr;
 };
 
 }  // namespace vimo::zym2

@@ -93,9 +93,9 @@ FieldPrintFacts readFieldPrintFacts(const kelbonrules_54_0::IMetaDatenartVZApp& 
 }
 
 const std::pair<std::string, std::string>* sbKzOf(const SbKzRules& rules, const std::vector<int>& indices,
-                                                  const std::string& referenzWert) {
+                                                  const std::string& referenzWert, std::vector<long>& key) {
   if (rules.table == nullptr || indices.size() != rules.maxIndices.size()) return nullptr;
-  std::vector<long> key(indices.begin(), indices.end());
+  key.assign(indices.begin(), indices.end());
   for (std::size_t level = 0; level < key.size(); ++level) {
     if (key[level] < 1 || key[level] > rules.maxIndices[level]) return nullptr;
   }
@@ -109,6 +109,11 @@ const std::pair<std::string, std::string>* sbKzOf(const SbKzRules& rules, const 
 
 PrintFactsTable::PrintFactsTable(const kelbonrules_54_0::IMetaDatenartVZApp& meta, const std::set<std::string>& texts)
     : meta_(&meta) {
+  try {
+    repetitionPlan_ = detail::readRepetitionPlan(meta);
+  } catch (...) {
+    repetitionPlan_.reset();
+  }
   for (const std::string& text : texts) {
     // A text whose lookup throws stays out: its reader asks the model and
     // meets the exception there.

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "comp/vimozym2/print/detail/RepetitionRenumbering.hpp"
+
 namespace kelbonrules_54_0 {
 class IMetaDatenartVZApp;
 class IMetaFeld;
@@ -33,9 +35,10 @@ struct SbKzRules {
 
 // The Sachbereich (first) and Kennzahl (second) of the occurrence with these
 // indices and reference value, as the field's model answers them; null when
-// it has neither there (always with a reference value).
+// it has neither there (always with a reference value). `key` is room for
+// the table's key, which a caller may keep for the next call.
 const std::pair<std::string, std::string>* sbKzOf(const SbKzRules& rules, const std::vector<int>& indices,
-                                                  const std::string& referenzWert);
+                                                  const std::string& referenzWert, std::vector<long>& key);
 
 // The properties of one field as the print data answer them. A property the
 // model holds with an unexpected type is left unread (its flag false): the
@@ -83,10 +86,14 @@ class PrintFactsTable {
   // The facts of the text; null for a text the table does not hold (the
   // model may still know it).
   const FieldPrintFacts* find(const std::string& name) const;
+  // What the renumbering of a block reads of the model; null when reading it
+  // threw (every block then reads the model and meets the exception).
+  const detail::RepetitionPlan* getRepetitionPlan() const { return repetitionPlan_ ? &*repetitionPlan_ : nullptr; }
 
  private:
   const kelbonrules_54_0::IMetaDatenartVZApp* meta_;
   std::unordered_map<std::string, FieldPrintFacts> facts_;
+  std::optional<detail::RepetitionPlan> repetitionPlan_;
 };
 
 }  // namespace vimo::zym2

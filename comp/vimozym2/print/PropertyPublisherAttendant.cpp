@@ -1,7 +1,9 @@
 #include "comp/vimozym2/print/PropertyPublisherAttendant.hpp"
 
-#include <unordered_map>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <unordered_map>
 
 #include "comp/vimozym2/base/HostLog.hpp"
 #include "comp/vimozym2/print/detail/StateLookups.hpp"
@@ -48,7 +50,22 @@ const std::unordered_map<std::string, std::string>& publishNames() {
   return names;
 }
 
-void publish(FormatStateVariables& store, const std::string& name, const DataItemProperty& property) {
+// Property names are short: from 8 to 16 bytes two words tell.
+bool sameName(const std::string& left, const std::string& right) {
+  const std::size_t size = left.size();
+  if (size != right.size()) return false;
+  if (size < sizeof(std::uint64_t) || size > 2 * sizeof(std::uint64_t)) {
+    return std::memcmp(left.data(), right.data(), size) == 0;
+  }
+  std::uint64_t words[4];
+  std::memcpy(&words[0], left.data(), sizeof(std::uint64_t));
+  std::memcpy(&words[1], right.data(), sizeof(std::uint64_t));
+  std::memcpy(&words[2], left.data() + size - sizeof(std::uint64_t), sizeof(std::uint64_t));
+  std::memcpy(&words[3], right.data() + size - sizeof(std::uint64_t), sizeof(std::uint64_t));
+  return words[0] == words[1] && words[2] == words[3];
+}
+
+void publish(FormatStateVariables& store, const PrintVariableName& name, const DataItemProperty& property) {
   switch (property.type) {
     case kPropertyString:
       store.setStringVariable(name, property.stringValue);
@@ -65,9 +82,21 @@ void publish(FormatStateVariables& store, const std::string& name, const DataIte
   }
 }
 
+// The published names of the mapping table as the stores take them.
+const std::unordered_map<std::string, PrintVariableName>& publishVariables() {
+  static const std::unordered_map<std::string, PrintVariableName> variables = [] {
+    std::unordered_map<std::string, PrintVariableName> table;
+    for (const auto& [property, published] : publishNames()) table.try_emplace(published, published);
+    return table;
+  }();
+  return variables;
+}
+
 }  // namespace
 
 void PropertyPublisherAttendant::initialize() {
+  published_.clear();
+  publishedByCount_.clear();
   std::string modus;
   exportModus_ = getConfigVariables()->getStringVariable(kVarExportModus, modus) &&
                          vimo::util::utf8str::toUpper(modus) == kExportModusMapping
@@ -114,6 +143,16 @@ void PropertyPublisherAttendant::handleDataField(FormatState* state, int /*line*
   if (!detail::findLocalStoreOrAbort(*state, store)) {
     return;
   }
+  if (const std::vector<DataItemProperty>* held = field != nullptr ? field->getHeldProperties() : nullptr) {
+    // Items of another number of properties hold other names at the same
+    // places (the index properties): each number keeps its own entries.
+    if (held->size() >= publishedByCount_.size()) publishedByCount_.resize(held->size() + 1);
+    std::vector<Published>& entries = publishedByCount_[held->size()];
+    for (std::size_t position = 0; position < held->size(); ++position) {
+      publishProperty(*store, entries, position, (*held)[position]);
+    }
+    return;
+  }
   const auto* itemField = dynamic_cast<const DataItemDataField*>(field);
   const BaseIntrusivePtr<DataItem> item = itemField != nullptr ? itemField->getDataItem() : nullptr;
   if (!item) {
@@ -123,19 +162,43 @@ void PropertyPublisherAttendant::handleDataField(FormatState* state, int /*line*
     return;
   }
   const std::unique_ptr<DataItemPropertyIterator> properties(item->getPropertyIterator());
-  std::string scratch;
-  while (properties->hasNext()) {
-    const DataItemProperty& property = properties->next();
-    const std::string* published = publishName(property.name, scratch);
-    if (published == nullptr) {
-      hostLog(vimo::zym2::kLogError, classicText("Fehlende Information, worunter die Property [", property.name,
-                                                 "] veroeffentlicht werden soll - wird ignoriert"));
-      continue;
-    }
-    if (*published != kWirdNichtExportiert) {
-      publish(*store, *published, property);
-    }
+  for (std::size_t position = 0; properties->hasNext(); ++position) {
+    publishProperty(*store, published_, position, properties->next());
   }
+}
+
+void PropertyPublisherAttendant::publishProperty(FormatStateVariables& store, std::vector<Published>& entries,
+                                                 std::size_t position, const DataItemProperty& property) {
+  // The property at this place is the last item's as a rule.
+  const Published& published = position < entries.size() && sameName(entries[position].property, property.name)
+                                   ? entries[position]
+                                   : publishedAt(entries, position, property.name);
+  if (published.name == nullptr) {
+    hostLog(vimo::zym2::kLogError, classicText("Fehlende Information, worunter die Property [", property.name,
+                                               "] veroeffentlicht werden soll - wird ignoriert"));
+    return;
+  }
+  if (published.exported) {
+    publish(store, *published.name, property);
+  }
+}
+
+const PropertyPublisherAttendant::Published& PropertyPublisherAttendant::publishedAt(std::vector<Published>& entries,
+                                                                                     std::size_t position,
+                                                                                     const std::string& property) {
+  if (position >= entries.size()) entries.resize(position + 1);
+  Published& entry = entries[position];
+  entry.property = property;
+  std::string scratch;
+  const std::string* text = publishName(property, scratch);
+  entry.name = nullptr;
+  entry.exported = text != nullptr && *text != kWirdNichtExportiert;
+  if (text != nullptr) {
+    const auto& table = publishVariables();
+    const auto known = table.find(*text);
+    entry.name = known != table.end() ? &known->second : &ownNames_.try_emplace(*text, *text).first->second;
+  }
+  return entry;
 }
 
 }  // namespace vimo::print2

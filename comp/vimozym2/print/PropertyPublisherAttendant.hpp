@@ -3,9 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "host/print/DataField.hpp"
+#include "host/print/FormatStateVariables.hpp"
 #include "host/print/IteratorAttendant.hpp"
+#include "host/print/PrintVariableName.hpp"
 
 namespace vimo::print2 {
 
@@ -42,7 +47,28 @@ class PropertyPublisherAttendant : public IteratorAttendant {
   // the mapping table or `scratch` filled with it; null for none.
   const std::string* publishName(const std::string& name, std::string& scratch) const;
 
+  // What the property at a position of the last item was published as: the
+  // items of one print hold the same names in the same order, so that the
+  // name is looked up once per position.
+  struct Published {
+    std::string property;
+    const PrintVariableName* name = nullptr;  // null: the mode gives none
+    bool exported = false;
+  };
+  // Publishes the property at `position` in `store`, its name taken from
+  // `entries` or looked up into them.
+  void publishProperty(FormatStateVariables& store, std::vector<Published>& entries, std::size_t position,
+                       const DataItemProperty& property);
+  // The entry of the position made anew for the property.
+  const Published& publishedAt(std::vector<Published>& entries, std::size_t position, const std::string& property);
+
   std::int32_t exportModus_ = kExportDurchreichen;
+  // The entries for items asked through their iterator, and for fields that
+  // hold their properties by the number of properties.
+  std::vector<Published> published_;
+  std::vector<std::vector<Published>> publishedByCount_;
+  // The published names not in the mapping table (pass-through, indices).
+  std::map<std::string, PrintVariableName, std::less<>> ownNames_;
 };
 
 }  // namespace vimo::print2

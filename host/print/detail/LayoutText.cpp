@@ -30,8 +30,8 @@ std::string tidied(const std::string& line) {
 }  // namespace
 
 bool ownText(const FormatStateVariables& store, const std::string& name, std::string& value) {
-  const auto found = store.getOwnVariables().find(name);
-  if (found == store.getOwnVariables().end()) return false;
+  const FormatStateVariables::Value* found = store.findOwnVariable(name);
+  if (found == nullptr) return false;
   value = std::visit(
       [](const auto& held) -> std::string {
         if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>) {
@@ -40,7 +40,7 @@ bool ownText(const FormatStateVariables& store, const std::string& name, std::st
           return std::to_string(held);
         }
       },
-      found->second);
+      *found);
   return true;
 }
 

@@ -74,6 +74,65 @@ std::string printedEMail(const std::string& value, const std::string& feldkennun
   return decoded;
 }
 
+// The longest value formatPlainZahl takes.
+constexpr std::size_t kPlainZahlRoom = 64;
+
+bool isPlainZahlCharacter(char c) { return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '+' || c == '-'; }
+
+// The number as the general steps print it (every '.' a ',', the cents rule
+// for two decimal places, the thousands grouped), in one pass without
+// temporary texts, for a value of at most kPlainZahlRoom bytes of digits,
+// signs, '.' and ',' (which every value that passed its formal check is);
+// false for any other value, which the general steps print.
+bool formatPlainZahl(const std::string& value, int nachkommastellen, std::string& printed) {
+  if (value.size() > kPlainZahlRoom || !std::all_of(value.begin(), value.end(), isPlainZahlCharacter)) {
+    return false;
+  }
+  char text[kPlainZahlRoom + 4];
+  std::size_t length = 0;
+  const auto put = [&](std::string_view part) {
+    for (const char c : part) text[length++] = c == '.' ? ',' : c;
+  };
+  const std::string_view v = value;
+  if (nachkommastellen != 2) {
+    put(v);
+  } else if (v.size() == 0) {
+    put("0,00");
+  } else if (v.size() == 1) {
+    put("0,0");
+    put(v);
+  } else if (v.size() == 2) {
+    put("0,");
+    put(v);
+  } else if (v.find_first_of(".,") != std::string_view::npos) {
+    put(v);
+  } else {
+    put(v.substr(0, v.size() - 2));
+    put(",");
+    put(v.substr(v.size() - 2));
+  }
+  const std::string_view t(text, length);
+  const std::size_t comma = t.rfind(',');
+  const std::string_view integerPart = t.substr(0, comma);
+  // The grouping stops at the last sign of the integer part and keeps it.
+  const std::size_t sign = integerPart.find_last_of("+-");
+  const std::string_view digits = sign == std::string_view::npos ? integerPart : integerPart.substr(sign + 1);
+  char grouped[2 * (kPlainZahlRoom + 4)];
+  std::size_t size = 0;
+  if (sign != std::string_view::npos) grouped[size++] = integerPart[sign];
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped[size++] = '.';
+    grouped[size++] = digits[i];
+  }
+  if (comma != std::string_view::npos) {
+    const std::string_view rest = t.substr(comma);
+    std::copy(rest.begin(), rest.end(), grouped + size);
+    size += rest.size();
+  }
+  printed.assign(grouped, size);
+  return true;
+}
+
 }  // namespace
 
 std::string digitsOf(std::string_view text) {
@@ -93,14 +152,16 @@ std::string formatZahl(const std::string& value, const std::string& format, int 
   std::string printed;
   if (format == kFormatFlaeche) {
     printed = formatFlaeche(value);
-  } else {
+  } else if (!formatPlainZahl(value, nachkommastellen, printed)) {
     printed = vimo::util::replaceAll(value, ".", ",");
     if (nachkommastellen == 2) {
       printed = withCents(printed);
     }
     printed = vimo::util::groupThousands(printed);
   }
-  setSecond(second, printed);
+  if (second != nullptr) {
+    second->assign(printed);
+  }
   return printed;
 }
 

@@ -31,13 +31,12 @@ using FieldKeys = kelbonrules_54_0::MetaFeldKeys;
 using ContainerKeys = kelbonrules_54_0::MetaContainerKeys;
 using ModelKeys = kelbonrules_54_0::MetaDatenartVZAppKeys;
 
-// The repetitions of one container, numbered by its first index field.
+// The repetitions of one container, numbered by its first index field: the
+// plan's entry and the positions for this block.
 struct Indextabelle {
-  std::string indexFieldPath;
-  std::int64_t indexFieldDepth = 0;
-  std::int64_t containerDepth = 0;
-  std::map<std::string, int> positions;
-  std::string defaultValue;
+  const RepetitionPlan::Table* plan;
+  std::map<std::string, int> blockPositions;
+  const std::map<std::string, int>& positions() const { return plan->fromBlock ? blockPositions : plan->positions; }
 };
 
 using Tables = std::map<std::string, Indextabelle>;
@@ -77,32 +76,69 @@ std::vector<std::string> sortedIndexValues(const std::vector<Entry>& entries, co
   return values;
 }
 
-class TableBuilder {
+// The block's index tables as they are made: a table's positions from the
+// block's values are sorted when its entry is reached.
+class TableMaker {
  public:
-  TableBuilder(const IMetaDatenartVZApp& meta, const ZYMDaten& block) : meta_(meta), block_(block) {}
+  explicit TableMaker(const ZYMDaten& block) : block_(block) {}
 
-  Tables build() {
+  void add(const RepetitionPlan::Table& table) {
+    Indextabelle index{&table, {}};
+    if (table.fromBlock) {
+      // Most forms number every repetition by enumeration values: the
+      // block's entries are read only for one that does not.
+      if (!entries_) entries_ = entriesOf(block_);
+      index.blockPositions = numbered(sortedIndexValues(*entries_, table.indexFieldPath, table.asNumbers));
+    }
+    tables_.emplace(table.context, std::move(index));
+  }
+  Tables take() { return std::move(tables_); }
+
+ private:
+  const ZYMDaten& block_;
+  std::optional<std::vector<Entry>> entries_;
+  Tables tables_;
+};
+
+// The model's containers depth first, as the renumbering reads them. With a
+// maker, each line is logged and each entry's table made as it is read (so
+// that a failure comes where it always came); without, the lines are kept in
+// the plan.
+class PlanReader {
+ public:
+  PlanReader(const IMetaDatenartVZApp& meta, RepetitionPlan& plan, TableMaker* maker)
+      : meta_(meta), plan_(plan), maker_(maker) {}
+
+  void read() {
     const boost::any& list = meta_.getWert(std::string(ModelKeys::KEY_ContainerListe));
     if (const auto* containers = boost::any_cast<std::vector<const IMetaContainer*>>(&list)) {
       for (std::size_t position = 0; position < containers->size(); ++position) {
         const IMetaContainer* container = (*containers)[position];
         if (container == nullptr) {
-          hostLog(kLogError, classicText("Unerwarteter Fehler: MetaContainer[", position, "] ist NULL."));
+          warn(classicText("Unerwarteter Fehler: MetaContainer[", position, "] ist NULL."));
           continue;
         }
         handle(textProperty(*container, ContainerKeys::KEY_PfadName).value_or(""));
       }
     }
-    return std::move(tables_);
+    plan_.warningsAfter = std::move(warnings_);
   }
 
  private:
+  void warn(std::string line) {
+    if (maker_ != nullptr) {
+      hostLog(kLogError, line);
+    } else {
+      warnings_.push_back(std::move(line));
+    }
+  }
+
   void handle(const std::string& context) {
     const boost::any answer = meta_.getWertParams(std::string(ModelKeys::KEY_MetaContainer), {boost::any(context)});
     const auto* found = boost::any_cast<const IMetaContainer*>(&answer);
     const IMetaContainer* container = found == nullptr ? nullptr : *found;
     if (container == nullptr) {
-      hostLog(kLogError, classicText("Unerwarteter Fehler: MetaContainer für Kontext ", context, " ist NULL."));
+      warn(classicText("Unerwarteter Fehler: MetaContainer für Kontext ", context, " ist NULL."));
       return;
     }
     addTable(context, *container);
@@ -110,7 +146,7 @@ class TableBuilder {
     if (const auto* subContainers = boost::any_cast<std::vector<const IMetaContainer*>>(&list)) {
       for (const IMetaContainer* sub : *subContainers) {
         if (sub == nullptr) {
-          hostLog(kLogError, classicText("Unerwarteter Fehler: MetaContainer in Kontext ", context, " ist NULL."));
+          warn(classicText("Unerwarteter Fehler: MetaContainer in Kontext ", context, " ist NULL."));
           continue;
         }
         handle(textProperty(*sub, ContainerKeys::KEY_PfadName).value_or(""));
@@ -125,7 +161,8 @@ class TableBuilder {
     const IMetaFeld* field = (*indexFields)->front();
     if (field == nullptr) return;
 
-    Indextabelle table;
+    RepetitionPlan::Table table;
+    table.context = context;
     table.indexFieldPath = textProperty(*field, FieldKeys::KEY_PfadName).value_or("");
     table.indexFieldDepth = pathDepth(table.indexFieldPath);
     table.containerDepth = pathDepth(context);
@@ -136,19 +173,25 @@ class TableBuilder {
       if (werte.empty()) return;
       table.positions = numbered(boost::any_cast<const std::vector<std::string>&>(werte));
     } else {
-      // Most forms number every repetition by enumeration values: the block's
-      // entries are read only for one that does not.
-      if (!entries_) entries_ = entriesOf(block_);
-      table.positions = numbered(sortedIndexValues(*entries_, table.indexFieldPath, type == "Zahl"));
+      table.fromBlock = true;
+      table.asNumbers = type == "Zahl";
     }
-    tables_.emplace(context, std::move(table));
+    table.warningsBefore = std::move(warnings_);
+    warnings_.clear();
+    // The maker keeps a pointer to the entry, which stays in place.
+    plan_.tables.push_back(std::move(table));
+    if (maker_ != nullptr) maker_->add(plan_.tables.back());
   }
 
   const IMetaDatenartVZApp& meta_;
-  const ZYMDaten& block_;
-  std::optional<std::vector<Entry>> entries_;
-  Tables tables_;
+  RepetitionPlan& plan_;
+  TableMaker* maker_;
+  std::vector<std::string> warnings_;
 };
+
+void logAll(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) hostLog(kLogError, line);
+}
 
 // The tables of the containers along the path, shallow to deep: the prefixes
 // that end just before a '/' after the first character.
@@ -164,12 +207,13 @@ std::vector<const Indextabelle*> tablesAlong(const Tables& tables, const std::st
 // The index field's occurrence in the container repetition of `indices`:
 // the container's indices, then 1 down to the index field's depth.
 ZYMIdentifier indexFieldIdentifier(const Indextabelle& table, const std::vector<int>& indices) {
-  const auto containerDepth = static_cast<std::size_t>(table.containerDepth);
+  const auto containerDepth = static_cast<std::size_t>(table.plan->containerDepth);
   std::vector<int> fieldIndices(
       indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(std::min(containerDepth, indices.size())));
-  fieldIndices.resize(std::max<std::size_t>(static_cast<std::size_t>(table.indexFieldDepth), fieldIndices.size()), 1);
+  fieldIndices.resize(std::max<std::size_t>(static_cast<std::size_t>(table.plan->indexFieldDepth), fieldIndices.size()),
+                      1);
   if (fieldIndices.empty()) fieldIndices.push_back(1);
-  return ZYMIdentifier(table.indexFieldPath, std::move(fieldIndices));
+  return ZYMIdentifier(table.plan->indexFieldPath, std::move(fieldIndices));
 }
 
 void fillDefaults(ZYMDaten& block, const Tables& tables, const std::vector<Entry>& entries) {
@@ -177,8 +221,8 @@ void fillDefaults(ZYMDaten& block, const Tables& tables, const std::vector<Entry
   for (const auto& [identifier, value] : entries) {
     for (const Indextabelle* table : tablesAlong(tables, identifier.getName())) {
       ZYMIdentifier field = indexFieldIdentifier(*table, identifier.getIndices());
-      if (block.getWert(&field).empty() && !table->defaultValue.empty()) {
-        defaults.emplace_back(std::move(field), table->defaultValue);
+      if (block.getWert(&field).empty() && !table->plan->defaultValue.empty()) {
+        defaults.emplace_back(std::move(field), table->plan->defaultValue);
       }
     }
   }
@@ -201,8 +245,26 @@ int usbOf(const IMetaDatenartVZApp& meta, const std::string& path, const std::st
 
 }  // namespace
 
-void renumberRepetitions(ZYMDaten& block, const IMetaDatenartVZApp& meta) {
-  const Tables tables = TableBuilder(meta, block).build();
+RepetitionPlan readRepetitionPlan(const IMetaDatenartVZApp& meta) {
+  RepetitionPlan plan;
+  PlanReader(meta, plan, nullptr).read();
+  return plan;
+}
+
+void renumberRepetitions(ZYMDaten& block, const IMetaDatenartVZApp& meta, const RepetitionPlan* plan) {
+  TableMaker maker(block);
+  // The plan read here outlives the tables that point into it.
+  RepetitionPlan ownPlan;
+  if (plan == nullptr) {
+    PlanReader(meta, ownPlan, &maker).read();
+  } else {
+    for (const RepetitionPlan::Table& table : plan->tables) {
+      logAll(table.warningsBefore);
+      maker.add(table);
+    }
+    logAll(plan->warningsAfter);
+  }
+  const Tables tables = maker.take();
   if (tables.empty()) return;
   fillDefaults(block, tables, entriesOf(block));
 
@@ -215,9 +277,9 @@ void renumberRepetitions(ZYMDaten& block, const IMetaDatenartVZApp& meta) {
     for (const Indextabelle* table : tablesAlong(tables, identifier.getName())) {
       const ZYMIdentifier field = indexFieldIdentifier(*table, identifier.getIndices());
       indexValue = block.getWert(&field);
-      const auto position = table->positions.find(indexValue);
-      const auto level = static_cast<std::size_t>(table->containerDepth);
-      if (position != table->positions.end() && level >= 1 && level <= indices.size()) {
+      const auto position = table->positions().find(indexValue);
+      const auto level = static_cast<std::size_t>(table->plan->containerDepth);
+      if (position != table->positions().end() && level >= 1 && level <= indices.size()) {
         indices[level - 1] = position->second;
       }
     }

@@ -44,7 +44,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZahlTest,
                                            ZahlCase{"NoDecimalsGrouped", "1234567", "", kKeineNachkommastellen,
                                                     "1.234.567"},
                                            ZahlCase{"NegativeGrouped", "-1234", "", kKeineNachkommastellen, "-1.234"},
-                                           ZahlCase{"PointBecomesComma", "1234.56", "", 3, "1.234,56"}),
+                                           ZahlCase{"PointBecomesComma", "1234.56", "", 3, "1.234,56"},
+                                           // Values a formal check refuses print as the steps make them.
+                                           ZahlCase{"GroupingStopsAtTheLastSign", "12-34", "", 0, "-34"},
+                                           ZahlCase{"SignsBeforeTheLastAreDropped", "--12345", "", kCent, "-123,45"},
+                                           ZahlCase{"SignTakesCentsAsADigit", "+5", "", kCent, "0,+5"},
+                                           ZahlCase{"TrailingSignInTheCents", "99-", "", kCent, "9,9-"},
+                                           ZahlCase{"LastCommaEndsTheIntegerPart", "1.234.567", "", 0, "1,.234,567"},
+                                           ZahlCase{"LeadingZerosGrouped", "00012", "", 0, "00.012"},
+                                           ZahlCase{"GroupsOfThreeExactly", "-1000", "", 0, "-1.000"},
+                                           // Not only digits, signs, '.' and ',': the cents count code
+                                           // points and the grouping trims blanks.
+                                           ZahlCase{"BlanksAreTrimmedForTheGrouping", " 1234 ", "", 0, "1.234"},
+                                           ZahlCase{"CentsCountCodePoints", "1\u00b2", "", kCent, "0,1\u00b2"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ZahlYearTest, PrintsValueAndLeavesKennzahlTextAlone) {

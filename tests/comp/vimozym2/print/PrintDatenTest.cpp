@@ -40,6 +40,8 @@ void PrintTo(const RenumberCase& renumberCase, std::ostream* out) { *out << renu
 
 class RenumberTest : public ::testing::TestWithParam<RenumberCase> {};
 
+// The model read once for the process (a facts table's plan) renumbers as
+// the model read for the block does.
 TEST_P(RenumberTest, RepetitionsFollowTheirIndexValues) {
   const RenumberCase& c = GetParam();
   FakeMetaModel model;
@@ -47,12 +49,15 @@ TEST_P(RenumberTest, RepetitionsFollowTheirIndexValues) {
   if (c.enumerationValues) model.fieldProperty("/A/G/Nr", "EnumerationWerte", *c.enumerationValues);
   if (!c.defaultValue.empty()) model.fieldProperty("/A/G/Nr", "SValue", c.defaultValue);
   const ModelValidator validator(model);
-  ZYMDaten block("/Nutzdaten");
-  testing::fill(block, c.before);
+  const PrintFactsTable facts(model, {});
+  for (const PrintFactsTable* table : {static_cast<const PrintFactsTable*>(nullptr), &facts}) {
+    ZYMDaten block("/Nutzdaten");
+    testing::fill(block, c.before);
 
-  const PrintDaten printDaten(block, 0, 1, &validator, nullptr, "a.pdf", nullptr);
+    const PrintDaten printDaten(block, 0, 1, &validator, nullptr, "a.pdf", nullptr, table);
 
-  EXPECT_EQ(occurrencesOf(block), c.after);
+    EXPECT_EQ(occurrencesOf(block), c.after) << (table == nullptr ? "model read for the block" : "plan");
+  }
 }
 
 // Repetitions of /A/G in order: (repetition, index value or "" for none,
@@ -214,10 +219,13 @@ TEST(PrintDatenConstruction, NumberIndexThatIsNoIntegerThrows) {
   FakeMetaModel model;
   model.indexField("/A/G/Nr").fieldProperty("/A/G/Nr", "Feldtyp", std::string("Zahl"));
   const ModelValidator validator(model);
-  ZYMDaten block("/Nutzdaten");
-  testing::fill(block, {{"/A/G/Nr", {1, 1, 1}, "7"}, {"/A/G/Nr", {1, 2, 1}, "sieben"}});
+  const PrintFactsTable facts(model, {});
+  for (const PrintFactsTable* table : {static_cast<const PrintFactsTable*>(nullptr), &facts}) {
+    ZYMDaten block("/Nutzdaten");
+    testing::fill(block, {{"/A/G/Nr", {1, 1, 1}, "7"}, {"/A/G/Nr", {1, 2, 1}, "sieben"}});
 
-  EXPECT_ANY_THROW(PrintDaten(block, 0, 1, &validator, nullptr, "a.pdf", nullptr));
+    EXPECT_ANY_THROW(PrintDaten(block, 0, 1, &validator, nullptr, "a.pdf", nullptr, table));
+  }
 }
 
 TEST(PrintDatenConstruction, ReferenzIdsFollowTheirValues) {
@@ -260,15 +268,25 @@ TEST_F(MissingContainerTest, NullContainersAreLoggedAndSkipped) {
   model.indexField("/A/G/Nr").fieldProperty("/A/G/Nr", "Feldtyp", std::string("String"));
   using Containers = std::vector<const kelbonrules_54_0::IMetaContainer*>;
   const auto known = boost::any_cast<Containers>(model.getWert("ContainerListe"));
-  model.topContainerList(Containers{nullptr, known.front()});
+  model.topContainerList(Containers{nullptr, known.front(), nullptr});
   const ModelValidator validator(model);
-  ZYMDaten block("/Nutzdaten");
-  testing::fill(block, {{"/A/G/Nr", {1, 1, 1}, "b"}, {"/A/G/Nr", {1, 2, 1}, "a"}});
+  // The plan read once logs nothing itself: every block logs its lines.
+  const PrintFactsTable facts(model, {});
+  EXPECT_TRUE(log.texts().empty());
+  for (const PrintFactsTable* table : {static_cast<const PrintFactsTable*>(nullptr), &facts}) {
+    ZYMDaten block("/Nutzdaten");
+    testing::fill(block, {{"/A/G/Nr", {1, 1, 1}, "b"}, {"/A/G/Nr", {1, 2, 1}, "a"}});
+    const std::size_t before = log.texts().size();
 
-  const PrintDaten printDaten(block, 0, 1, &validator, nullptr, "a.pdf", nullptr);
+    const PrintDaten printDaten(block, 0, 1, &validator, nullptr, "a.pdf", nullptr, table);
 
-  EXPECT_EQ(log.texts(), std::vector<std::string>{"Unerwarteter Fehler: MetaContainer[0] ist NULL."});
-  EXPECT_EQ(occurrencesOf(block), (std::vector<Occurrence>{{"/A/G/Nr", {1, 1, 1}, "a"}, {"/A/G/Nr", {1, 2, 1}, "b"}}));
+    const std::vector<std::string> texts = log.texts();
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end()),
+              (std::vector<std::string>{"Unerwarteter Fehler: MetaContainer[0] ist NULL.",
+                                        "Unerwarteter Fehler: MetaContainer[2] ist NULL."}));
+    EXPECT_EQ(occurrencesOf(block),
+              (std::vector<Occurrence>{{"/A/G/Nr", {1, 1, 1}, "a"}, {"/A/G/Nr", {1, 2, 1}, "b"}}));
+  }
 }
 
 // --- Properties from the model ----------------------------------------------

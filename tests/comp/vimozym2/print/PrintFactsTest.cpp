@@ -67,10 +67,12 @@ TEST(PrintFactsForm, EveryTextOfTheFormsModelAnswersAsTheModel) {
     const SbKzRules& rules = *facts->sbKz;
     if (rules.table == nullptr) continue;
     ++withTable;
+    // One key's room for every probe, as the print data keep it.
+    std::vector<long> key;
     for (const std::vector<int>& indices : indexProbes(rules.maxIndices)) {
       const std::vector<long> longIndices(indices.begin(), indices.end());
       for (const std::string& referenzWert : {std::string(), std::string("1")}) {
-        const auto* answer = sbKzOf(rules, indices, referenzWert);
+        const auto* answer = sbKzOf(rules, indices, referenzWert, key);
         EXPECT_EQ(answer != nullptr ? answer->first : "", field->getSbKzSachbereich(longIndices, referenzWert));
         EXPECT_EQ(answer != nullptr ? answer->second : "", field->getSbKzKennzahl(longIndices, referenzWert));
         if (answer != nullptr) ++hits;
@@ -88,6 +90,45 @@ TEST(PrintFactsForm, ATextWhoseLookupFindsNothingIsKeptAsUnknown) {
   ASSERT_NE(table.find("/Nirgends/Feld"), nullptr);
   EXPECT_EQ(table.find("/Nirgends/Feld")->field, nullptr);
   EXPECT_EQ(table.find("/Anderes"), nullptr);
+}
+
+// A field the print data call known answers every property getter without
+// a log line, with the table and without; the form's fields are all known,
+// names the model lacks and fields of another kind of model are not.
+class PrintFactsKnownTest : public testing::LoggingTest {};
+
+TEST_F(PrintFactsKnownTest, EveryFieldOfTheFormIsKnownAndAnswersWithoutALogLine) {
+  const testing::ModelValidator validator(formModel());
+  const PrintFactsTable table(formModel(), formTexts());
+  for (const PrintFactsTable* facts : {static_cast<const PrintFactsTable*>(nullptr), &table}) {
+    ZYMDaten block("/Nutzdaten");
+    const PrintDaten printDaten(block, 0, 1, &validator, nullptr, "a.pdf", nullptr, facts);
+    std::size_t known = 0;
+    for (const std::string& text : formTexts()) {
+      if (text.empty() || text.front() != '/' || detail::findMetaFeld(formModel(), text) == nullptr) continue;
+      SCOPED_TRACE(text);
+      logWithThreshold(0);
+      ASSERT_TRUE(printDaten.isFieldKnown(text));
+      ++known;
+      const ZYMIdentifier occurrence(text, IndexPerLevel::yes);
+      static_cast<void>(printDaten.getFormat(&occurrence) + printDaten.getFeldtyp(&occurrence) +
+                        printDaten.getSonderdruck(&occurrence) + printDaten.getSachbereich(&occurrence) +
+                        printDaten.getKennzahl(&occurrence) + printDaten.getReferenzId(&occurrence));
+      static_cast<void>(printDaten.getNachkommastellen(&occurrence));
+      EXPECT_TRUE(texts().empty());
+    }
+    EXPECT_GT(known, 50u);
+    logWithThreshold(0);
+    EXPECT_FALSE(printDaten.isFieldKnown("/Anmeldungssteuern/Nirgends"));
+    EXPECT_FALSE(printDaten.isFieldKnown("x"));
+    EXPECT_TRUE(texts().empty());
+  }
+  FakeMetaModel fake;
+  fake.fieldProperty("/A/G/Betrag", FieldKeys::KEY_Feldtyp, std::string("Zahl"));
+  const testing::ModelValidator fakeValidator(fake);
+  ZYMDaten block("/Nutzdaten");
+  const PrintDaten printDaten(block, 0, 1, &fakeValidator, nullptr, "a.pdf", nullptr);
+  EXPECT_FALSE(printDaten.isFieldKnown("/A/G/Betrag"));
 }
 
 // The print data over a fake model with one known field, with the facts of

@@ -2,8 +2,10 @@
 // every property kind.
 #include "comp/vimozym2/print/PropertyPublisherAttendant.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -136,6 +138,69 @@ TEST_F(PropertyPublisherTest, StateWithoutLocalStoreIsSkipped) {
   EXPECT_EQ(lines(), (std::vector<HostLogger::Line>{
                          {kLogError, "Kein lokaler Gueltigkeitsbereich fuer Variablen verfuegbar - Abbruch"}}));
 }
+
+// A field that holds its properties and yields the same through its item.
+class HeldPropertiesField final : public DataItemDataField {
+ public:
+  explicit HeldPropertiesField(std::vector<DataItemProperty> properties)
+      : DataItemDataField(DataFieldInfo{}, itemOf(properties)), properties_(std::move(properties)) {}
+  const std::vector<DataItemProperty>* getHeldProperties() const override { return &properties_; }
+
+ private:
+  static BaseIntrusivePtr<DataItem> itemOf(const std::vector<DataItemProperty>& properties) {
+    auto item = makeIntrusive<DataItem>(D::getPropertySetName());
+    for (const DataItemProperty& property : properties) item->addProperty(property);
+    return item;
+  }
+  std::vector<DataItemProperty> properties_;
+};
+
+// The properties of a field with `indices` index properties: the value's
+// text, the indices, then the field type and one without published name.
+std::vector<DataItemProperty> occurrenceProperties(int indices, const std::string& value) {
+  std::vector<DataItemProperty> properties{text(D::getPropertyWert(), value)};
+  for (int level = 1; level <= indices; ++level) {
+    properties.push_back(
+        {.name = D::getPropertyIndex() + std::to_string(level), .type = kPropertyInt, .intValue = level});
+  }
+  properties.push_back(text(D::getPropertyFeldformat(), "Zahl" + value));
+  properties.push_back(text("Fremd", value));
+  return properties;
+}
+
+class HeldPropertiesTest : public PropertyPublisherTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // What `field` publishes into a new local store, and the lines it logs.
+  std::pair<FormatStateVariables::Variables, std::vector<HostLogger::Line>> publishAlone(
+      PropertyPublisherAttendant& attendant, const BaseIntrusivePtr<DataField>& field) {
+    FormatState state;
+    const auto store = makeIntrusive<FormatStateVariables>(kLocalContextId);
+    state.setVariables(kScopeLocal, store);
+    const std::size_t before = lines().size();
+    attendant.handleDataField(&state, 0, field.get());
+    const std::vector<HostLogger::Line> all = lines();
+    return {store->getOwnVariables(),
+            std::vector<HostLogger::Line>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end())};
+  }
+};
+
+// Fields of other numbers of indices in turn publish and log, from what they
+// hold, what each publishes and logs through its item to a new attendant.
+TEST_P(HeldPropertiesTest, PublishesWhatTheItemYields) {
+  configure(GetParam());
+  for (const auto& [indices, value] :
+       std::vector<std::pair<int, std::string>>{{2, "1"}, {0, "2"}, {2, "3"}, {1, "4"}}) {
+    const auto held = makeIntrusive<HeldPropertiesField>(occurrenceProperties(indices, value));
+    PropertyPublisherAttendant fresh;
+    fresh.getConfigVariables()->setStringVariable(kVarExportModus, GetParam());
+    fresh.initialize();
+    const auto expected = publishAlone(fresh, makeIntrusive<DataItemDataField>(DataFieldInfo{}, held->getDataItem()));
+    EXPECT_EQ(publishAlone(attendant_, held), expected) << "field " << value;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HeldPropertiesTest, ::testing::Values("MAPPING", "DURCHREICHEN"),
+                         [](const auto& test) { return std::string(test.param); });
 
 }  // namespace
 }  // namespace vimo::print2
