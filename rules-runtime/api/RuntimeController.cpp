@@ -59,14 +59,30 @@ int RuntimeController::occurrenceStatus(const RtInternalIdentifier& occurrence, 
   return store_->hasValue(occurrence) ? occurrenceStatus::FILLED : occurrenceStatus::EMPTY;
 }
 
+const FieldRecord* RuntimeController::groupRecord(const std::string& name, const InternedName* interned) const {
+  const FieldRecord* record = findRecord(*model_, records_, name, interned);
+  return record != nullptr && (record->uniqueName || record->container) && !record->pfadName.empty() ? record : nullptr;
+}
+
+const RtInternalIdentifier* RuntimeController::singleWalkOccurrence(const FieldSelector& selector) const {
+  // A space of one combination: the narrowing lowers none of its
+  // single-value positions and attaches no index set, so the walk yields the
+  // combination the fixed occurrence was made of, in every run.
+  const RtInternalIdentifier* fixed = selector.fixedOccurrence();
+  if (fixed == nullptr || selector.isRepeatable() || hasFilter(selector) ||
+      selector.getUsbRange().getFirst() == INDEX_ITERATED) {
+    return nullptr;
+  }
+  return groupRecord(selector.getName(), selector.internedName()) != nullptr ? fixed : nullptr;
+}
+
 bool RuntimeController::narrowToData(FieldSelection& selection) const {
   // The model's record holds the group of a unique name or container path
   // with a path; any other name asks the model, which throws for it.
-  const FieldRecord* record = findRecord(*model_, records_, selection.getName(), selection.internedName());
+  const FieldRecord* record = groupRecord(selection.getName(), selection.internedName());
   std::string asked;
-  const std::string& group = record != nullptr && (record->uniqueName || record->container) && !record->pfadName.empty()
-                                 ? record->group
-                                 : (asked = firstPathSegment(model_->getPfadName(selection.getName())));
+  const std::string& group =
+      record != nullptr ? record->group : (asked = firstPathSegment(model_->getPfadName(selection.getName())));
   bool lowered = selection.restrictEnd(0, store_->getMaxUsbOfGroup(group));
   const int levels = selection.getLevelCount();
   const int lastGroupLevel = selection.isField() ? levels - 2 : levels - 1;

@@ -27,6 +27,7 @@ namespace kelbonrules_54_0 {
 
 class FieldRecordIndex;
 class FieldSelection;
+struct FieldRecord;
 class FieldSelector;
 class IErgebnis;
 class IFormatDefinition;
@@ -615,6 +616,15 @@ class RuntimeController {
   // The occurrence a non-repeatable selector names in state, for one use:
   // plain selectors through reused_ (see detail::ResolvedOccurrence).
   detail::ResolvedOccurrence resolved(const IterationState& state, const FieldSelector& selector) const;
+  // The one occurrence that every walk of the selector's FieldSelection
+  // yields, in any state and store, narrowed or not: the selector's fixed
+  // occurrence when it spans no range, has neither a filter nor an iterated
+  // Usb, and its record gives narrowToData the group (so that the narrowing
+  // cannot throw). Null otherwise, and the caller walks a selection.
+  const RtInternalIdentifier* singleWalkOccurrence(const FieldSelector& selector) const;
+  // The model's record of the name when it gives narrowToData the group
+  // without asking the model; null otherwise.
+  const FieldRecord* groupRecord(const std::string& name, const InternedName* interned) const;
   // The count of countEqualText and countEqualNumber, equal deciding for a
   // filled occurrence.
   template <typename Equal>

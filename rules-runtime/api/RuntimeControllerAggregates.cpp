@@ -45,6 +45,13 @@ auto RuntimeController::combineOccurrences(const IterationState& state, const st
                                            Accumulator combiner, Getter getter, bool allOccurrences) const {
   bool open = false;
   for (const FieldSelector& selector : selectors) {
+    // One occurrence in every walk: nothing missing, no space to build.
+    if (const RtInternalIdentifier* single = singleWalkOccurrence(selector)) {
+      const IFormatDefinition* format = formatOf(selector.getName(), selector.internedName());
+      if (!isEvaluable(*single, false)) return combiner.emptyResult();
+      combiner.add(getter(*single, format), format, true);
+      continue;
+    }
     FieldSelection selection(selector, state);
     const std::int64_t expected = selection.getVolume();
     const IFormatDefinition* format = formatOf(selector.getName(), selector.internedName());

@@ -148,7 +148,23 @@ ZYMRationalNumber RuntimeController::countFilled(const IterationState& state,
   std::int64_t expected = 0;
   std::int64_t count = 0;
   bool tagged = false;
+  // False for an occurrence that is not evaluable, which ends the count.
+  const auto tally = [&](const RtInternalIdentifier& occurrence, const FieldSelector& selector) {
+    int status = occurrenceStatus(occurrence, false);
+    if (status == occurrenceStatus::EMPTY) status = occurrenceStatus(occurrence, true);
+    if (status == occurrenceStatus::NOT_EVALUABLE) return false;
+    if (status == occurrenceStatus::FILLED) {
+      ++count;
+      tagged = tagged || hasFilter(selector);
+    }
+    return true;
+  };
   for (const FieldSelector& selector : selectors) {
+    if (const RtInternalIdentifier* single = singleWalkOccurrence(selector)) {
+      ++expected;
+      if (!tally(*single, selector)) return ZYMRationalNumber::NOT_EVALUABLE;
+      continue;
+    }
     FieldSelection selection(selector, state);
     // The combinations the selector asks for, not those left after the
     // narrowing: fewer filled ones mean the true count may be greater.
@@ -156,14 +172,7 @@ ZYMRationalNumber RuntimeController::countFilled(const IterationState& state,
     narrowToData(selection);
     selection.attachIndexSet(*store_);
     for (FieldSelectionIterator occurrences = selection.iterator(); occurrences.hasNext();) {
-      const RtInternalIdentifier occurrence = occurrences.nextIdentifier();
-      int status = occurrenceStatus(occurrence, false);
-      if (status == occurrenceStatus::EMPTY) status = occurrenceStatus(occurrence, true);
-      if (status == occurrenceStatus::NOT_EVALUABLE) return ZYMRationalNumber::NOT_EVALUABLE;
-      if (status == occurrenceStatus::FILLED) {
-        ++count;
-        tagged = tagged || hasFilter(selector);
-      }
+      if (!tally(occurrences.nextIdentifier(), selector)) return ZYMRationalNumber::NOT_EVALUABLE;
     }
   }
   if (tagged) return ZYMRationalNumber(countValue(count), false, true, true, false);

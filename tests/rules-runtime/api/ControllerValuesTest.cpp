@@ -11,6 +11,7 @@
 
 #include "rules-runtime/api/RuntimeController.hpp"
 #include "tests/rules-runtime/api/ControllerFixture.hpp"
+#include "tests/rules-runtime/api/TableFixture.hpp"
 #include "tests/support/ValuesTesting.hpp"
 
 namespace kelbonrules_54_0 {
@@ -204,6 +205,75 @@ INSTANTIATE_TEST_SUITE_P(Selections, CountFilledTest,
                                            CountCase{"ThreeOfFiveRows", threeRows, fiveRows, "3", "G"},
                                            CountCase{"ThroughFilter", threeRows, filteredRows, "3", "GL"}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A selector that names one fixed occurrence is counted and combined
+// without a selection; the same occurrence named through the state still
+// walks its narrowed selection. The answers of both are the same.
+struct SingleWalkCase {
+  const char* name;
+  void (*fill)(ControllerFixture&);
+  std::string selected;  // a field's unique name, or a group's container path
+  std::vector<int> indices;
+};
+
+void PrintTo(const SingleWalkCase& c, std::ostream* out) { *out << c.name; }
+
+FieldSelector namedBy(const SingleWalkCase& c, const std::vector<int>& indices) {
+  const bool field = c.selected.front() != '/';
+  return builtSelector(c.selected, field ? FieldSelectorBuilder::IS_FIELD : FieldSelectorBuilder::IS_GROUP, indices);
+}
+
+class SingleWalkTest : public ::testing::TestWithParam<SingleWalkCase> {};
+
+TEST_P(SingleWalkTest, AFixedOccurrenceAnswersAsItsWalkedSelection) {
+  const SingleWalkCase& c = GetParam();
+  ControllerFixture fixture;
+  fixture.view.keepRecords();
+  c.fill(fixture);
+  const std::vector<FieldSelector> fixed{namedBy(c, c.indices)};
+  const std::vector<FieldSelector> walked{namedBy(c, std::vector<int>(c.indices.size(), INDEX_FROM_STATE))};
+  ASSERT_NE(fixed.front().fixedOccurrence(), nullptr);
+  ASSERT_EQ(walked.front().fixedOccurrence(), nullptr);
+  std::vector<int> full{INDEX_NONE};
+  full.insert(full.end(), c.indices.begin(), c.indices.end());
+  const IterationState state = ruleState(full);
+  const RuntimeController& controller = fixture.controller();
+  EXPECT_EQ(describe(controller.countFilled(state, fixed)), describe(controller.countFilled(state, walked)));
+  if (c.selected.front() == '/') return;
+  EXPECT_EQ(describe(controller.sum(state, fixed)), describe(controller.sum(state, walked)));
+  EXPECT_EQ(describe(controller.maxNumber(state, fixed)), describe(controller.maxNumber(state, walked)));
+  EXPECT_EQ(describe(controller.firstNumber(state, fixed)), describe(controller.firstNumber(state, walked)));
+  EXPECT_EQ(describe(controller.firstString(state, fixed)), describe(controller.firstString(state, walked)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Occurrences, SingleWalkTest,
+                         ::testing::Values(SingleWalkCase{"AbsentField", nothing, form::UMSATZ_0, {1, 1, 1, 1}},
+                                           SingleWalkCase{"FilledField", umsatzFilled, form::UMSATZ_0, {1, 1, 1, 1}},
+                                           SingleWalkCase{
+                                               "RejectedField", umsatzRejected, form::UMSATZ_0, {1, 1, 1, 1}},
+                                           SingleWalkCase{"FilledGroup", umsatzFilled, form::BOGEN, {1, 1, 1}},
+                                           SingleWalkCase{"GroupAboveRejected", umsatzRejected, form::BOGEN, {1, 1, 1}},
+                                           SingleWalkCase{"RowInsideTheData", threeRows, form::MENGE, {1, 1, 1, 2}},
+                                           // A single row is never narrowed away, not even above the data.
+                                           SingleWalkCase{"RowAboveTheData", threeRows, form::MENGE, {1, 1, 1, 5}}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(SingleWalk, ANameWithoutRecordIsNarrowedAsItsSelectionIs) {
+  ControllerFixture fixture;
+  fixture.view.keepRecords();
+  const RuntimeController& controller = fixture.controller();
+  const auto failure = [&](const std::vector<int>& indices) {
+    try {
+      controller.countFilled(ruleState(), {fieldSelector("Unbekannt", indices)});
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+    return std::string("no exception");
+  };
+  const std::string walked = failure({INDEX_FROM_STATE, INDEX_FROM_STATE, INDEX_FROM_STATE, INDEX_FROM_STATE});
+  EXPECT_NE(walked, "no exception");
+  EXPECT_EQ(failure({1, 1, 1, 1}), walked);
+}
 
 TEST(CountEqual, TextsAndNumbersOverTheNarrowedRows) {
   ControllerFixture fixture;
