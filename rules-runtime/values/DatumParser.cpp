@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "rules-runtime/values/PatternMatcher.hpp"
 #include "rules-runtime/values/detail/Calendar.hpp"
@@ -13,12 +14,12 @@ namespace {
 
 using boost::posix_time::ptime;
 
-bool isDigits(const std::string& text) {
+bool isDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The groups hold at most four digits.
-unsigned short digitsValue(const std::string& digits) {
+unsigned short digitsValue(std::string_view digits) {
   unsigned value = 0;
   for (const char c : digits) {
     value = value * 10 + static_cast<unsigned>(c - '0');
@@ -42,23 +43,46 @@ void appendTwoDigits(std::string& out, long value) {
 
 namespace {
 
+// One group of the match: digits give a part value, anything else must be the
+// next separator of the pattern. False when it is not.
+bool takeGroup(std::string_view text, const std::vector<char>& separators, std::size_t& nextSeparator,
+               std::vector<unsigned short>& target) {
+  if (isDigits(text)) {
+    target.push_back(digitsValue(text));
+    return true;
+  }
+  if (nextSeparator == separators.size() || text != std::string_view(&separators[nextSeparator], 1)) {
+    return false;
+  }
+  ++nextSeparator;
+  return true;
+}
+
 void partValuesOfPlan(const DatumMitFormat& datum, const detail::DatumPatternPlan& plan,
                       std::vector<unsigned short>& target) {
+  std::size_t nextSeparator = 0;
+  detail::DatumGroupTexts groups;
+  const detail::DatumScan scan = detail::scanDatumGroups(plan.steps, datum.text(), groups);
+  if (scan == detail::DatumScan::NO_MATCH) {
+    return;
+  }
+  if (scan == detail::DatumScan::MATCHED) {
+    for (std::size_t group = 0; group < plan.steps.size(); ++group) {
+      if (!takeGroup(groups[group], plan.separators, nextSeparator, target)) {
+        target.clear();
+        return;
+      }
+    }
+    return;
+  }
   PatternMatcher matcher(plan.expression, datum.text());
   if (!matcher.matches()) {
     return;
   }
-  const std::vector<char>& separators = plan.separators;
-  std::size_t nextSeparator = 0;
   for (unsigned group = 1; group < matcher.groupCount(); ++group) {
-    const std::string text = matcher.group(group);
-    if (isDigits(text)) {
-      target.push_back(digitsValue(text));
-    } else if (nextSeparator == separators.size() || text != std::string(1, separators[nextSeparator])) {
+    if (!takeGroup(matcher.group(group), plan.separators, nextSeparator, target)) {
       target.clear();
       return;
-    } else {
-      ++nextSeparator;
     }
   }
 }

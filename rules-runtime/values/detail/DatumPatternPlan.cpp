@@ -9,8 +9,9 @@ const DatumPatternPlan& datumPatternPlan(const std::string& pattern) {
   static TextKeyedCache<DatumPatternPlan> plans;
   return plans.get(pattern, [](const std::string& text) {
     // The plan owns its expression, so that making it takes no other cache's lock.
-    return DatumPatternPlan{compilePattern(patternExpressionText(text), 0), patternLetters(text),
-                            patternSeparators(text)};
+    const std::string expression = patternExpressionText(text);
+    return DatumPatternPlan{compilePattern(expression, 0), patternLetters(text), patternSeparators(text),
+                            datumGroupSteps(expression)};
   });
 }
 

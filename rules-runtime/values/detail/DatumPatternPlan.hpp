@@ -6,16 +6,19 @@
 #include <vector>
 
 #include "rules-runtime/values/Pattern.hpp"
+#include "rules-runtime/values/detail/DatumGroupScan.hpp"
 
 namespace kelbonrules_54_0::detail {
 
 // The derived forms of one date pattern: its compiled expression, its part
 // letters and its separator list, as patternExpressionText, patternLetters
-// and patternSeparators give them.
+// and patternSeparators give them, and the expression's groups for the scan
+// without the engine (empty when the expression needs the engine).
 struct DatumPatternPlan {
   Pattern expression;
   std::vector<char> letters;
   std::vector<char> separators;
+  std::vector<DatumGroupStep> steps;
 };
 
 // The plan of the pattern, made on first use and kept, at the same address,
