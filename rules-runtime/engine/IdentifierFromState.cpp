@@ -18,28 +18,28 @@ RtInternalIdentifier fromState(const IterationState& state, const SemanticIndexS
   const std::vector<int>& full = state.getIndices();
   std::vector<int> indices;
   copyRange(full, 1, full.size(), indices);
-  SemanticIndexSpec stateSpec;
+  SemanticIndexSpec stateIndex;
   const auto iterated = std::find(indices.begin(), indices.end(), INDEX_ITERATED);
   if (iterated != indices.end()) {
     *iterated = INDEX_SEMANTIC;
-    stateSpec = SemanticIndexSpec(std::string(state.getSemanticValue()));
+    stateIndex = SemanticIndexSpec(std::string(state.getSemanticValue()));
   }
-  return make(std::move(indices), full.front(), semanticIndex.isNone() ? stateSpec : semanticIndex);
+  return make(std::move(indices), full.front(), semanticIndex.isNone() ? stateIndex : semanticIndex);
 }
 
 }  // namespace
 
 RtInternalIdentifier identifierFromState(std::string name, const IterationState& state, std::string valueColumn,
                                          const SemanticIndexSpec& semanticIndex) {
-  return fromState(state, semanticIndex, [&](std::vector<int>&& indices, int usb, const SemanticIndexSpec& spec) {
-    return RtInternalIdentifier(std::move(name), std::move(indices), usb, std::move(valueColumn), spec);
+  return fromState(state, semanticIndex, [&](std::vector<int>&& indices, int usb, const SemanticIndexSpec& semantic) {
+    return RtInternalIdentifier(std::move(name), std::move(indices), usb, std::move(valueColumn), semantic);
   });
 }
 
 RtInternalIdentifier identifierFromState(const InternedName& name, const IterationState& state, std::string valueColumn,
                                          const SemanticIndexSpec& semanticIndex) {
-  return fromState(state, semanticIndex, [&](std::vector<int>&& indices, int usb, const SemanticIndexSpec& spec) {
-    return RtInternalIdentifier(name, std::move(indices), usb, std::move(valueColumn), spec);
+  return fromState(state, semanticIndex, [&](std::vector<int>&& indices, int usb, const SemanticIndexSpec& semantic) {
+    return RtInternalIdentifier(name, std::move(indices), usb, std::move(valueColumn), semantic);
   });
 }
 

@@ -126,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, PluginPrintWalkTest,
                                            WalkCase{"hints", vimo::print2::kPrintModeLive, "hints.txt"},
                                            WalkCase{"errors", vimo::print2::kPrintModeLive, "errors.txt"},
                                            WalkCase{"extension", vimo::print2::kPrintModeLive, "extension.txt"},
-                                           WalkCase{"special-payment", vimo::print2::kPrintModeLive,
-                                                    "special-payment.txt"},
+                                           WalkCase{"special-payment", vimo::print2::kPrintModeLive, "payment.txt"},
                                            WalkCase{"many-blocks", vimo::print2::kPrintModeLive, "many-blocks.txt"}),
                          [](const auto& testInfo) {
                            std::string name = testInfo.param.record.substr(0, testInfo.param.record.find('.'));

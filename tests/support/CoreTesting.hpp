@@ -81,6 +81,6 @@ inline RtExternalIdentifier external(std::string name, std::vector<int> indices,
   return RtExternalIdentifier(std::move(name), std::move(indices), usb);
 }
 
-inline SemanticIndexSpec valueSpec(std::string value) { return SemanticIndexSpec(std::move(value)); }
+inline SemanticIndexSpec valueIndex(std::string value) { return SemanticIndexSpec(std::move(value)); }
 
 }  // namespace kelbonrules_54_0

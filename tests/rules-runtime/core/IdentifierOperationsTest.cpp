@@ -30,7 +30,7 @@ class ParentIdentifierTest : public ::testing::TestWithParam<ParentCase> {};
 TEST_P(ParentIdentifierTest, DropsTheLastSegmentAndIndex) {
   // Spec and value column of the child do not pass to the parent.
   const RtInternalIdentifier child =
-      internal("Kz09", std::vector<int>(GetParam().indices), 3, valueSpec("DE"), "Bezeichnung");
+      internal("Kz09", std::vector<int>(GetParam().indices), 3, valueIndex("DE"), "Bezeichnung");
   const std::optional<RtInternalIdentifier> parent = parentIdentifier(child, GetParam().path);
   EXPECT_EQ(parent, GetParam().expected);
   if (parent) {
@@ -59,7 +59,7 @@ TEST(ParentIdentifierTest, AnOccurrenceWithoutIndexHasNoParentToBuild) {
 
 TEST(WithIndexReplacedTest, SetsTheLevelAndDropsTheSpec) {
   const RtInternalIdentifier source =
-      internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, INDEX_NONE, valueSpec("DE"), "Bezeichnung");
+      internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, INDEX_NONE, valueIndex("DE"), "Bezeichnung");
   const RtInternalIdentifier resolved = withIndexReplaced(source, 1, INDEX_UNRESOLVED);
   EXPECT_EQ(resolved, internal("Kz09_0", {1, INDEX_UNRESOLVED, 1}));
   EXPECT_EQ(resolved.getValueColumn(), "Bezeichnung");
@@ -107,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FillWildcardsTest, KeepsNameSpecAndValueColumnOfTheFirst) {
   const std::optional<RtInternalIdentifier> filled =
-      fillWildcards(internal("Kz09_0", {0, INDEX_SEMANTIC}, INDEX_NONE, valueSpec("DE"), "Bezeichnung"),
-                    internal("Kz99", {2, INDEX_SEMANTIC}, INDEX_NONE, valueSpec("AT"), "Schluessel"));
-  EXPECT_THAT(filled, Optional(internal("Kz09_0", {2, INDEX_SEMANTIC}, INDEX_NONE, valueSpec("DE"))));
+      fillWildcards(internal("Kz09_0", {0, INDEX_SEMANTIC}, INDEX_NONE, valueIndex("DE"), "Bezeichnung"),
+                    internal("Kz99", {2, INDEX_SEMANTIC}, INDEX_NONE, valueIndex("AT"), "Schluessel"));
+  EXPECT_THAT(filled, Optional(internal("Kz09_0", {2, INDEX_SEMANTIC}, INDEX_NONE, valueIndex("DE"))));
   ASSERT_TRUE(filled);
   EXPECT_EQ(filled->getValueColumn(), "Bezeichnung");
 }

@@ -51,9 +51,9 @@ std::vector<Ranked> orderedTable() {
       {11, internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, INDEX_NONE, SemanticIndexSpec(kReferenced1))},
       {11, internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, INDEX_NONE, SemanticIndexSpec(kReferenced1), "Bezeichnung")},
       {12, internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, INDEX_NONE, SemanticIndexSpec(kReferenced2))},
-      {13, internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, INDEX_NONE, valueSpec("AT"))},
-      {14, internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, INDEX_NONE, valueSpec("ATX"))},
-      {15, internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, INDEX_NONE, valueSpec("B"))},
+      {13, internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, INDEX_NONE, valueIndex("AT"))},
+      {14, internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, INDEX_NONE, valueIndex("ATX"))},
+      {15, internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, INDEX_NONE, valueIndex("B"))},
       {16, internal("Kz09_0", {1, 1, 1}, INDEX_NONE)},
       {16, internal("Kz09_0", {1, 1, 1}, INDEX_NONE, SemanticIndexSpec(), "Schluessel")},
   };
@@ -117,7 +117,7 @@ TEST(RtInternalIdentifierOrderTest, KeysOfOrderedAndHashedSetsIgnoreTheValueColu
 }
 
 TEST(RtInternalIdentifierResetTest, BecomesTheIdentifierBuiltAnew) {
-  RtInternalIdentifier walked = internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, 3, valueSpec("AT"), "Bezeichnung");
+  RtInternalIdentifier walked = internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, 3, valueIndex("AT"), "Bezeichnung");
   const RtInternalIdentifier cases[] = {internal("Kz81", {2, 1}), internal("Kz81", {2, 1, 4}, 5),
                                         internal("Kz09_0", {1})};
   for (const RtInternalIdentifier& built : cases) {
@@ -168,7 +168,7 @@ TEST_P(RtInternalIdentifierHashTest, FollowsTheFixedFormula) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RtInternalIdentifierHashTest,
     ::testing::Values(HashCase{"plain", internal("Kz09", {1, 1}), 0x577b9e3d54d11908ULL},
-                      HashCase{"value_spec", internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, INDEX_NONE, valueSpec("DE")),
+                      HashCase{"value_spec", internal("Kz09_0", {1, INDEX_SEMANTIC, 1}, INDEX_NONE, valueIndex("DE")),
                                0x6be0a2d9246c6a10ULL},
                       HashCase{"reference_spec",
                                internal("Kz83", {1, INDEX_SEMANTIC, 1}, 3, SemanticIndexSpec(internal("Kz09", {1, 1}))),
@@ -189,12 +189,12 @@ struct FullIndicesCase {
 class RtInternalIdentifierFullIndicesTest : public ::testing::TestWithParam<FullIndicesCase> {};
 
 TEST_P(RtInternalIdentifierFullIndicesTest, SplitsUsbFromIndicesAndBack) {
-  const RtInternalIdentifier identifier("Kz09", GetParam().full, "Spalte", valueSpec("DE"));
+  const RtInternalIdentifier identifier("Kz09", GetParam().full, "Spalte", valueIndex("DE"));
   EXPECT_EQ(identifier.getUsb(), GetParam().usb);
   EXPECT_EQ(identifier.getIndices(), GetParam().indices);
   EXPECT_EQ(identifier.getFullIndices(), GetParam().full);
   EXPECT_EQ(identifier.getValueColumn(), "Spalte");
-  EXPECT_EQ(identifier.getSemanticIndexSpec(), valueSpec("DE"));
+  EXPECT_EQ(identifier.getSemanticIndexSpec(), valueIndex("DE"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RtInternalIdentifierFullIndicesTest,
@@ -224,7 +224,7 @@ TEST(RtInternalIdentifierTest, CloneAndCopyOwnTheirReference) {
 
 TEST(SemanticIndexSpecTest, AssignmentAndSwapExchangeWholeContents) {
   SemanticIndexSpec reference(internal("Kz01", {1}));
-  SemanticIndexSpec value = valueSpec("DE");
+  SemanticIndexSpec value = valueIndex("DE");
   reference.swap(value);
   EXPECT_TRUE(reference.isValue());
   EXPECT_EQ(reference.getValue(), "DE");
@@ -243,8 +243,8 @@ TEST(SemanticIndexSpecTest, AssignmentAndSwapExchangeWholeContents) {
 
 TEST(SemanticIndexSpecTest, KindsOrderBeforeTheirContents) {
   const std::vector<SemanticIndexSpec> ascending{SemanticIndexSpec(), SemanticIndexSpec(internal("Kz83", {9})),
-                                                 SemanticIndexSpec(internal("Kz09_0", {1})), valueSpec(""),
-                                                 valueSpec("A")};
+                                                 SemanticIndexSpec(internal("Kz09_0", {1})), valueIndex(""),
+                                                 valueIndex("A")};
   for (std::size_t i = 0; i < ascending.size(); ++i) {
     for (std::size_t j = 0; j < ascending.size(); ++j) {
       SCOPED_TRACE(::testing::Message() << "specs " << i << " and " << j);

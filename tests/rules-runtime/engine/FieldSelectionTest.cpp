@@ -57,8 +57,8 @@ TEST(FieldSelectionTest, ItsOccurrencesCarryTheSelectorsInternedName) {
 
 TEST(FieldSelectionTest, AnIteratedLevelYieldsSemanticOccurrencesOfTheStatesValue) {
   const FieldSelection selection(FieldSelector::parse("Betrag_0@-2@1@-6@1-2"), stateOf({N}, "20"));
-  EXPECT_THAT(identifiersOf(selection), ElementsAre(internal("Betrag_0", {1, S, 1}, N, valueSpec("20")),
-                                                    internal("Betrag_0", {1, S, 2}, N, valueSpec("20"))));
+  EXPECT_THAT(identifiersOf(selection), ElementsAre(internal("Betrag_0", {1, S, 1}, N, valueIndex("20")),
+                                                    internal("Betrag_0", {1, S, 2}, N, valueIndex("20"))));
 }
 
 TEST(FieldSelectionTest, TheTemplateGivesTheSpecOfEveryOccurrence) {
@@ -76,11 +76,11 @@ TEST(FieldSelectionTest, AnEmptySpaceHasNoFirstIdentifier) {
 }
 
 TEST(FieldSelectionTest, AnIdentifiersSelectionHoldsExactlyItsOccurrence) {
-  const FieldSelection selection(internal("/Formular/Tabelle", {INDEX_FROM_STATE, S}, N, valueSpec("20"), "Text"),
+  const FieldSelection selection(internal("/Formular/Tabelle", {INDEX_FROM_STATE, S}, N, valueIndex("20"), "Text"),
                                  stateOf({N, 1}));
   EXPECT_FALSE(selection.isField());
   EXPECT_EQ(selection.getTemplate().getKind(), SemanticIndexTemplate::KIND_SPEC);
-  EXPECT_THAT(identifiersOf(selection), ElementsAre(internal("/Formular/Tabelle", {1, S}, N, valueSpec("20"))));
+  EXPECT_THAT(identifiersOf(selection), ElementsAre(internal("/Formular/Tabelle", {1, S}, N, valueIndex("20"))));
   EXPECT_TRUE(FieldSelection(internal("Betrag_0", {1, 1, 1}), stateOf({N})).isField());
 }
 

@@ -113,7 +113,7 @@ TEST_P(SpecialIndexTokenTest, ReadsAndResolvesEverySpecialValue) {
   EXPECT_EQ(selector.getIndexRange(1), GetParam().range);
   const RtInternalIdentifier resolved = selector.resolve(stateOf({4, 7, 8}, "DE"));
   EXPECT_EQ(resolved.getIndices(), (std::vector<int>{1, GetParam().resolved}));
-  EXPECT_EQ(resolved.getSemanticIndexSpec(), GetParam().semantic ? valueSpec("DE") : SemanticIndexSpec());
+  EXPECT_EQ(resolved.getSemanticIndexSpec(), GetParam().semantic ? valueIndex("DE") : SemanticIndexSpec());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpecialIndexTokenTest,
@@ -250,15 +250,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ResolveCase{"usb_range_takes_its_first", "Kz@1-3@1", IterationState(), internal("Kz", {1}, 1)},
                       ResolveCase{"wildcards", "Kz@0@0", IterationState(), internal("Kz", {0}, 0)},
                       ResolveCase{"iterated_takes_the_states_value", "Kz@-2@1@-6", stateOf({N, 1, I}, "DE"),
-                                  internal("Kz", {1, S}, N, valueSpec("DE"))},
+                                  internal("Kz", {1, S}, N, valueIndex("DE"))},
                       ResolveCase{"semantic_takes_the_states_value", "Kz@-2@1@-4", stateOf({N}, "DE"),
-                                  internal("Kz", {1, S}, N, valueSpec("DE"))},
+                                  internal("Kz", {1, S}, N, valueIndex("DE"))},
                       ResolveCase{"template_value_wins", "Kz@-2@1@-6#\"AT\"", stateOf({N}, "DE"),
-                                  internal("Kz", {1, S}, N, valueSpec("AT"))},
+                                  internal("Kz", {1, S}, N, valueIndex("AT"))},
                       ResolveCase{"template_selector", "Kz@-2@1@-4#Land@-2@1@e", stateOf({N, 1, 2}),
                                   internal("Kz", {1, S}, N, SemanticIndexSpec(internal("Land", {1, 2})))},
                       ResolveCase{"template_selector_in_an_empty_state", "Kz@-2@1@-4#Land@-2@1@1", IterationState(),
-                                  internal("Kz", {1, S}, N, valueSpec(""))},
+                                  internal("Kz", {1, S}, N, valueIndex(""))},
                       ResolveCase{"value_column", "Kz@-2@1->Text", IterationState(),
                                   internal("Kz", {1}, N, SemanticIndexSpec(), "Text")}),
     [](const auto& test) { return std::string(test.param.label); });
@@ -275,7 +275,7 @@ TEST_P(FieldSelectorResolveTest, ResolvesIntoAReusedIdentifierAsResolveDoes) {
     EXPECT_FALSE(plainOccurrence);
     return;
   }
-  const RtInternalIdentifier before = internal("Other", {9, 9, 9}, 3, valueSpec("X"), "Col");
+  const RtInternalIdentifier before = internal("Other", {9, 9, 9}, 3, valueIndex("X"), "Col");
   RtInternalIdentifier reused = before;
   ASSERT_EQ(selector.resolveInto(GetParam().state, reused), plainOccurrence);
   const RtInternalIdentifier& answer = plainOccurrence ? expected : before;
@@ -409,7 +409,7 @@ TEST(FieldSelectorTest, CopiesOwnTheirTemplates) {
 }
 
 TEST(FieldSelectorTest, FromIdentifierNamesExactlyThatOccurrence) {
-  const FieldSelector field = FieldSelector::fromIdentifier(internal("Kz", {1, S, 3}, 4, valueSpec("DE"), "Text"));
+  const FieldSelector field = FieldSelector::fromIdentifier(internal("Kz", {1, S, 3}, 4, valueIndex("DE"), "Text"));
   EXPECT_TRUE(field.isField());
   EXPECT_EQ(field.getUsbRange(), at(4));
   EXPECT_THAT(field.getIndexRanges(), ElementsAre(at(1), at(S), at(3)));
@@ -476,9 +476,9 @@ TEST(FieldSelectorOrderTest, FiltersTakeNoPart) {
 
 TEST(SemanticIndexTemplateTest, FromSpecKeepsWhatTheSpecSays) {
   EXPECT_EQ(SemanticIndexTemplate::fromSpec(SemanticIndexSpec()).getKind(), SemanticIndexTemplate::KIND_NONE);
-  const SemanticIndexTemplate value = SemanticIndexTemplate::fromSpec(valueSpec("DE"));
+  const SemanticIndexTemplate value = SemanticIndexTemplate::fromSpec(valueIndex("DE"));
   EXPECT_EQ(value.getKind(), SemanticIndexTemplate::KIND_SPEC);
-  EXPECT_EQ(value.resolve(IterationState()), valueSpec("DE"));
+  EXPECT_EQ(value.resolve(IterationState()), valueIndex("DE"));
   const SemanticIndexTemplate reference = SemanticIndexTemplate::fromSpec(SemanticIndexSpec(internal("Land", {1, 2})));
   EXPECT_EQ(reference.getKind(), SemanticIndexTemplate::KIND_SELECTOR);
   EXPECT_EQ(reference.resolve(stateOf({N})), SemanticIndexSpec(internal("Land", {1, 2})));

@@ -35,16 +35,17 @@ TEST_P(IdentifierFromStateTest, TakesUsbAndIndicesFromTheState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IdentifierFromStateTest,
-    ::testing::Values(
-        FromStateCase{"plain", stateOf({N, 1, 1, 1, 1}), SemanticIndexSpec(), internal("Kz09_0", {1, 1, 1, 1})},
-        FromStateCase{"sheet", stateOf({4, 1, 2}), SemanticIndexSpec(), internal("Kz09_0", {1, 2}, 4)},
-        FromStateCase{"iterated_level_becomes_semantic", stateOf({N, 1, I, 1}, "DE"), SemanticIndexSpec(),
-                      internal("Kz09_0", {1, S, 1}, N, valueSpec("DE"))},
-        FromStateCase{"a_given_spec_wins", stateOf({N, 1, I, 1}, "DE"), SemanticIndexSpec(internal("Land", {1, 1})),
-                      internal("Kz09_0", {1, S, 1}, N, SemanticIndexSpec(internal("Land", {1, 1})))},
-        FromStateCase{"only_the_first_iterated_level", stateOf({N, I, I}, "DE"), SemanticIndexSpec(),
-                      internal("Kz09_0", {S, I}, N, valueSpec("DE"))},
-        FromStateCase{"usb_alone", stateOf({N}), SemanticIndexSpec(), internal("Kz09_0", {})}),
+    ::testing::Values(FromStateCase{"plain", stateOf({N, 1, 1, 1, 1}), SemanticIndexSpec(),
+                                    internal("Kz09_0", {1, 1, 1, 1})},
+                      FromStateCase{"sheet", stateOf({4, 1, 2}), SemanticIndexSpec(), internal("Kz09_0", {1, 2}, 4)},
+                      FromStateCase{"iterated_level_becomes_semantic", stateOf({N, 1, I, 1}, "DE"), SemanticIndexSpec(),
+                                    internal("Kz09_0", {1, S, 1}, N, valueIndex("DE"))},
+                      FromStateCase{"a_given_semantic_index_wins", stateOf({N, 1, I, 1}, "DE"),
+                                    SemanticIndexSpec(internal("Land", {1, 1})),
+                                    internal("Kz09_0", {1, S, 1}, N, SemanticIndexSpec(internal("Land", {1, 1})))},
+                      FromStateCase{"only_the_first_iterated_level", stateOf({N, I, I}, "DE"), SemanticIndexSpec(),
+                                    internal("Kz09_0", {S, I}, N, valueIndex("DE"))},
+                      FromStateCase{"usb_alone", stateOf({N}), SemanticIndexSpec(), internal("Kz09_0", {})}),
     [](const auto& test) { return std::string(test.param.label); });
 
 TEST(IdentifierFromStateTest, AStateWithoutIndicesHasNoOccurrence) {

@@ -134,7 +134,7 @@ TEST_F(SheetNumberingTest, FirstIndicesKeepTheirOwnSheets) {
 TEST_F(SheetNumberingTest, ConvertsIdentifierSetsWithoutSpecsOrColumns) {
   table_.recordUsbIndexValue(sheet("Nummer", 5), "8");
   std::set<RtInternalIdentifier> target;
-  table_.toInternalIdentifiers({internal("Wert", {1, 1}, 5, valueSpec("x"), "Text")}, target);
+  table_.toInternalIdentifiers({internal("Wert", {1, 1}, 5, valueIndex("x"), "Text")}, target);
   ASSERT_EQ(target.size(), 1u);
   EXPECT_EQ(*target.begin(), internal("Wert", {1, 1}, 1));
   EXPECT_EQ(target.begin()->getValueColumn(), "");

@@ -60,7 +60,7 @@ TEST_P(RuntimeDataStoreTest, TheFirstValueWinsWhileTheCacheCountsEveryValue) {
   EXPECT_EQ(store_->getDeliveredText(internal("Schluessel", {1, 2, 1})), "5");
   EXPECT_EQ(store_->getInternalText(internal("Schluessel", {1, 2, 1})), "5");
   // The dropped value still addresses its row.
-  EXPECT_EQ(store_->resolveIdentifier(internal("Betrag_0", {1, S, 1}, N, valueSpec("6"))),
+  EXPECT_EQ(store_->resolveIdentifier(internal("Betrag_0", {1, S, 1}, N, valueIndex("6"))),
             internal("Betrag_0", {1, 2, 1}));
 }
 
@@ -123,26 +123,26 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(Records::NONE, Records::INDEXED),
         ::testing::Values(ResolveCase{"by_number", internal("Betrag_0", {1, 2, 1}), internal("Betrag_0", {1, 2, 1}),
                                       "2.00"},
-                          ResolveCase{"by_value", internal("Betrag_0", {1, S, 1}, N, valueSpec("20")),
+                          ResolveCase{"by_value", internal("Betrag_0", {1, S, 1}, N, valueIndex("20")),
                                       internal("Betrag_0", {1, 2, 1}), "2.00"},
-                          ResolveCase{"by_normalized_value", internal("Betrag_0", {1, S, 1}, N, valueSpec("020")),
+                          ResolveCase{"by_normalized_value", internal("Betrag_0", {1, S, 1}, N, valueIndex("020")),
                                       internal("Betrag_0", {1, 2, 1}), "2.00"},
                           ResolveCase{"by_reference",
                                       internal("Betrag_0", {1, S, 1}, N, SemanticIndexSpec(internal("Datum", {1, 1}))),
                                       internal("Betrag_0", {1, 2, 1}), "2.00"},
-                          ResolveCase{"no_row_carries_the_value", internal("Betrag_0", {1, S, 1}, N, valueSpec("99")),
+                          ResolveCase{"no_row_carries_the_value", internal("Betrag_0", {1, S, 1}, N, valueIndex("99")),
                                       internal("Betrag_0", {1, U, 1}), ""},
                           ResolveCase{"reference_without_value",
                                       internal("Betrag_0", {1, S, 1}, N, SemanticIndexSpec(internal("Datum", {1, 2}))),
                                       internal("Betrag_0", {1, U, 1}), ""},
-                          ResolveCase{"group_row", internal("/Formular/Tabelle", {1, S}, N, valueSpec("30")),
+                          ResolveCase{"group_row", internal("/Formular/Tabelle", {1, S}, N, valueIndex("30")),
                                       internal("/Formular/Tabelle", {1, 3}), ""})),
     [](const auto& test) {
       return std::string(std::get<1>(test.param).label) + "_" + recordsLabel(std::get<0>(test.param));
     });
 
-TEST_P(RuntimeDataStoreTest, ASpecWithoutSemanticLevelIsRefused) {
-  EXPECT_THROW(store_->resolveIdentifier(internal("Betrag_0", {1, 2, 1}, N, valueSpec("20"))), std::runtime_error);
+TEST_P(RuntimeDataStoreTest, AValueIndexWithoutSemanticLevelIsRefused) {
+  EXPECT_THROW(store_->resolveIdentifier(internal("Betrag_0", {1, 2, 1}, N, valueIndex("20"))), std::runtime_error);
 }
 
 TEST_P(RuntimeDataStoreTest, ReadsThroughTheEnumerationColumn) {
@@ -186,7 +186,7 @@ TEST_P(RuntimeDataStoreTest, QueriesBetweenValuesSeeEveryValueStoredBefore) {
 }
 
 TEST_P(RuntimeDataStoreTest, AValueUnderASemanticIndexCountsButIsNeverFound) {
-  store_->addValue(internal("Betrag_0", {1, 5, 1}, N, valueSpec("10")), "1", "1");
+  store_->addValue(internal("Betrag_0", {1, 5, 1}, N, valueIndex("10")), "1", "1");
   EXPECT_FALSE(store_->hasValue(internal("Betrag_0", {1, 5, 1})));
   EXPECT_TRUE(store_->getRepetitionIndexSet().contains({N, 1, 5}));
   EXPECT_EQ(store_->getRepetitionCount(2), 5);
@@ -256,12 +256,12 @@ TEST_P(RuntimeDataStoreTest, RejectedEntriesAreRegisteredUnderTheirInternalUsb) 
 
 TEST_P(RuntimeDataStoreTest, MarkingDuringTheRulesRecordsEveryForm) {
   storeTable();
-  store_->markInvalid(internal("Schluessel", {1, S, 1}, N, valueSpec("30")));
+  store_->markInvalid(internal("Schluessel", {1, S, 1}, N, valueIndex("30")));
   std::set<const IIdentifier*> entries;
   store_->collectInvalidEntries(entries);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(RtExternalIdentifier(**entries.begin()), external("/Formular/Tabelle/Schluessel", {1, 3, 1}));
-  EXPECT_TRUE(store_->isInvalid(internal("Schluessel", {1, S, 1}, N, valueSpec("30")), false));
+  EXPECT_TRUE(store_->isInvalid(internal("Schluessel", {1, S, 1}, N, valueIndex("30")), false));
   EXPECT_TRUE(store_->isInvalidIndexField(internal("Schluessel", {1, 1, 1})));
 }
 
@@ -279,17 +279,17 @@ TEST_P(RuntimeDataStoreTest, NamesOccurrencesByPathAndDeliveredUsb) {
   EXPECT_EQ(
       store_->toExternalIdentifier(internal("Wert", {1, 1}, numbering.toInternalUsb(internal("Wert", {1, 1}, 7)))),
       external("/Blatt/Wert", {1, 1}, 7));
-  EXPECT_EQ(store_->toExternalIdentifier(internal("Betrag_0", {1, S, 1}, N, valueSpec("10"))),
+  EXPECT_EQ(store_->toExternalIdentifier(internal("Betrag_0", {1, S, 1}, N, valueIndex("10"))),
             external("/Formular/Tabelle/Betrag", {1, 1, 1}));
 }
 
 TEST_P(RuntimeDataStoreTest, NamesTheIndexFieldThatKeysASemanticLevel) {
   const RtInternalIdentifier field =
-      store_->getIndexFieldIdentifier(internal("Betrag_0", {1, S, 7}, 3, valueSpec("20")));
-  EXPECT_EQ(field, internal("Schluessel", {1, S, 1}, N, valueSpec("20")));
-  EXPECT_EQ(store_->getIndexFieldIdentifier(internal("/Formular/Tabelle", {1, S}, N, valueSpec("20"))),
-            internal("Schluessel", {1, S, 1}, N, valueSpec("20")));
-  EXPECT_THROW(store_->getIndexFieldIdentifier(internal("Datum", {S, 1}, N, valueSpec("1"))), std::runtime_error);
+      store_->getIndexFieldIdentifier(internal("Betrag_0", {1, S, 7}, 3, valueIndex("20")));
+  EXPECT_EQ(field, internal("Schluessel", {1, S, 1}, N, valueIndex("20")));
+  EXPECT_EQ(store_->getIndexFieldIdentifier(internal("/Formular/Tabelle", {1, S}, N, valueIndex("20"))),
+            internal("Schluessel", {1, S, 1}, N, valueIndex("20")));
+  EXPECT_THROW(store_->getIndexFieldIdentifier(internal("Datum", {S, 1}, N, valueIndex("1"))), std::runtime_error);
   EXPECT_THROW(store_->getIndexFieldIdentifier(internal("Datum", {1, 1})), std::runtime_error);
 }
 
@@ -299,7 +299,7 @@ TEST_P(RuntimeDataStoreTest, StoresTheDefaultOfAnIndexFieldInBothForms) {
   EXPECT_EQ(store_->getDeliveredText(internal("Land", {1, 2, 1})), "Deutschland");
   EXPECT_EQ(store_->getInternalText(internal("Land", {1, 2, 1})), "DE");
   // The default addresses its row like a delivered index value.
-  EXPECT_EQ(store_->getInternalText(internal("Name", {1, S, 1}, N, valueSpec("DE"))), "Anna");
+  EXPECT_EQ(store_->getInternalText(internal("Name", {1, S, 1}, N, valueIndex("DE"))), "Anna");
   EXPECT_EQ(store_->getSValue("Land"), "DE");
   EXPECT_EQ(store_->getSValue("Name"), "");
 }

@@ -15,7 +15,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-TEST(LayerSpecTest, ResolvesStateLevelsAndKeepsTheOthers) {
+TEST(LayerRangeTest, ResolvesStateLevelsAndKeepsTheOthers) {
   const std::vector<LayerSpec> specs{LayerSpec(INDEX_NONE, INDEX_NONE), LayerSpec(INDEX_FROM_STATE, INDEX_FROM_STATE),
                                      LayerSpec(3, 5)};
   EXPECT_THAT(resolveLayerSpecs(specs, {INDEX_NONE, 4}),
@@ -28,7 +28,7 @@ TEST(LayerSpecTest, ResolvesStateLevelsAndKeepsTheOthers) {
   }
 }
 
-TEST(LayerSpecTest, ConvertsToAndFromStartAndEndVectors) {
+TEST(LayerRangeTest, ConvertsToAndFromStartAndEndVectors) {
   const std::vector<LayerSpec> specs = startEndIndicesToLayerSpecs({INDEX_NONE, 1, 1}, {INDEX_NONE, 1, 4});
   EXPECT_THAT(specs, ElementsAre(LayerSpec(INDEX_NONE, INDEX_NONE), LayerSpec(1, 1), LayerSpec(1, 4)));
   const auto [starts, ends] = layerSpecsToStartEnd(specs);
@@ -44,7 +44,7 @@ TEST(LayerSpecTest, ConvertsToAndFromStartAndEndVectors) {
   }
 }
 
-TEST(LayerSpecTest, OrdersByFirstThenLast) {
+TEST(LayerRangeTest, OrdersByFirstThenLast) {
   const std::vector<LayerSpec> ascending{LayerSpec(INDEX_ITERATED, INDEX_ITERATED), LayerSpec(1, 2), LayerSpec(1, 5),
                                          LayerSpec(2, 2)};
   for (std::size_t i = 0; i < ascending.size(); ++i) {
